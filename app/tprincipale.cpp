@@ -1,0 +1,279 @@
+#include "tprincipale.h"
+
+#include "game/picturebank.h"
+#include "lang/chooser.h"
+#include "toolkit/text.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr auto kTitle = "Tessellino 1.0";
+
+const std::vector<std::string> kTranslatedPaths = {
+    "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
+    "Principale.Panel35.Caption", "Principale.Caption",
+};
+
+QFont boardFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TPrincipale::TPrincipale(tk::Application& application, QString programFolder,
+                         game::RandomSource& random, const QString& makerUrl)
+    : Component(*this, &application, "Principale"), executableFolder_(std::move(programFolder)),
+      random_(random)
+{
+    setWindowTitle(makerUrl.isEmpty() ? QString::fromLatin1(kTitle)
+                                      : QString::fromLatin1(kTitle) + QStringLiteral("  ") + makerUrl);
+    setFont(boardFont(app::kWindowFontPixels, false));
+    // Restored bounds; the window is shown maximised.
+    resize(747, 502);
+    move(40, 17);
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+tk::Component& TPrincipale::createControl(const app::ControlSpec& spec)
+{
+    using app::Kind;
+    QWidget* parent = spec.parent.empty() ? static_cast<QWidget*>(this)
+                                          : &control<tk::Control>(spec.parent).widget();
+    tk::Control* made = nullptr;
+    switch (spec.kind) {
+    case Kind::Language: {
+        auto* language = new lang::TLanguage(this, this, spec.name);
+        language->setProperties(kTranslatedPaths);
+        return *language;
+    }
+    case Kind::ResizerPanel: {
+        auto* board = new tk::ResizerPanel(parent, this, spec.name, spec.bounds.size());
+        board->setColor(spec.color);
+        board_ = board;
+        made = board;
+        break;
+    }
+    case Kind::Shape: {
+        auto* shape = new tk::Shape(parent, this, spec.name);
+        shape->setBrushColor(spec.color);
+        made = shape;
+        break;
+    }
+    case Kind::Panel: {
+        auto* panel = new tk::Panel(parent, this, spec.name);
+        panel->setColor(spec.color);
+        panel->setCaption(spec.text);
+        if (spec.leftAligned)
+            panel->setTextAlignment(Qt::AlignLeft);
+        made = panel;
+        break;
+    }
+    case Kind::JPEGImage: {
+        auto* picture = new tk::PictureBox(parent, this, spec.name);
+        picture->setStretch(true);
+        picture->setCenter(true);
+        made = picture;
+        break;
+    }
+    case Kind::Memo: {
+        auto* memo = new tk::Memo(parent, this, spec.name);
+        memo->setLines({""});
+        made = memo;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new tk::ComboBox(parent, this, spec.name, collation_);
+        combo->setItemHeight(spec.itemHeight);
+        made = combo;
+        break;
+    }
+    case Kind::RzComboBox: {
+        auto* chooser = new tk::DropDown(parent, this, spec.name);
+        chooser->setColors(spec.color, spec.textColor);
+        chooser->setFieldText(spec.text);
+        chooser->setItemHeight(spec.itemHeight);
+        made = chooser;
+        break;
+    }
+    case Kind::CheckBox: {
+        // Transparent: the board's colour shows around the box.
+        auto* box = new tk::CheckBox(parent, this, spec.name);
+        box->setText(tk::fromWindows1252(spec.text));
+        box->setChecked(true);
+        made = box;
+        break;
+    }
+    }
+    QWidget& widget = made->widget();
+    widget.setGeometry(spec.bounds);
+    const int fontPixels = spec.fontPixels > 0 ? spec.fontPixels : app::kWindowFontPixels;
+    widget.setFont(boardFont(fontPixels, spec.fontPixels > 0));
+    if (made->hasTextFont())
+        made->setFontPoints(tk::Control::pointsFromPixels(fontPixels));
+    widget.setEnabled(spec.enabled);
+    widget.setVisible(spec.visible);
+    return *made;
+}
+
+void TPrincipale::createControls()
+{
+    for (const app::ControlSpec& spec : app::LayoutTable())
+        createControl(spec);
+    // Only the check box of the four controls that take the focus is visible at start.
+    auto& chooser = control<tk::DropDown>("SceltaLingua");
+    auto& memo = control<tk::Memo>("Memo1");
+    auto& letterCase = control<tk::CheckBox>("MaiuscoloMinuscolo");
+    auto& sorted = control<tk::ComboBox>("ComboBox1");
+    setTabOrder(&chooser, &memo);
+    setTabOrder(&memo, &letterCase);
+    setTabOrder(&letterCase, &sorted);
+    letterCase.setFocus();
+}
+
+tk::Panel& TPrincipale::panel(int number) const
+{
+    return control<tk::Panel>("Panel" + std::to_string(number));
+}
+
+game::Board TPrincipale::board() const
+{
+    game::Board board;
+    for (int k = 1; k <= game::kWords; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        board.tiles[i] = &panel(k);
+        board.rows[i] = &panel(10 + k);
+        board.keys[i] = &panel(20 + k);
+    }
+    board.hint = &panel(31);
+    board.count = &panel(33);
+    board.playButton = &panel(35);
+    board.pictureFrame = &control<tk::Panel>("ImmagineContenitore");
+    board.picture = &control<tk::PictureBox>("Immagine");
+    board.letterCase = &control<tk::CheckBox>("MaiuscoloMinuscolo");
+    board.pictureList = &control<tk::Memo>("Memo1");
+    return board;
+}
+
+void TPrincipale::connectHandlers()
+{
+    using DragOver = bool (TPrincipale::*)(QObject*);
+    using DragDrop = void (TPrincipale::*)(QObject*);
+    using MouseMove = void (TPrincipale::*)();
+    static constexpr DragOver dragOver[] = {
+        &TPrincipale::Panel11DragOver, &TPrincipale::Panel12DragOver, &TPrincipale::Panel13DragOver,
+        &TPrincipale::Panel14DragOver, &TPrincipale::Panel15DragOver, &TPrincipale::Panel16DragOver,
+        &TPrincipale::Panel17DragOver, &TPrincipale::Panel18DragOver, &TPrincipale::Panel19DragOver,
+        &TPrincipale::Panel20DragOver};
+    static constexpr DragDrop dragDrop[] = {
+        &TPrincipale::Panel11DragDrop, &TPrincipale::Panel12DragDrop, &TPrincipale::Panel13DragDrop,
+        &TPrincipale::Panel14DragDrop, &TPrincipale::Panel15DragDrop, &TPrincipale::Panel16DragDrop,
+        &TPrincipale::Panel17DragDrop, &TPrincipale::Panel18DragDrop, &TPrincipale::Panel19DragDrop,
+        &TPrincipale::Panel20DragDrop};
+    static constexpr MouseMove mouseMove[] = {
+        &TPrincipale::Panel21MouseMove, &TPrincipale::Panel22MouseMove, &TPrincipale::Panel23MouseMove,
+        &TPrincipale::Panel24MouseMove, &TPrincipale::Panel25MouseMove, &TPrincipale::Panel26MouseMove,
+        &TPrincipale::Panel27MouseMove, &TPrincipale::Panel28MouseMove, &TPrincipale::Panel29MouseMove,
+        &TPrincipale::Panel30MouseMove};
+
+    for (int k = 1; k <= game::kWords; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        panel(k).setDragAutomatic(true);
+        tk::Panel& row = panel(10 + k);
+        row.onDragOver = [this, handler = dragOver[i]](QObject* source) { return (this->*handler)(source); };
+        row.onDragDrop = [this, handler = dragDrop[i]](QObject* source) { (this->*handler)(source); };
+        row.onMouseMove = [this, handler = mouseMove[i]] { (this->*handler)(); };
+        panel(20 + k).onMouseMove = row.onMouseMove;
+    }
+    panel(35).onClick = [this] { Panel35Click(); };
+    control<tk::Panel>("Esci").onClick = [this] { Panel36Click(); };
+    control<tk::CheckBox>("MaiuscoloMinuscolo").onClick = [this] { MaiuscoloMinuscoloClick(); };
+    for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
+        control<tk::Shape>(stripe).onMouseUp = [this] { RichiamaLingua1MouseUp(); };
+    control<tk::DropDown>("SceltaLingua").onChange = [this] { SceltaLinguaChange(); };
+}
+
+void TPrincipale::resizeEvent(QResizeEvent*)
+{
+    FormResize();
+}
+
+void TPrincipale::FormCreate()
+{
+    FormResize();
+    programFolder_ = executableFolder_;
+    control<tk::Memo>("Memo1").setLines(game::ScanPictureFolder(programFolder_));
+    game_.emplace(board(), programFolder_, random_, collation_);
+}
+
+void TPrincipale::FormResize()
+{
+    board_->setGeometry(rect());
+}
+
+void TPrincipale::Panel36Click()
+{
+    close();
+}
+
+void TPrincipale::Panel35Click()
+{
+    game_->Deal();
+}
+
+// clang-format off
+bool TPrincipale::Panel11DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel12DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel13DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel14DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel15DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel16DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel17DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel18DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel19DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel20DragOver(QObject* source) { return game::Game::Accepts(source); }
+
+void TPrincipale::Panel11DragDrop(QObject* source) { game_->Drop(1, source); }
+void TPrincipale::Panel12DragDrop(QObject* source) { game_->Drop(2, source); }
+void TPrincipale::Panel13DragDrop(QObject* source) { game_->Drop(3, source); }
+void TPrincipale::Panel14DragDrop(QObject* source) { game_->Drop(4, source); }
+void TPrincipale::Panel15DragDrop(QObject* source) { game_->Drop(5, source); }
+void TPrincipale::Panel16DragDrop(QObject* source) { game_->Drop(6, source); }
+void TPrincipale::Panel17DragDrop(QObject* source) { game_->Drop(7, source); }
+void TPrincipale::Panel18DragDrop(QObject* source) { game_->Drop(8, source); }
+void TPrincipale::Panel19DragDrop(QObject* source) { game_->Drop(9, source); }
+void TPrincipale::Panel20DragDrop(QObject* source) { game_->Drop(10, source); }
+
+void TPrincipale::Panel21MouseMove() { game_->ShowRowPreview(1); }
+void TPrincipale::Panel22MouseMove() { game_->ShowRowPreview(2); }
+void TPrincipale::Panel23MouseMove() { game_->ShowRowPreview(3); }
+void TPrincipale::Panel24MouseMove() { game_->ShowRowPreview(4); }
+void TPrincipale::Panel25MouseMove() { game_->ShowRowPreview(5); }
+void TPrincipale::Panel26MouseMove() { game_->ShowRowPreview(6); }
+void TPrincipale::Panel27MouseMove() { game_->ShowRowPreview(7); }
+void TPrincipale::Panel28MouseMove() { game_->ShowRowPreview(8); }
+void TPrincipale::Panel29MouseMove() { game_->ShowRowPreview(9); }
+void TPrincipale::Panel30MouseMove() { game_->ShowRowPreview(10); }
+// clang-format on
+
+void TPrincipale::MaiuscoloMinuscoloClick()
+{
+    game_->SwitchLetterCase();
+}
+
+void TPrincipale::RichiamaLingua1MouseUp()
+{
+    lang::OpenChooser(control<tk::DropDown>("SceltaLingua"), programFolder_);
+}
+
+void TPrincipale::SceltaLinguaChange()
+{
+    lang::ApplyChosenLanguage(control<tk::DropDown>("SceltaLingua"), language(), programFolder_);
+}

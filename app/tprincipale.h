@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/random.h"
+#include "lang/language.h"
+#include "layouttable.h"
+
+#include "toolkit/application.h"
+#include "toolkit/checkbox.h"
+#include "toolkit/collation.h"
+#include "toolkit/combobox.h"
+#include "toolkit/component.h"
+#include "toolkit/dropdown.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/resizerpanel.h"
+#include "toolkit/shape.h"
+
+#include <QWidget>
+#include <optional>
+
+// The main window: the board with every control of the layout, the translator, and
+// one handler per control event.
+class TPrincipale : public QWidget, public tk::Component {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+public:
+    // `programFolder` is the folder of the executable, ending in "/"; `makerUrl`, when
+    // not empty, follows the title in the caption.
+    TPrincipale(tk::Application& application, QString programFolder, game::RandomSource& random,
+                const QString& makerUrl = {});
+
+    // The control of that name, of that kind.
+    template <typename Kind> Kind& control(std::string_view name) const
+    {
+        return dynamic_cast<Kind&>(*findComponent(name));
+    }
+    tk::Panel& panel(int number) const;
+    lang::TLanguage& language() const { return control<lang::TLanguage>("Language1"); }
+    const QString& programFolder() const { return programFolder_; }
+    const game::Game& game() const { return *game_; }
+
+    // Window events.
+    void FormCreate();
+    void FormResize();
+    void Panel36Click();
+    // The play button.
+    void Panel35Click();
+    // Tiles held over and dropped on the rows.
+    bool Panel11DragOver(QObject* source);
+    bool Panel12DragOver(QObject* source);
+    bool Panel13DragOver(QObject* source);
+    bool Panel14DragOver(QObject* source);
+    bool Panel15DragOver(QObject* source);
+    bool Panel16DragOver(QObject* source);
+    bool Panel17DragOver(QObject* source);
+    bool Panel18DragOver(QObject* source);
+    bool Panel19DragOver(QObject* source);
+    bool Panel20DragOver(QObject* source);
+    void Panel11DragDrop(QObject* source);
+    void Panel12DragDrop(QObject* source);
+    void Panel13DragDrop(QObject* source);
+    void Panel14DragDrop(QObject* source);
+    void Panel15DragDrop(QObject* source);
+    void Panel16DragDrop(QObject* source);
+    void Panel17DragDrop(QObject* source);
+    void Panel18DragDrop(QObject* source);
+    void Panel19DragDrop(QObject* source);
+    void Panel20DragDrop(QObject* source);
+    // The pointer over row k or key k.
+    void Panel21MouseMove();
+    void Panel22MouseMove();
+    void Panel23MouseMove();
+    void Panel24MouseMove();
+    void Panel25MouseMove();
+    void Panel26MouseMove();
+    void Panel27MouseMove();
+    void Panel28MouseMove();
+    void Panel29MouseMove();
+    void Panel30MouseMove();
+    // The letter-case check box.
+    void MaiuscoloMinuscoloClick();
+    // The language stripes and the chooser.
+    void RichiamaLingua1MouseUp();
+    void SceltaLinguaChange();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    tk::Component& createControl(const app::ControlSpec& spec);
+    void connectHandlers();
+    game::Board board() const;
+
+    QString executableFolder_;
+    QString programFolder_;
+    game::RandomSource& random_;
+    tk::Collation collation_;
+    std::optional<game::Game> game_;
+    tk::ResizerPanel* board_ = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "game.h"
+
+#include "picturename.h"
+#include "showpicture.h"
+
+namespace game {
+
+namespace {
+std::size_t index(int row)
+{
+    return static_cast<std::size_t>(row - 1);
+}
+} // namespace
+
+Game::Game(const Board& board, QString programFolder, RandomSource& random,
+           const tk::Collation& collation)
+    : board_(board), programFolder_(std::move(programFolder)), random_(random), collation_(collation)
+{
+}
+
+bool Game::capitals() const
+{
+    return board_.letterCase->isChecked();
+}
+
+void Game::showPicture(const std::string& pictureName)
+{
+    ShowPicture(*board_.picture, *board_.pictureFrame, programFolder_, pictureName);
+}
+
+void Game::Deal()
+{
+    foundCount_ = 0;
+    board_.count->setCaption("0");
+    for (const auto* family : {&board_.tiles, &board_.rows, &board_.keys})
+        for (tk::Panel* panel : *family)
+            panel->setEnabled(true);
+    board_.playButton->hide();
+    for (const auto* family : {&board_.tiles, &board_.rows, &board_.keys})
+        for (tk::Panel* panel : *family)
+            panel->setCaption({});
+
+    const std::vector<std::string>& pictures = board_.pictureList->lines();
+    const int count = static_cast<int>(pictures.size());
+    random_.reseed();
+    for (std::string& slot : wordSlots_)
+        slot = count > 0 ? pictures[static_cast<std::size_t>(random_.below(count))] : std::string();
+
+    board_.hint->setCaption(Hint(wordSlots_[0]));
+    for (std::size_t k = 0; k < kWords; ++k)
+        board_.keys[k]->setCaption(SortedSyllableText(wordSlots_[k], collation_));
+
+    try {
+        showPicture(wordSlots_[0]);
+    } catch (...) {
+        // Without the play button a failed deal would leave a game nobody can finish.
+        board_.playButton->show();
+        throw;
+    }
+
+    random_.reseed();
+    const auto& layout = TileLayouts[static_cast<std::size_t>(random_.below(kLayouts))];
+    for (std::size_t k = 0; k < kWords; ++k)
+        board_.tiles[index(layout[k])]->setCaption(board_.keys[k]->caption());
+
+    const bool upper = capitals();
+    for (const auto* family : {&board_.tiles, &board_.keys})
+        for (tk::Panel* panel : *family)
+            panel->setCaption(ApplyLetterCase(panel->caption(), upper));
+    board_.hint->setCaption(ApplyLetterCase(board_.hint->caption(), upper));
+}
+
+bool Game::Accepts(const QObject* source)
+{
+    return qobject_cast<const tk::Panel*>(source) != nullptr;
+}
+
+void Game::Drop(int row, QObject* source)
+{
+    auto* tile = qobject_cast<tk::Panel*>(source);
+    if (!tile)
+        return;
+    tk::Panel& answer = *board_.rows[index(row)];
+    const std::string& pictureName = wordSlots_[index(row)];
+    answer.setCaption(tile->caption());
+    if (!TileMatches(answer.caption(), pictureName, collation_)) {
+        // Emptied before the board is painted again: a wrong tile never shows here.
+        answer.setCaption({});
+        return;
+    }
+    ++foundCount_;
+    board_.count->setCaption(std::to_string(foundCount_));
+    if (foundCount_ == kWords)
+        board_.playButton->show();
+    answer.setEnabled(false);
+    tile->setCaption({});
+    answer.setCaption(DisplayWord(pictureName, capitals()));
+}
+
+void Game::ShowRowPreview(int row)
+{
+    const std::string& pictureName = wordSlots_[index(row)];
+    board_.hint->setCaption(ApplyLetterCase(Hint(pictureName), capitals()));
+    showPicture(pictureName);
+}
+
+void Game::SwitchLetterCase()
+{
+    const bool upper = capitals();
+    for (const auto* family : {&board_.tiles, &board_.rows, &board_.keys})
+        for (tk::Panel* panel : *family)
+            panel->setCaption(ApplyLetterCase(panel->caption(), upper));
+    board_.hint->setCaption(ApplyLetterCase(board_.hint->caption(), upper));
+}
+
+} // namespace game

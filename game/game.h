@@ -1,0 +1,65 @@
+#pragma once
+
+#include "random.h"
+#include "rules.h"
+
+#include "toolkit/checkbox.h"
+#include "toolkit/collation.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/picturebox.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+namespace game {
+
+// The controls of the main window that the game plays on.
+struct Board {
+    std::array<tk::Panel*, kWords> tiles{}; // syllable tiles, left column
+    std::array<tk::Panel*, kWords> rows{};  // answer rows, right column
+    std::array<tk::Panel*, kWords> keys{};  // hidden answer keys, one per row
+    tk::Panel* hint = nullptr;
+    tk::Panel* count = nullptr;
+    tk::Panel* playButton = nullptr;
+    tk::Panel* pictureFrame = nullptr;
+    tk::PictureBox* picture = nullptr;
+    tk::CheckBox* letterCase = nullptr; // checked: capitals
+    tk::Memo* pictureList = nullptr;
+};
+
+// The state of a game and the moves of play, applied to the board. Rows and words
+// are numbered 1 to 10.
+class Game {
+public:
+    Game(const Board& board, QString programFolder, RandomSource& random,
+         const tk::Collation& collation);
+
+    // Deals ten words from the picture list and shows the first one's picture.
+    void Deal();
+    // Whether a row takes the dragged object: it does for any panel.
+    static bool Accepts(const QObject* source);
+    // Judges `source`, a tile, dropped on answer row `row`.
+    void Drop(int row, QObject* source);
+    // Shows the hint and the picture of row `row`'s word.
+    void ShowRowPreview(int row);
+    // Puts the board's texts into the letter case the check box now says.
+    void SwitchLetterCase();
+
+    const std::array<std::string, kWords>& wordSlots() const { return wordSlots_; }
+    int foundCount() const { return foundCount_; }
+
+private:
+    bool capitals() const;
+    void showPicture(const std::string& pictureName);
+
+    Board board_;
+    QString programFolder_;
+    RandomSource& random_;
+    const tk::Collation& collation_;
+    std::array<std::string, kWords> wordSlots_;
+    int foundCount_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The rules of play as plain functions on texts and numbers.
+
+#include "toolkit/collation.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr int kWords = 10;
+inline constexpr int kLayouts = 5;
+
+// For each layout, the tile (1..10) that receives the text of answer key k (index k-1).
+inline constexpr std::array<std::array<int, kWords>, kLayouts> TileLayouts = {{
+    {1, 2, 4, 3, 7, 6, 5, 9, 10, 8},
+    {10, 8, 9, 3, 6, 5, 7, 4, 2, 1},
+    {4, 3, 2, 1, 9, 6, 5, 8, 10, 7},
+    {8, 5, 9, 6, 10, 7, 1, 2, 4, 3},
+    {6, 7, 5, 2, 4, 3, 9, 10, 8, 1},
+}};
+
+// The text in capitals (a..z only) or in small letters (A..Z only).
+std::string ApplyLetterCase(std::string_view text, bool capitals);
+
+// A tile fits a row when its text equals the sorted syllables of the row's picture
+// name, both taken with a..z as capitals.
+bool TileMatches(std::string_view tileText, std::string_view pictureName,
+                 const tk::Collation& collation);
+
+// How a picture of pw x ph is drawn in a frame whose outer size is fw x fh: at its
+// natural size and centred when it fits (equality included), else stretched.
+struct Fit {
+    bool stretch;
+    bool center;
+    friend bool operator==(const Fit&, const Fit&) = default;
+};
+Fit FitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight);
+
+} // namespace game

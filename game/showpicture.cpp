@@ -1,0 +1,18 @@
+#include "showpicture.h"
+
+#include "picturebank.h"
+#include "rules.h"
+
+namespace game {
+
+void ShowPicture(tk::PictureBox& picture, const tk::Panel& frame, const QString& programFolder,
+                 const std::string& pictureName)
+{
+    picture.loadFile(PicturePath(programFolder, pictureName));
+    const Fit fit =
+        FitRule(picture.pictureWidth(), picture.pictureHeight(), frame.width(), frame.height());
+    picture.setStretch(fit.stretch);
+    picture.setCenter(fit.center);
+}
+
+} // namespace game

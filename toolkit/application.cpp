@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include "errors.h"
+
+#include <QMessageBox>
+#include <new>
+
+namespace tk {
+
+namespace {
+Application* g_current = nullptr;
+
+void showMessageBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+} // namespace
+
+Application::Application() : Component(*this, nullptr, "Application"), sink_(showMessageBox)
+{
+    g_current = this;
+}
+
+Application::~Application()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Application* Application::current()
+{
+    return g_current;
+}
+
+QString Application::reportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void Application::reportError(const QString& message)
+{
+    sink_(title_, reportText(message));
+}
+
+void runHandler(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const Error& e) {
+        message = e.message();
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    }
+    if (Application* app = Application::current())
+        app->reportError(message);
+}
+
+} // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "component.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace tk {
+
+// The root of the name tree: it owns the program's windows, carries the application
+// title and shows the error report.
+class Application : public QObject, public Component {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ title WRITE setTitle)
+public:
+    // Shows one error report; tests replace it to collect the reports.
+    using ErrorSink = std::function<void(const QString& title, const QString& text)>;
+
+    Application();
+    ~Application() override;
+
+    static Application* current();
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+
+    void setErrorSink(ErrorSink sink) { sink_ = std::move(sink); }
+    // The error report: a message box with an error icon and OK, titled with the title.
+    void reportError(const QString& message);
+
+    // The text of a report: the message, with a full stop appended when it is not
+    // empty and its last character's code is above that of ".".
+    static QString reportText(const QString& message);
+
+private:
+    QString title_;
+    ErrorSink sink_;
+};
+
+// Runs an event handler; what it throws goes to the error report, never further.
+void runHandler(const std::function<void()>& handler);
+
+} // namespace tk

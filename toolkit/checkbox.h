@@ -1,0 +1,22 @@
+#pragma once
+
+#include "control.h"
+
+#include <QCheckBox>
+#include <functional>
+
+namespace tk {
+
+// A two-state check box with its caption to the right of the box.
+class CheckBox : public QCheckBox, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+public:
+    CheckBox(QWidget* parent, Component* owner, std::string name);
+
+    // The user changed the state (click on box or caption, or the space bar);
+    // the new state is already set.
+    std::function<void()> onClick;
+};
+
+} // namespace tk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCollator>
+#include <string_view>
+
+namespace tk {
+
+// The alphabetical order of the user's locale, without regard to letter case, in
+// which accented letters sort with their base letters.
+class Collation {
+public:
+    Collation();
+    // < 0, 0 or > 0, as a comes before, with or after b.
+    int compare(std::string_view a, std::string_view b) const;
+    bool before(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
+    QLocale locale() const { return collator_.locale(); }
+
+    // The locale used: the system's own, unless that one collates by code point
+    // (C and POSIX), where Italian, the game's language, takes its place.
+    static QLocale collationLocale(const QLocale& system);
+
+private:
+    QCollator collator_;
+};
+
+} // namespace tk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace tk {
+
+// Gives every item of a combo box's list the same height.
+void setComboItemHeight(QComboBox& combo, int height);
+int comboItemHeight(const QComboBox& combo);
+
+} // namespace tk

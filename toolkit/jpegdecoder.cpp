@@ -1,0 +1,180 @@
+#include "jpegdecoder.h"
+
+#include "errors.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace tk {
+
+namespace {
+
+// The library's message table with every "0x%..x" made "$%..X": upper-case hex,
+// padded with blanks instead of zeros, as the program writes hexadecimal values.
+class DollarMessageTable {
+public:
+    explicit DollarMessageTable(const char* const* table, int last)
+    {
+        texts_.reserve(static_cast<std::size_t>(last) + 1);
+        for (int i = 0; i <= last; ++i)
+            texts_.push_back(table[i] ? toDollarHex(table[i]) : std::string());
+        for (int i = 0; i <= last; ++i)
+            pointers_.push_back(table[i] ? texts_[static_cast<std::size_t>(i)].c_str() : nullptr);
+    }
+    const char* const* table() const { return pointers_.data(); }
+
+    static std::string toDollarHex(std::string_view format)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < format.size(); ++i) {
+            if (format.compare(i, 3, "0x%") == 0) {
+                std::size_t j = i + 3;
+                while (j < format.size() && format[j] == '0')
+                    ++j; // the zero flag: pad with blanks instead
+                std::string width;
+                while (j < format.size() && format[j] >= '0' && format[j] <= '9')
+                    width.push_back(format[j++]);
+                if (j < format.size() && (format[j] == 'x' || format[j] == 'X')) {
+                    out += "$%" + width + "X";
+                    i = j;
+                    continue;
+                }
+            }
+            out.push_back(format[i]);
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<const char*> pointers_;
+};
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void stopOnError(j_common_ptr cinfo)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+// Warnings (level -1) stop the decode like errors; trace messages are ignored.
+void stopOnWarning(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        stopOnError(cinfo);
+}
+
+// Runs libjpeg calls; an error inside them returns here through longjmp. The calls
+// must keep no C++ object with a destructor alive, so they take only plain pointers.
+template <typename Calls> bool guardedCalls(ErrorManager& errors, Calls&& calls)
+{
+    if (setjmp(errors.jump))
+        return false;
+    calls();
+    return true;
+}
+
+struct Decompressor {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager errors{};
+
+    Decompressor()
+    {
+        static const DollarMessageTable table(jpeg_std_error(&errors.pub)->jpeg_message_table,
+                                              JMSG_LASTMSGCODE - 1);
+        cinfo.err = jpeg_std_error(&errors.pub);
+        errors.pub.jpeg_message_table = table.table();
+        errors.pub.error_exit = stopOnError;
+        errors.pub.emit_message = stopOnWarning;
+        jpeg_create_decompress(&cinfo);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    [[noreturn]] void fail() const { throw EJPEGException(QString::fromLatin1(errors.message)); }
+};
+
+QRgb paletteEntry(const jpeg_decompress_struct& cinfo, int i)
+{
+    const JSAMPARRAY map = cinfo.colormap;
+    switch (cinfo.out_color_components) {
+    case 1:
+        return qRgb(map[0][i], map[0][i], map[0][i]);
+    case 4: {
+        // Adobe writes CMYK inverted: each stored value is 255 minus the ink.
+        const int k = map[3][i];
+        return qRgb(map[0][i] * k / 255, map[1][i] * k / 255, map[2][i] * k / 255);
+    }
+    default:
+        return qRgb(map[0][i], map[1][i], map[2][i]);
+    }
+}
+
+} // namespace
+
+QImage decodeJpeg(std::span<const unsigned char> data)
+{
+    Decompressor d;
+    jpeg_decompress_struct* cinfo = &d.cinfo;
+    const bool started = guardedCalls(d.errors, [cinfo, data] {
+        jpeg_mem_src(cinfo, data.data(), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(cinfo, TRUE);
+        cinfo->quantize_colors = TRUE;
+        cinfo->desired_number_of_colors = 256;
+        cinfo->two_pass_quantize = TRUE;
+        cinfo->dither_mode = JDITHER_FS;
+        cinfo->dct_method = JDCT_ISLOW;
+        cinfo->do_fancy_upsampling = TRUE;
+        jpeg_calc_output_dimensions(cinfo);
+    });
+    if (!started)
+        d.fail();
+
+    const std::size_t pixels = std::size_t{cinfo->output_width} * cinfo->output_height;
+    if (pixels > kMaxPicturePixels)
+        throw EJPEGException(QStringLiteral("Picture too large to show: %1 x %2 pixels")
+                                 .arg(cinfo->output_width)
+                                 .arg(cinfo->output_height));
+    QImage image(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
+                 QImage::Format_Indexed8);
+    if (image.isNull())
+        throw EJPEGException(QStringLiteral("Not enough memory to show a picture of %1 x %2 pixels")
+                                 .arg(cinfo->output_width)
+                                 .arg(cinfo->output_height));
+
+    unsigned char* bits = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    const bool decoded = guardedCalls(d.errors, [cinfo, bits, stride] {
+        jpeg_start_decompress(cinfo);
+        while (cinfo->output_scanline < cinfo->output_height) {
+            JSAMPROW row = bits + stride * cinfo->output_scanline;
+            jpeg_read_scanlines(cinfo, &row, 1);
+        }
+    });
+    if (!decoded)
+        d.fail();
+
+    QList<QRgb> palette(cinfo->actual_number_of_colors);
+    for (int i = 0; i < cinfo->actual_number_of_colors; ++i)
+        palette[i] = paletteEntry(*cinfo, i);
+    image.setColorTable(palette);
+
+    if (!guardedCalls(d.errors, [cinfo] { jpeg_finish_decompress(cinfo); }))
+        d.fail();
+    return image;
+}
+
+} // namespace tk
