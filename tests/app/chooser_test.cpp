@@ -1,0 +1,130 @@
+#include "windowfixture.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+#include "toolkit/text.h"
+
+namespace {
+
+const char kEnglish[] = "[Translations]\r\n"
+                        "Principale.Esci.Caption=EXIT\r\n"
+                        "Principale.Panel32.Caption=YOU FOUND\r\n"
+                        "Principale.Panel34.Caption=WORDS\r\n"
+                        "Principale.Panel35.Caption=PLAY\r\n"
+                        "Principale.Caption=Tessellino 1.0 \xE0 l'anglaise\r\n"
+                        "Principale.Panel31.Caption=not listed\r\n";
+
+class ChooserTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        folder.addFile("lingue.txt", "italiano\r\nEnglish\r\n");
+        folder.addFile("english.lng", kEnglish);
+    }
+    tk::DropDown& chooser() { return control<tk::DropDown>("SceltaLingua"); }
+    void releaseOver(const QWidget& stripe)
+    {
+        QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, at(stripe));
+        QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, at(stripe));
+    }
+    std::vector<std::string> items()
+    {
+        std::vector<std::string> result;
+        for (int i = 0; i < chooser().count(); ++i)
+            result.push_back(tk::toWindows1252(chooser().itemText(i)));
+        return result;
+    }
+};
+
+TEST_F(ChooserTest, AReleaseOnEachStripeOpensTheListReadAfresh)
+{
+    open();
+    for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"}) {
+        chooser().hide();
+        releaseOver(control<tk::Shape>(stripe));
+        EXPECT_TRUE(chooser().isVisible()) << stripe;
+        EXPECT_TRUE(chooser().view()->isVisible()) << stripe;
+        chooser().hidePopup();
+        EXPECT_EQ(items(), (std::vector<std::string>{"italiano", "English"}));
+        EXPECT_EQ(chooser().fieldText(), "italiano"); // the field keeps its text
+    }
+    folder.addFile("lingue.txt", "deutsch\n");
+    releaseOver(control<tk::Shape>("RichiamaLingua2"));
+    chooser().hidePopup();
+    EXPECT_EQ(items(), std::vector<std::string>{"deutsch"});
+    EXPECT_TRUE(reports.texts.empty());
+}
+
+TEST_F(ChooserTest, AChoiceTranslatesTheFiveCaptionsAndHidesTheChooser)
+{
+    open();
+    const auto before = captions(1, 31);
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    QAbstractItemView* list = chooser().view();
+    ASSERT_TRUE(list->isVisible());
+    const QPoint english = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, english);
+    EXPECT_EQ(chooser().fieldText(), "English");
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_EQ(window().language().languageFile(), folder.path() + "english.lng");
+    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "EXIT");
+    EXPECT_EQ(panel(32).caption(), "YOU FOUND");
+    EXPECT_EQ(panel(34).caption(), "WORDS");
+    EXPECT_EQ(panel(35).caption(), "PLAY");
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tessellino 1.0 à l'anglaise"));
+    EXPECT_EQ(captions(1, 31), before); // nothing else changed
+    EXPECT_TRUE(reports.texts.empty());
+}
+
+TEST_F(ChooserTest, AKeyboardEditAppliesTheTextTypedSoFar)
+{
+    folder.addFile("e.lng", "[Translations]\r\nPrincipale.Esci.Caption=E!\r\n");
+    open();
+    releaseOver(control<tk::Shape>("RichiamaLingua3"));
+    chooser().hidePopup();
+    chooser().lineEdit()->selectAll();
+    QTest::keyClick(chooser().lineEdit(), Qt::Key_E);
+    EXPECT_EQ(chooser().fieldText(), "e");
+    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "E!");
+    EXPECT_FALSE(chooser().isVisible());
+}
+
+TEST_F(ChooserTest, AMissingLanguageFileChangesNothingAndStillHides)
+{
+    open();
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    chooser().hidePopup();
+    chooser().setFieldText("klingon");
+    emit chooser().activated(0); // the same choice as a click in the list
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "ESCI");
+    EXPECT_TRUE(reports.texts.empty());
+}
+
+TEST_F(ChooserTest, AMissingListIsReportedAndTheChooserStaysHidden)
+{
+    QFile::remove(folder.path() + "lingue.txt");
+    open();
+    releaseOver(control<tk::Shape>("RichiamaLingua2"));
+    ASSERT_EQ(reports.texts.size(), 1u);
+    EXPECT_EQ(reports.texts[0], "File not found.");
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_EQ(chooser().count(), 0);
+}
+
+TEST_F(ChooserTest, AFailedTranslationLeavesTheChooserShown)
+{
+    folder.addFile("bad.lng", "[Translations]\r\nPrincipale.ComboBox1.ItemHeight=12a\r\n");
+    open();
+    window().language().setProperties({"Principale.ComboBox1.ItemHeight"});
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    chooser().hidePopup();
+    chooser().setFieldText("BAD");
+    emit chooser().activated(0); // the same choice as a click in the list
+    ASSERT_EQ(reports.texts.size(), 1u);
+    EXPECT_EQ(reports.texts[0], "'12a' is not a valid integer value.");
+    EXPECT_TRUE(chooser().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The real main window on the offscreen platform, with its program folder, source of
+// chance and error reports under the test's control.
+
+#include "app/tprincipale.h"
+#include "support/fixtures.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    // Creates and shows the main window over the current program folder.
+    void open(QSize clientSize = QSize(738, 465));
+
+    TPrincipale& window() { return *window_; }
+    tk::Panel& panel(int number) { return window_->panel(number); }
+    template <typename Kind> Kind& control(std::string_view name) { return window_->control<Kind>(name); }
+
+    // Pointer actions routed as a real pointer's, through the window.
+    QPoint at(const QWidget& widget) const;
+    void click(const QWidget& widget);
+    void drag(const QWidget& from, const QWidget& to);
+    void hover(const QWidget& widget);
+
+    std::vector<std::string> captions(int first, int last);
+
+    testing_support::ProgramFolder folder;
+    testing_support::ScriptedRandom random;
+    tk::Application application;
+    testing_support::ErrorReports reports{application};
+
+private:
+    std::unique_ptr<TPrincipale> window_;
+};

@@ -1,0 +1,63 @@
+#include "game/rules.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TileLayouts, EachIsAPermutationOfTheTenTiles)
+{
+    for (const auto& layout : game::TileLayouts) {
+        auto tiles = layout;
+        std::sort(tiles.begin(), tiles.end());
+        for (int i = 0; i < game::kWords; ++i)
+            EXPECT_EQ(tiles[static_cast<std::size_t>(i)], i + 1);
+    }
+}
+
+TEST(TileLayouts, PutOnlyTheTabledWordsBesideTheirRows)
+{
+    const std::vector<std::vector<int>> beside = {{1, 2, 6}, {7}, {6, 8}, {}, {}};
+    for (std::size_t p = 0; p < game::TileLayouts.size(); ++p) {
+        std::vector<int> rows;
+        for (int k = 1; k <= game::kWords; ++k)
+            if (game::TileLayouts[p][static_cast<std::size_t>(k - 1)] == k)
+                rows.push_back(k);
+        EXPECT_EQ(rows, beside[p]) << "layout " << p;
+    }
+}
+
+TEST(TileMatches, ComparesWithAsciiLettersAsCapitals)
+{
+    const tk::Collation collation;
+    const struct {
+        const char* tile;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {" ca sa", "ca[1]sa[2].jpg", true},
+        {" CA SA", "ca[1]sa[2].jpg", true},
+        {" ca sa", "CA[1]SA[2].JPG", true},
+        {" sa ca", "ca[1]sa[2].jpg", false},
+        {" ca sa ", "ca[1]sa[2].jpg", false},
+        {" MA PI\xF9", "pi\xF9[1]ma[2].jpg", true},
+        {" MA PI\xD9", "pi\xF9[1]ma[2].jpg", false}, // an accented letter's case counts
+        {"", "ca[1]sa[2].jpg", false},
+        {"", "sole.jpg", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::TileMatches(c.tile, c.name, collation), c.match) << c.tile << " on " << c.name;
+}
+
+TEST(FitRule, CentresWhatFitsTheFrameAndStretchesWhatDoesNot)
+{
+    const game::Fit centred{.stretch = false, .center = true};
+    const game::Fit stretched{.stretch = true, .center = false};
+    EXPECT_EQ(game::FitRule(321, 318, 321, 318), centred); // exactly the frame
+    EXPECT_EQ(game::FitRule(320, 317, 321, 318), centred); // larger than the area inside the bevel
+    EXPECT_EQ(game::FitRule(322, 10, 321, 318), stretched);
+    EXPECT_EQ(game::FitRule(10, 319, 321, 318), stretched);
+    EXPECT_EQ(game::FitRule(0, 0, 321, 318), centred);
+}
+
+} // namespace

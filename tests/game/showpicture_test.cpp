@@ -1,0 +1,90 @@
+#include "game/showpicture.h"
+#include "support/fixtures.h"
+#include "toolkit/errors.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShowPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame.resize(100, 80);
+        picture.setGeometry(1, 1, 98, 78);
+        folder.addPicture("small.jpg", 60, 40);
+        folder.addPicture("frame.jpg", 100, 80);
+        folder.addPicture("wide.jpg", 101, 20);
+    }
+    void show(const std::string& name) { game::ShowPicture(picture, frame, folder.path(), name); }
+    QString failure(const std::string& name)
+    {
+        try {
+            show(name);
+        } catch (const tk::Error& e) {
+            return e.message();
+        }
+        return "no error";
+    }
+
+    testing_support::ProgramFolder folder;
+    tk::Panel frame{nullptr, nullptr, "ImmagineContenitore"};
+    tk::PictureBox picture{&frame, nullptr, "Immagine"};
+};
+
+TEST_F(ShowPictureTest, TheFitRuleComparesWithTheFramesOuterSize)
+{
+    show("frame.jpg");
+    EXPECT_FALSE(picture.stretch());
+    EXPECT_TRUE(picture.center());
+    // Two pixels larger than the area: centred, one pixel cut off on each side.
+    EXPECT_EQ(picture.pictureRect(), QRect(-1, -1, 100, 80));
+    show("wide.jpg");
+    EXPECT_TRUE(picture.stretch());
+    EXPECT_FALSE(picture.center());
+    EXPECT_EQ(picture.pictureRect(), QRect(0, 0, 98, 78));
+    show("small.jpg");
+    EXPECT_EQ(picture.pictureRect(), QRect(19, 19, 60, 40));
+}
+
+TEST_F(ShowPictureTest, AFailureKeepsThePictureAndItsFlags)
+{
+    show("wide.jpg");
+    folder.addFile("immagini/broken.jpg", "GIF89a");
+    const struct {
+        std::string name;
+        QString message;
+    } cases[] = {
+        {"missing.jpg", "Cannot open file " + folder.path() + "/immagini/missing.jpg"},
+        {"", "Cannot open file " + folder.path() + "/immagini/"},
+        {"broken.jpg", "Not a JPEG file: starts with $47 $49"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failure(c.name), c.message);
+        EXPECT_EQ(picture.pictureWidth(), 101);
+        EXPECT_TRUE(picture.stretch());
+        EXPECT_FALSE(picture.center());
+    }
+}
+
+TEST_F(ShowPictureTest, AnUnreadableFileCannotBeOpened)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    folder.addFile("immagini/locked.jpg", "x");
+    QFile::setPermissions(folder.picturePath("locked.jpg"), QFileDevice::Permissions());
+    EXPECT_TRUE(failure("locked.jpg").startsWith("Cannot open file"));
+}
+
+TEST_F(ShowPictureTest, AFileOfZeroBytesEmptiesThePictureWithoutError)
+{
+    show("wide.jpg");
+    folder.addFile("immagini/empty.jpg", "");
+    show("empty.jpg");
+    EXPECT_TRUE(picture.picture().isNull());
+    EXPECT_FALSE(picture.stretch());
+    EXPECT_TRUE(picture.center());
+}
+
+} // namespace

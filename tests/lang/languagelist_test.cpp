@@ -1,0 +1,99 @@
+#include "lang/languagelist.h"
+#include "support/fixtures.h"
+#include "toolkit/errors.h"
+
+#include <QDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+TEST(LanguageList, SplitsLinesAsTheListFileIsRead)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        Entries entries;
+    } cases[] = {
+        {"empty file", "", {""}},
+        {"CR LF", "italiano\r\nenglish", {"italiano", "english"}},
+        {"final line end", "italiano\r\nenglish\r\n", {"italiano", "english"}},
+        {"final empty line", "italiano\r\n\r\n", {"italiano", ""}},
+        {"LF only", "italiano\nenglish\n", {"italiano", "english"}},
+        {"CR only", "italiano\renglish\r", {"italiano", "english"}},
+        {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"byte 26 ends the file", std::string("ital\x1A" "iano\r\nenglish"), {"ital"}},
+        {"byte 26 after a line end", std::string("a\r\n\x1A" "b"), {"a"}},
+        {"blanks stay", "  name  \r\n", {"  name  "}},
+        {"empty lines and duplicates stay", "a\r\n\r\na\r\n", {"a", "", "a"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lang::SplitLanguageList(c.bytes), c.entries) << c.what;
+}
+
+TEST(LanguageList, AnUnfinishedReadKeepsOnlyTheLinesWhoseEndWasRead)
+{
+    EXPECT_EQ(lang::SplitLanguageList("a\r\nb\r\nhal", false), (Entries{"a", "b"}));
+    EXPECT_EQ(lang::SplitLanguageList("", false), Entries{});
+}
+
+TEST(LanguageList, SystemErrorsGiveTheProgramsMessages)
+{
+    const struct {
+        int error;
+        int code;
+        const char* message;
+    } cases[] = {
+        {ENOENT, 2, "File not found"},       {ENOTDIR, 3, "Invalid filename"},
+        {ENAMETOOLONG, 3, "Invalid filename"}, {EMFILE, 4, "Too many open files"},
+        {EACCES, 5, "File access denied"},   {EISDIR, 5, "File access denied"},
+        {EIO, EIO, "I/O error 5"},
+    };
+    for (const auto& c : cases) {
+        const lang::InOutFailure failure = lang::inOutFailure(c.error);
+        EXPECT_EQ(failure.code, c.code) << c.message;
+        EXPECT_EQ(failure.message, c.message);
+    }
+}
+
+QString readFailure(const QString& path)
+{
+    try {
+        lang::ReadLanguageList(path, [](const std::string&) {});
+    } catch (const tk::EInOutError& e) {
+        return e.message();
+    }
+    return "no error";
+}
+
+TEST(LanguageList, OpeningFailuresAreReported)
+{
+    testing_support::ProgramFolder folder;
+    EXPECT_EQ(readFailure(folder.path() + "lingue.txt"), "File not found");
+    QDir(folder.path()).mkdir("lingue.txt");
+    EXPECT_EQ(readFailure(folder.path() + "lingue.txt"), "File access denied");
+    folder.addFile("plain", "x");
+    EXPECT_EQ(readFailure(folder.path() + "plain/lingue.txt"), "Invalid filename");
+}
+
+TEST(LanguageList, ReadsEveryEntryInOrder)
+{
+    testing_support::ProgramFolder folder;
+    folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nfran\xE7" "ais\r\n");
+    Entries entries;
+    lang::ReadLanguageList(folder.path() + "lingue.txt", [&](const std::string& e) { entries.push_back(e); });
+    EXPECT_EQ(entries, (Entries{"italiano", "English", "fran\xE7" "ais"}));
+}
+
+TEST(LanguageFilePath, IsTheProgramFolderTheNameInSmallLettersAndLng)
+{
+    EXPECT_EQ(lang::LanguageFilePath("/opt/t/", "English"), "/opt/t/english.lng");
+    EXPECT_EQ(lang::LanguageFilePath("/opt/t", "italiano"), "/opt/t/italiano.lng");
+    EXPECT_EQ(lang::LanguageFilePath("/opt/t/", "name  "), "/opt/t/name  .lng");
+    EXPECT_EQ(lang::LanguageFilePath("/opt/t/", ""), "/opt/t/.lng");
+    EXPECT_EQ(lang::LanguageFilePath("/opt/t/", "\xC9SPA\xD1OL"), QStringLiteral("/opt/t/ÉspaÑol.lng"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "fixtures.h"
+
+#include "toolkit/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace testing_support {
+
+void writeFile(const QString& path, std::string_view bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string makeJpeg(int width, int height, const JpegOptions& options)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = options.grayscale ? 1 : 3;
+    cinfo.in_color_space = options.grayscale ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, options.quality, TRUE);
+    if (!options.grayscale) {
+        cinfo.comp_info[0].h_samp_factor = options.horizontalSampling;
+        cinfo.comp_info[0].v_samp_factor = options.verticalSampling;
+    }
+    if (options.progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width * cinfo.input_components));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const int y = static_cast<int>(cinfo.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            // Smooth gradients with a few hard edges: many colours, real dithering.
+            const auto r = static_cast<unsigned char>((x * 255) / std::max(1, width - 1));
+            const auto g = static_cast<unsigned char>((y * 255) / std::max(1, height - 1));
+            const auto b = static_cast<unsigned char>(((x / 7 + y / 5) % 2) ? 200 : 40);
+            if (options.grayscale) {
+                row[static_cast<std::size_t>(x)] = static_cast<unsigned char>((r + g + b) / 3);
+            } else {
+                row[static_cast<std::size_t>(3 * x)] = r;
+                row[static_cast<std::size_t>(3 * x + 1)] = g;
+                row[static_cast<std::size_t>(3 * x + 2)] = b;
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::string result(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return result;
+}
+
+ProgramFolder::ProgramFolder() : path_(dir_.path() + QLatin1Char('/'))
+{
+    QDir(path_).mkpath(QStringLiteral("immagini"));
+}
+
+QString ProgramFolder::picturePath(const std::string& name) const
+{
+    return path_ + QStringLiteral("immagini/") + tk::fromWindows1252(name);
+}
+
+void ProgramFolder::addPicture(const std::string& windows1252Name, int width, int height)
+{
+    writeFile(picturePath(windows1252Name), makeJpeg(width, height));
+}
+
+void ProgramFolder::addFile(const QString& relativePath, std::string_view bytes)
+{
+    writeFile(path_ + relativePath, bytes);
+}
+
+int ScriptedRandom::below(int n)
+{
+    if (draws_.empty())
+        throw std::logic_error("ScriptedRandom: no draw left");
+    const int value = draws_.front();
+    draws_.pop_front();
+    if (value < 0 || value >= n)
+        throw std::logic_error("ScriptedRandom: draw out of range");
+    return value;
+}
+
+ErrorReports::ErrorReports(tk::Application& application)
+{
+    application.setErrorSink([this](const QString& t, const QString& text) {
+        title = t;
+        texts.push_back(text);
+    });
+}
+
+namespace {
+unsigned readLe(const QByteArray& data, int at, int bytes)
+{
+    unsigned value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(data[at + i]);
+    return value;
+}
+} // namespace
+
+IndexedPicture readIndexedBmp(const QByteArray& bmp)
+{
+    if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M')
+        throw std::runtime_error("not a BMP file");
+    IndexedPicture picture;
+    const auto pixelsAt = static_cast<int>(readLe(bmp, 10, 4));
+    const auto headerSize = static_cast<int>(readLe(bmp, 14, 4));
+    picture.width = static_cast<int>(readLe(bmp, 18, 4));
+    const auto rawHeight = static_cast<int>(readLe(bmp, 22, 4));
+    picture.height = std::abs(rawHeight);
+    if (readLe(bmp, 28, 2) != 8)
+        throw std::runtime_error("not an 8-bit BMP file");
+    unsigned colours = readLe(bmp, 46, 4);
+    if (colours == 0)
+        colours = 256;
+    const int paletteAt = 14 + headerSize;
+    for (unsigned i = 0; i < colours; ++i) {
+        const int at = paletteAt + static_cast<int>(4 * i);
+        picture.palette.push_back(readLe(bmp, at, 3)); // B, G, R little-endian is 0xRRGGBB
+    }
+    const int stride = (picture.width + 3) & ~3;
+    for (int y = 0; y < picture.height; ++y) {
+        const int fileRow = rawHeight > 0 ? picture.height - 1 - y : y;
+        const char* row = bmp.constData() + pixelsAt + fileRow * stride;
+        picture.indices.insert(picture.indices.end(), row, row + picture.width);
+    }
+    return picture;
+}
+
+IndexedPicture toIndexedPicture(const QImage& image)
+{
+    IndexedPicture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        picture.indices.insert(picture.indices.end(), image.constScanLine(y),
+                               image.constScanLine(y) + image.width());
+    for (QRgb colour : image.colorTable())
+        picture.palette.push_back(colour & 0xFFFFFF);
+    return picture;
+}
+
+} // namespace testing_support

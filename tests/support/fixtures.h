@@ -1,0 +1,76 @@
+#pragma once
+// Small fixtures shared by the tests: folders, files, JPEG pictures, a scripted
+// source of chance and a collector of error reports.
+
+#include "game/random.h"
+#include "toolkit/application.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Writes `bytes` to `path`, making the folders on the way.
+void writeFile(const QString& path, std::string_view bytes);
+
+struct JpegOptions {
+    bool grayscale = false;
+    bool progressive = false;
+    int horizontalSampling = 2; // of the luminance: 2x2 is 4:2:0, 1x1 is 4:4:4
+    int verticalSampling = 2;
+    int quality = 85;
+};
+// A colourful picture of `width` x `height`, compressed with libjpeg.
+std::string makeJpeg(int width, int height, const JpegOptions& options = {});
+
+// A program folder in a temporary folder: ends in "/", with "immagini/" inside.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    const QString& path() const { return path_; }
+    QString picturePath(const std::string& name) const;
+    void addPicture(const std::string& windows1252Name, int width = 40, int height = 30);
+    void addFile(const QString& relativePath, std::string_view bytes);
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// Draws the numbers it is given, in order, and counts reseeds.
+class ScriptedRandom : public game::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<int> draws = {}) : draws_(draws.begin(), draws.end()) {}
+    void push(std::vector<int> draws) { draws_.insert(draws_.end(), draws.begin(), draws.end()); }
+    void reseed() override { ++reseeds; }
+    int below(int n) override;
+    int reseeds = 0;
+
+private:
+    std::deque<int> draws_;
+};
+
+// Collects the error reports of the application instead of showing message boxes.
+class ErrorReports {
+public:
+    explicit ErrorReports(tk::Application& application);
+    std::vector<QString> texts;
+    QString title;
+};
+
+// The pixels and palette of an 8-bit BMP file as djpeg writes it.
+struct IndexedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> indices; // row by row, top row first
+    std::vector<unsigned int> palette;  // 0xRRGGBB
+};
+IndexedPicture readIndexedBmp(const QByteArray& bmp);
+IndexedPicture toIndexedPicture(const QImage& image);
+
+} // namespace testing_support

@@ -1,0 +1,98 @@
+#include "support/fixtures.h"
+#include "toolkit/errors.h"
+#include "toolkit/jpegdecoder.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::JpegOptions;
+
+std::span<const unsigned char> bytesOf(const std::string& data)
+{
+    return {reinterpret_cast<const unsigned char*>(data.data()), data.size()};
+}
+
+testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
+{
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    file.write(jpeg.data(), static_cast<qint64>(jpeg.size()));
+    file.close();
+    QProcess djpeg;
+    djpeg.start(DJPEG_EXECUTABLE, {"-colors", "256", "-dither", "fs", "-dct", "int", "-bmp", file.fileName()});
+    EXPECT_TRUE(djpeg.waitForFinished(30000));
+    EXPECT_EQ(djpeg.exitCode(), 0) << djpeg.readAllStandardError().toStdString();
+    return testing_support::readIndexedBmp(djpeg.readAllStandardOutput());
+}
+
+QString decodeError(const std::string& data)
+{
+    try {
+        tk::decodeJpeg(bytesOf(data));
+    } catch (const tk::EJPEGException& e) {
+        return e.message();
+    }
+    return "no error";
+}
+
+struct Fixture {
+    const char* name;
+    int width;
+    int height;
+    JpegOptions options;
+};
+
+class DecoderMatchesDjpeg : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(DecoderMatchesDjpeg, IndicesAndPaletteAreTheSame)
+{
+    const Fixture& f = GetParam();
+    const std::string jpeg = testing_support::makeJpeg(f.width, f.height, f.options);
+    const QImage image = tk::decodeJpeg(bytesOf(jpeg));
+    ASSERT_EQ(image.format(), QImage::Format_Indexed8);
+    const auto ours = testing_support::toIndexedPicture(image);
+    const auto theirs = decodeWithDjpeg(jpeg);
+    ASSERT_EQ(ours.width, theirs.width);
+    ASSERT_EQ(ours.height, theirs.height);
+    ASSERT_LE(ours.palette.size(), theirs.palette.size());
+    EXPECT_GT(ours.palette.size(), f.options.grayscale ? 16u : 64u); // real quantization
+    EXPECT_TRUE(std::equal(ours.palette.begin(), ours.palette.end(), theirs.palette.begin()));
+    EXPECT_EQ(ours.indices, theirs.indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, DecoderMatchesDjpeg,
+    ::testing::Values(Fixture{"colour420", 67, 45, {}},
+                      Fixture{"colour444", 50, 37, {.horizontalSampling = 1, .verticalSampling = 1}},
+                      Fixture{"grayscale", 41, 29, {.grayscale = true}},
+                      Fixture{"progressive", 64, 48, {.progressive = true}},
+                      Fixture{"colour422", 33, 65, {.horizontalSampling = 2, .verticalSampling = 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecoderErrors, TheFirstErrorOrWarningStopsWithTheDecodersMessageInDollarHex)
+{
+    const std::string good = testing_support::makeJpeg(64, 64);
+    std::string damaged = good;
+    for (std::size_t i = good.size() / 2; i < good.size() / 2 + 40; ++i)
+        damaged[i] = static_cast<char>(0xFF); // markers where data should be
+    const struct {
+        const char* what;
+        std::string data;
+        QString message;
+    } cases[] = {
+        {"text file", "hello", "Not a JPEG file: starts with $68 $65"},
+        {"line feed first", "\nA rest", "Not a JPEG file: starts with $ A $41"},
+        {"truncated", good.substr(0, good.size() / 2), "Premature end of JPEG file"},
+        {"only the start marker", "\xFF\xD8", "Premature end of JPEG file"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeError(c.data), c.message) << c.what;
+    const QString damagedMessage = decodeError(damaged);
+    EXPECT_NE(damagedMessage, "no error");
+    EXPECT_FALSE(damagedMessage.contains("0x")) << damagedMessage.toStdString();
+}
+
+} // namespace
