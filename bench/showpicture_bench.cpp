@@ -1,0 +1,127 @@
+// ShowPicture against a bare libjpeg decode with the same settings, on the same
+// files. The decode is the work: everything ShowPicture does around it should cost
+// next to nothing, so the ratio should stay within 1.05.
+
+#include "game/showpicture.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+constexpr Size kSizes[] = {{320, 240}, {1024, 768}, {4000, 3000}};
+
+testing_support::ProgramFolder* g_folder = nullptr;
+
+std::string pictureName(const Size& size)
+{
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + ".jpg";
+}
+
+// libjpeg alone: the file read by its stdio source, rows into a plain buffer.
+void bareDecode(const QString& path, std::vector<unsigned char>& pixels)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.quantize_colors = TRUE;
+    cinfo.desired_number_of_colors = 256;
+    cinfo.two_pass_quantize = TRUE;
+    cinfo.dither_mode = JDITHER_FS;
+    cinfo.dct_method = JDCT_ISLOW;
+    cinfo.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&cinfo);
+    pixels.resize(std::size_t{cinfo.output_width} * cinfo.output_height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = pixels.data() + std::size_t{cinfo.output_width} * cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+}
+
+void BM_BareDecode(benchmark::State& state)
+{
+    const Size size = kSizes[state.range(0)];
+    const QString path = g_folder->picturePath(pictureName(size));
+    std::vector<unsigned char> pixels;
+    for (auto _ : state) {
+        bareDecode(path, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetLabel(pictureName(size));
+}
+
+void BM_ShowPicture(benchmark::State& state)
+{
+    const Size size = kSizes[state.range(0)];
+    tk::Panel frame(nullptr, nullptr, "ImmagineContenitore");
+    frame.resize(445, 506);
+    tk::PictureBox picture(&frame, nullptr, "Immagine");
+    picture.setGeometry(1, 1, 443, 504);
+    for (auto _ : state) {
+        game::ShowPicture(picture, frame, g_folder->path(), pictureName(size));
+        benchmark::DoNotOptimize(picture.picture().constBits());
+    }
+    state.SetLabel(pictureName(size));
+}
+
+BENCHMARK(BM_BareDecode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShowPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Collects the times of both benchmarks to print their ratio per size.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.report_label][run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-16s %12s %12s %8s\n", "picture", "bare ms", "show ms", "ratio");
+        for (const auto& [label, byName] : times_) {
+            const double bare = byName.at("BM_BareDecode");
+            const double show = byName.at("BM_ShowPicture");
+            std::printf("%-16s %12.2f %12.2f %8.3f\n", label.c_str(), bare, show, show / bare);
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> times_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing_support::ProgramFolder folder;
+    g_folder = &folder;
+    for (const Size& size : kSizes)
+        testing_support::writeFile(folder.picturePath(pictureName(size)),
+                                   testing_support::makeJpeg(size.width, size.height));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
