@@ -28,8 +28,9 @@ std::string pictureName(const Size& size)
     return std::to_string(size.width) + "x" + std::to_string(size.height) + ".jpg";
 }
 
-// libjpeg alone: the file read by its stdio source, rows into a plain buffer.
-void bareDecode(const QString& path, std::vector<unsigned char>& pixels)
+// libjpeg alone: the file read by its stdio source, rows into a new plain buffer (a
+// picture to show is a new one each time, so both sides allocate their output).
+std::vector<unsigned char> bareDecode(const QString& path)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
     jpeg_decompress_struct cinfo{};
@@ -45,7 +46,7 @@ void bareDecode(const QString& path, std::vector<unsigned char>& pixels)
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&cinfo);
-    pixels.resize(std::size_t{cinfo.output_width} * cinfo.output_height);
+    std::vector<unsigned char> pixels(std::size_t{cinfo.output_width} * cinfo.output_height);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = pixels.data() + std::size_t{cinfo.output_width} * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
@@ -53,15 +54,15 @@ void bareDecode(const QString& path, std::vector<unsigned char>& pixels)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
+    return pixels;
 }
 
 void BM_BareDecode(benchmark::State& state)
 {
     const Size size = kSizes[state.range(0)];
     const QString path = g_folder->picturePath(pictureName(size));
-    std::vector<unsigned char> pixels;
     for (auto _ : state) {
-        bareDecode(path, pixels);
+        const std::vector<unsigned char> pixels = bareDecode(path);
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetLabel(pictureName(size));

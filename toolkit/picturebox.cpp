@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,19 +41,24 @@ std::vector<unsigned char> readWholeFile(const QString& path)
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw cannotOpen();
-    std::vector<unsigned char> data;
-    data.reserve(static_cast<std::size_t>(info.st_size));
-    unsigned char chunk[65536];
+    // Read straight into a buffer of the file's size; a file that grows meanwhile is
+    // read to its end all the same.
+    std::vector<unsigned char> data(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (filled == data.size())
+            data.resize(std::max<std::size_t>(data.size() * 2, 65536));
+        const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw cannotOpen();
         if (got == 0)
-            return data;
-        data.insert(data.end(), chunk, chunk + got);
+            break;
+        filled += static_cast<std::size_t>(got);
     }
+    data.resize(filled);
+    return data;
 }
 
 PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
