@@ -42,91 +42,91 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder,
     FormCreate();
 }
 
-tk::Component& TPrincipale::createControl(const app::ControlSpec& spec)
+tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
 {
     using app::Kind;
-    QWidget* parent = spec.parent.empty() ? static_cast<QWidget*>(this)
-                                          : &control<tk::Control>(spec.parent).widget();
+    QWidget* parent = entry.parent.empty() ? static_cast<QWidget*>(this)
+                                          : &control<tk::Control>(entry.parent).widget();
     tk::Control* made = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Language: {
-        auto* language = new lang::TLanguage(this, this, spec.name);
+        auto* language = new lang::TLanguage(this, this, entry.name);
         language->setProperties(kTranslatedPaths);
         return *language;
     }
     case Kind::ResizerPanel: {
-        auto* board = new tk::ResizerPanel(parent, this, spec.name, spec.bounds.size());
-        board->setColor(spec.color);
+        auto* board = new tk::ResizerPanel(parent, this, entry.name, entry.bounds.size());
+        board->setColor(entry.color);
         board_ = board;
         made = board;
         break;
     }
     case Kind::Shape: {
-        auto* shape = new tk::Shape(parent, this, spec.name);
-        shape->setBrushColor(spec.color);
+        auto* shape = new tk::Shape(parent, this, entry.name);
+        shape->setBrushColor(entry.color);
         made = shape;
         break;
     }
     case Kind::Panel: {
-        auto* panel = new tk::Panel(parent, this, spec.name);
-        panel->setColor(spec.color);
-        panel->setCaption(spec.text);
-        if (spec.leftAligned)
+        auto* panel = new tk::Panel(parent, this, entry.name);
+        panel->setColor(entry.color);
+        panel->setCaption(entry.text);
+        if (entry.leftAligned)
             panel->setTextAlignment(Qt::AlignLeft);
         made = panel;
         break;
     }
     case Kind::JPEGImage: {
-        auto* picture = new tk::PictureBox(parent, this, spec.name);
+        auto* picture = new tk::PictureBox(parent, this, entry.name);
         picture->setStretch(true);
         picture->setCenter(true);
         made = picture;
         break;
     }
     case Kind::Memo: {
-        auto* memo = new tk::Memo(parent, this, spec.name);
+        auto* memo = new tk::Memo(parent, this, entry.name);
         memo->setLines({""});
         made = memo;
         break;
     }
     case Kind::ComboBox: {
-        auto* combo = new tk::ComboBox(parent, this, spec.name, collation_);
-        combo->setItemHeight(spec.itemHeight);
+        auto* combo = new tk::ComboBox(parent, this, entry.name, collation_);
+        combo->setItemHeight(entry.itemHeight);
         made = combo;
         break;
     }
     case Kind::RzComboBox: {
-        auto* chooser = new tk::DropDown(parent, this, spec.name);
-        chooser->setColors(spec.color, spec.textColor);
-        chooser->setFieldText(spec.text);
-        chooser->setItemHeight(spec.itemHeight);
+        auto* chooser = new tk::DropDown(parent, this, entry.name);
+        chooser->setColors(entry.color, entry.textColor);
+        chooser->setFieldText(entry.text);
+        chooser->setItemHeight(entry.itemHeight);
         made = chooser;
         break;
     }
     case Kind::CheckBox: {
         // Transparent: the board's colour shows around the box.
-        auto* box = new tk::CheckBox(parent, this, spec.name);
-        box->setText(tk::fromWindows1252(spec.text));
+        auto* box = new tk::CheckBox(parent, this, entry.name);
+        box->setText(tk::fromWindows1252(entry.text));
         box->setChecked(true);
         made = box;
         break;
     }
     }
     QWidget& widget = made->widget();
-    widget.setGeometry(spec.bounds);
-    const int fontPixels = spec.fontPixels > 0 ? spec.fontPixels : app::kWindowFontPixels;
-    widget.setFont(boardFont(fontPixels, spec.fontPixels > 0));
+    widget.setGeometry(entry.bounds);
+    const int fontPixels = entry.fontPixels > 0 ? entry.fontPixels : app::kWindowFontPixels;
+    widget.setFont(boardFont(fontPixels, entry.fontPixels > 0));
     if (made->hasTextFont())
         made->setFontPoints(tk::Control::pointsFromPixels(fontPixels));
-    widget.setEnabled(spec.enabled);
-    widget.setVisible(spec.visible);
+    widget.setEnabled(entry.enabled);
+    widget.setVisible(entry.visible);
     return *made;
 }
 
 void TPrincipale::createControls()
 {
-    for (const app::ControlSpec& spec : app::LayoutTable())
-        createControl(spec);
+    for (const app::ControlSpec& entry : app::LayoutTable())
+        createControl(entry);
     // Only the check box of the four controls that take the focus is visible at start.
     auto& chooser = control<tk::DropDown>("SceltaLingua");
     auto& memo = control<tk::Memo>("Memo1");

@@ -90,7 +90,7 @@ protected:
 
 private:
     void createControls();
-    tk::Component& createControl(const app::ControlSpec& spec);
+    tk::Component& createControl(const app::ControlSpec& entry);
     void connectHandlers();
     game::Board board() const;
 

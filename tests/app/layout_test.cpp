@@ -16,8 +16,8 @@ protected:
     std::vector<std::pair<QRect, int>> snapshot()
     {
         std::vector<std::pair<QRect, int>> result;
-        for (const app::ControlSpec& spec : app::LayoutTable())
-            if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(spec.name)))
+        for (const app::ControlSpec& entry : app::LayoutTable())
+            if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)))
                 result.emplace_back(c->widget().geometry(), c->fontPoints());
         return result;
     }
@@ -34,17 +34,17 @@ TEST_F(LayoutTest, EveryControlIsCreatedInTableOrderAtItsDesignPlace)
     const auto& owned = window().components();
     ASSERT_EQ(owned.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const app::ControlSpec& spec = table[i];
-        ASSERT_EQ(owned[i]->name(), spec.name);
+        const app::ControlSpec& entry = table[i];
+        ASSERT_EQ(owned[i]->name(), entry.name);
         auto* c = dynamic_cast<tk::Control*>(owned[i]);
         if (!c)
             continue; // the translator has no place
-        EXPECT_EQ(c->widget().geometry(), spec.bounds) << spec.name;
-        EXPECT_EQ(c->widget().isEnabled(), spec.enabled) << spec.name;
-        EXPECT_EQ(c->widget().isVisibleTo(&window()), spec.visible) << spec.name;
+        EXPECT_EQ(c->widget().geometry(), entry.bounds) << entry.name;
+        EXPECT_EQ(c->widget().isEnabled(), entry.enabled) << entry.name;
+        EXPECT_EQ(c->widget().isVisibleTo(&window()), entry.visible) << entry.name;
         const QWidget* parent = c->widget().parentWidget();
-        EXPECT_EQ(parent == &window() ? std::string() : tk::toWindows1252(parent->objectName()), spec.parent)
-            << spec.name;
+        EXPECT_EQ(parent == &window() ? std::string() : tk::toWindows1252(parent->objectName()), entry.parent)
+            << entry.name;
     }
     EXPECT_EQ(panel(32).caption(), "HAI TROVATO");
     EXPECT_EQ(panel(34).caption(), "PAROLE");
@@ -106,9 +106,9 @@ TEST_F(LayoutTest, ANarrowTallWindowScalesEachDirectionAndTextByTheSmaller)
 TEST_F(LayoutTest, AVerySmallWindowKeepsEveryFontAtOnePointAtLeast)
 {
     resizeBoard(20, 12);
-    for (const app::ControlSpec& spec : app::LayoutTable())
-        if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(spec.name)); c && c->hasTextFont()) {
-            EXPECT_GE(c->fontPoints(), 1) << spec.name;
+    for (const app::ControlSpec& entry : app::LayoutTable())
+        if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)); c && c->hasTextFont()) {
+            EXPECT_GE(c->fontPoints(), 1) << entry.name;
         }
 }
 
@@ -120,9 +120,9 @@ TEST_F(LayoutTest, ShrinkingAndGrowingAgainRestoresTheSameLayout)
     resizeBoard(1476, 930);
     EXPECT_EQ(snapshot(), large);
     resizeBoard(738, 465);
-    for (const app::ControlSpec& spec : app::LayoutTable())
-        if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(spec.name))) {
-            EXPECT_EQ(c->widget().geometry(), spec.bounds) << spec.name;
+    for (const app::ControlSpec& entry : app::LayoutTable())
+        if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name))) {
+            EXPECT_EQ(c->widget().geometry(), entry.bounds) << entry.name;
         }
 }
 
