@@ -3,6 +3,8 @@
 #include "picturename.h"
 #include "showpicture.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -63,11 +65,8 @@ void Game::Deal()
     for (std::size_t k = 0; k < kWords; ++k)
         board_.tiles[index(layout[k])]->setCaption(board_.keys[k]->caption());
 
-    const bool upper = capitals();
-    for (const auto* family : {&board_.tiles, &board_.keys})
-        for (tk::Panel* panel : *family)
-            panel->setCaption(ApplyLetterCase(panel->caption(), upper));
-    board_.hint->setCaption(ApplyLetterCase(board_.hint->caption(), upper));
+    // The rows are empty after a deal and are left alone.
+    applyLetterCase(false);
 }
 
 bool Game::Accepts(const QObject* source)
@@ -106,11 +105,20 @@ void Game::ShowRowPreview(int row)
 
 void Game::SwitchLetterCase()
 {
+    applyLetterCase(true);
+}
+
+void Game::applyLetterCase(bool includeRows)
+{
     const bool upper = capitals();
-    for (const auto* family : {&board_.tiles, &board_.rows, &board_.keys})
-        for (tk::Panel* panel : *family)
-            panel->setCaption(ApplyLetterCase(panel->caption(), upper));
-    board_.hint->setCaption(ApplyLetterCase(board_.hint->caption(), upper));
+    const auto recase = [upper](tk::Panel* panel) {
+        panel->setCaption(ApplyLetterCase(panel->caption(), upper));
+    };
+    std::ranges::for_each(board_.tiles, recase);
+    if (includeRows)
+        std::ranges::for_each(board_.rows, recase);
+    std::ranges::for_each(board_.keys, recase);
+    recase(board_.hint);
 }
 
 } // namespace game

@@ -53,6 +53,8 @@ public:
 private:
     bool capitals() const;
     void showPicture(const std::string& pictureName);
+    // Re-cases, in this order, the tiles, the rows if asked, the keys and the hint.
+    void applyLetterCase(bool includeRows);
 
     Board board_;
     QString programFolder_;

@@ -103,7 +103,8 @@ void Panel::mouseReleaseEvent(QMouseEvent* event)
     const bool wasPressed = std::exchange(pressed_, false);
     if (dragging_) {
         endDrag();
-        if (Panel* target = dropTargetAt(*this, event->globalPosition().toPoint()))
+        Panel* target = dropTargetAt(*this, event->globalPosition().toPoint());
+        if (target && target->onDragDrop)
             runHandler([&] { target->onDragDrop(this); });
         return;
     }
