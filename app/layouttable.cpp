@@ -42,17 +42,27 @@ std::vector<ControlSpec> build()
 {
     const std::string board = "PannelloPrincipale";
     std::vector<ControlSpec> t;
-    t.push_back({.name = board, .kind = Kind::ResizerPanel, .bounds = QRect(QPoint(0, 0), kBoardDesignSize),
+    t.push_back({.name = board,
+                 .kind = Kind::ResizerPanel,
+                 .bounds = QRect(QPoint(0, 0), kBoardDesignSize),
                  .color = kMoneyGreen});
     const QColor stripes[] = {kGreen, kWhite, kRed};
     const int stripeLefts[] = {359, 370, 382};
     for (int i = 0; i < 3; ++i)
-        t.push_back({.name = "RichiamaLingua" + std::to_string(i + 1), .kind = Kind::Shape, .parent = board,
-                     .bounds = QRect(stripeLefts[i], 424, 12, 28), .color = stripes[i]});
+        t.push_back({.name = "RichiamaLingua" + std::to_string(i + 1),
+                     .kind = Kind::Shape,
+                     .parent = board,
+                     .bounds = QRect(stripeLefts[i], 424, 12, 28),
+                     .color = stripes[i]});
     t.push_back(familyMember(1, 6, 171, 1));
-    t.push_back({.name = "ImmagineContenitore", .kind = Kind::Panel, .parent = board,
-                 .bounds = QRect(408, 11, 321, 318), .color = kWhite});
-    t.push_back({.name = "Immagine", .kind = Kind::JPEGImage, .parent = "ImmagineContenitore",
+    t.push_back({.name = "ImmagineContenitore",
+                 .kind = Kind::Panel,
+                 .parent = board,
+                 .bounds = QRect(408, 11, 321, 318),
+                 .color = kWhite});
+    t.push_back({.name = "Immagine",
+                 .kind = Kind::JPEGImage,
+                 .parent = "ImmagineContenitore",
                  .bounds = QRect(1, 1, 319, 316)});
     for (int k = 2; k <= 10; ++k)
         t.push_back(familyMember(k, 6, 171, k));
@@ -65,25 +75,53 @@ std::vector<ControlSpec> build()
         t.push_back(key);
     }
     const auto caption = [&](int number, QRect bounds, QColor color, int font, std::string text) {
-        t.push_back({.name = panelName(number), .kind = Kind::Panel, .parent = board, .bounds = bounds,
-                     .color = color, .fontPixels = font, .text = std::move(text)});
+        t.push_back({.name = panelName(number),
+                     .kind = Kind::Panel,
+                     .parent = board,
+                     .bounds = bounds,
+                     .color = color,
+                     .fontPixels = font,
+                     .text = std::move(text)});
     };
     caption(31, QRect(408, 331, 321, 38), kSilver, 21, "");
     caption(32, QRect(6, 419, 171, 38), kPaleBlue, 19, "HAI TROVATO");
     caption(33, QRect(176, 419, 33, 38), kPaleBlue, 19, "");
     caption(34, QRect(208, 419, 137, 38), kPaleBlue, 19, "PAROLE");
     caption(35, QRect(408, 418, 233, 39), kPeach, 27, "GIOCA");
-    t.push_back({.name = "Memo1", .kind = Kind::Memo, .parent = board, .bounds = QRect(208, 264, 505, 41),
+    t.push_back({.name = "Memo1",
+                 .kind = Kind::Memo,
+                 .parent = board,
+                 .bounds = QRect(208, 264, 505, 41),
                  .visible = false});
-    t.push_back({.name = "Esci", .kind = Kind::Panel, .parent = board, .bounds = QRect(648, 418, 81, 39),
-                 .color = kPeach, .fontPixels = 27, .text = "ESCI"});
-    t.push_back({.name = "SceltaLingua", .kind = Kind::RzComboBox, .parent = board,
-                 .bounds = QRect(416, 256, 275, 39), .color = kNavy, .fontPixels = 27,
-                 .textColor = kWhite, .text = "italiano", .visible = false, .itemHeight = 31});
-    t.push_back({.name = "MaiuscoloMinuscolo", .kind = Kind::CheckBox, .parent = board,
-                 .bounds = QRect(632, 384, 97, 17), .color = kMoneyGreen, .text = "a --> A"});
-    t.push_back({.name = "ComboBox1", .kind = Kind::ComboBox, .parent = board, .bounds = QRect(400, 8, 297, 24),
-                 .visible = false, .itemHeight = 16});
+    t.push_back({.name = "Esci",
+                 .kind = Kind::Panel,
+                 .parent = board,
+                 .bounds = QRect(648, 418, 81, 39),
+                 .color = kPeach,
+                 .fontPixels = 27,
+                 .text = "ESCI"});
+    t.push_back({.name = "SceltaLingua",
+                 .kind = Kind::RzComboBox,
+                 .parent = board,
+                 .bounds = QRect(416, 256, 275, 39),
+                 .color = kNavy,
+                 .fontPixels = 27,
+                 .textColor = kWhite,
+                 .text = "italiano",
+                 .visible = false,
+                 .itemHeight = 31});
+    t.push_back({.name = "MaiuscoloMinuscolo",
+                 .kind = Kind::CheckBox,
+                 .parent = board,
+                 .bounds = QRect(632, 384, 97, 17),
+                 .color = kMoneyGreen,
+                 .text = "a --> A"});
+    t.push_back({.name = "ComboBox1",
+                 .kind = Kind::ComboBox,
+                 .parent = board,
+                 .bounds = QRect(400, 8, 297, 24),
+                 .visible = false,
+                 .itemHeight = 16});
     t.push_back({.name = "Language1", .kind = Kind::Language});
     return t;
 }

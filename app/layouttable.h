@@ -15,10 +15,10 @@ struct ControlSpec {
     std::string name{};
     Kind kind{};
     std::string parent{}; // "" for the window itself
-    QRect bounds{};     // at 96 pixels per inch, on a board of 738 x 465
-    QColor color{};     // fill or brush; invalid: the toolkit's default
-    int fontPixels = 0; // own bold font of this character height; 0: the window font
-    QColor textColor{}; // invalid: the system's window-text colour
+    QRect bounds{};       // at 96 pixels per inch, on a board of 738 x 465
+    QColor color{};       // fill or brush; invalid: the toolkit's default
+    int fontPixels = 0;   // own bold font of this character height; 0: the window font
+    QColor textColor{};   // invalid: the system's window-text colour
     std::string text{};
     bool enabled = true;
     bool visible = true;

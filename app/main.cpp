@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     application.setTitle(QStringLiteral("Tessellino 1.0"));
 
     game::ClockSeededRandom random;
-    TPrincipale principale(application, game::ProgramFolder(QCoreApplication::applicationFilePath()),
-                           random, QStringLiteral(TESSELLINO_MAKER_URL));
+    TPrincipale principale(application, game::ProgramFolder(QCoreApplication::applicationFilePath()), random,
+                           QStringLiteral(TESSELLINO_MAKER_URL));
     principale.showMaximized();
     return QApplication::exec();
 }

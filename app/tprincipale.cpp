@@ -26,8 +26,8 @@ QFont boardFont(int pixels, bool bold)
 
 } // namespace
 
-TPrincipale::TPrincipale(tk::Application& application, QString programFolder,
-                         game::RandomSource& random, const QString& makerUrl)
+TPrincipale::TPrincipale(tk::Application& application, QString programFolder, game::RandomSource& random,
+                         const QString& makerUrl)
     : Component(*this, &application, "Principale"), executableFolder_(std::move(programFolder)),
       random_(random)
 {
@@ -45,8 +45,8 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder,
 tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
 {
     using app::Kind;
-    QWidget* parent = entry.parent.empty() ? static_cast<QWidget*>(this)
-                                          : &control<tk::Control>(entry.parent).widget();
+    QWidget* parent =
+        entry.parent.empty() ? static_cast<QWidget*>(this) : &control<tk::Control>(entry.parent).widget();
     tk::Control* made = nullptr;
     switch (entry.kind) {
     case Kind::Language: {
@@ -167,21 +167,21 @@ void TPrincipale::connectHandlers()
     using DragOver = bool (TPrincipale::*)(QObject*);
     using DragDrop = void (TPrincipale::*)(QObject*);
     using MouseMove = void (TPrincipale::*)();
-    static constexpr DragOver dragOver[] = {
-        &TPrincipale::Panel11DragOver, &TPrincipale::Panel12DragOver, &TPrincipale::Panel13DragOver,
-        &TPrincipale::Panel14DragOver, &TPrincipale::Panel15DragOver, &TPrincipale::Panel16DragOver,
-        &TPrincipale::Panel17DragOver, &TPrincipale::Panel18DragOver, &TPrincipale::Panel19DragOver,
-        &TPrincipale::Panel20DragOver};
-    static constexpr DragDrop dragDrop[] = {
-        &TPrincipale::Panel11DragDrop, &TPrincipale::Panel12DragDrop, &TPrincipale::Panel13DragDrop,
-        &TPrincipale::Panel14DragDrop, &TPrincipale::Panel15DragDrop, &TPrincipale::Panel16DragDrop,
-        &TPrincipale::Panel17DragDrop, &TPrincipale::Panel18DragDrop, &TPrincipale::Panel19DragDrop,
-        &TPrincipale::Panel20DragDrop};
-    static constexpr MouseMove mouseMove[] = {
-        &TPrincipale::Panel21MouseMove, &TPrincipale::Panel22MouseMove, &TPrincipale::Panel23MouseMove,
-        &TPrincipale::Panel24MouseMove, &TPrincipale::Panel25MouseMove, &TPrincipale::Panel26MouseMove,
-        &TPrincipale::Panel27MouseMove, &TPrincipale::Panel28MouseMove, &TPrincipale::Panel29MouseMove,
-        &TPrincipale::Panel30MouseMove};
+    static constexpr DragOver dragOver[] = {&TPrincipale::Panel11DragOver, &TPrincipale::Panel12DragOver,
+                                            &TPrincipale::Panel13DragOver, &TPrincipale::Panel14DragOver,
+                                            &TPrincipale::Panel15DragOver, &TPrincipale::Panel16DragOver,
+                                            &TPrincipale::Panel17DragOver, &TPrincipale::Panel18DragOver,
+                                            &TPrincipale::Panel19DragOver, &TPrincipale::Panel20DragOver};
+    static constexpr DragDrop dragDrop[] = {&TPrincipale::Panel11DragDrop, &TPrincipale::Panel12DragDrop,
+                                            &TPrincipale::Panel13DragDrop, &TPrincipale::Panel14DragDrop,
+                                            &TPrincipale::Panel15DragDrop, &TPrincipale::Panel16DragDrop,
+                                            &TPrincipale::Panel17DragDrop, &TPrincipale::Panel18DragDrop,
+                                            &TPrincipale::Panel19DragDrop, &TPrincipale::Panel20DragDrop};
+    static constexpr MouseMove mouseMove[] = {&TPrincipale::Panel21MouseMove, &TPrincipale::Panel22MouseMove,
+                                              &TPrincipale::Panel23MouseMove, &TPrincipale::Panel24MouseMove,
+                                              &TPrincipale::Panel25MouseMove, &TPrincipale::Panel26MouseMove,
+                                              &TPrincipale::Panel27MouseMove, &TPrincipale::Panel28MouseMove,
+                                              &TPrincipale::Panel29MouseMove, &TPrincipale::Panel30MouseMove};
 
     for (int k = 1; k <= game::kWords; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);

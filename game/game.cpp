@@ -14,8 +14,7 @@ std::size_t index(int row)
 }
 } // namespace
 
-Game::Game(const Board& board, QString programFolder, RandomSource& random,
-           const tk::Collation& collation)
+Game::Game(const Board& board, QString programFolder, RandomSource& random, const tk::Collation& collation)
     : board_(board), programFolder_(std::move(programFolder)), random_(random), collation_(collation)
 {
 }

@@ -33,8 +33,7 @@ struct Board {
 // are numbered 1 to 10.
 class Game {
 public:
-    Game(const Board& board, QString programFolder, RandomSource& random,
-         const tk::Collation& collation);
+    Game(const Board& board, QString programFolder, RandomSource& random, const tk::Collation& collation);
 
     // Deals ten words from the picture list and shows the first one's picture.
     void Deal();

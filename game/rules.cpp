@@ -10,8 +10,7 @@ std::string ApplyLetterCase(std::string_view text, bool capitals)
     return capitals ? tk::ToCapitals(text) : tk::ToSmallLetters(text);
 }
 
-bool TileMatches(std::string_view tileText, std::string_view pictureName,
-                 const tk::Collation& collation)
+bool TileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation)
 {
     return tk::ToCapitals(tileText) == tk::ToCapitals(SortedSyllableText(pictureName, collation));
 }

@@ -9,8 +9,7 @@ void ShowPicture(tk::PictureBox& picture, const tk::Panel& frame, const QString&
                  const std::string& pictureName)
 {
     picture.loadFile(PicturePath(programFolder, pictureName));
-    const Fit fit =
-        FitRule(picture.pictureWidth(), picture.pictureHeight(), frame.width(), frame.height());
+    const Fit fit = FitRule(picture.pictureWidth(), picture.pictureHeight(), frame.width(), frame.height());
     picture.setStretch(fit.stretch);
     picture.setCenter(fit.center);
 }

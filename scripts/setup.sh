@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils imagemagick openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang-format
 )
 
 missing=()

@@ -20,10 +20,9 @@ void ComboBox::clearItems()
 
 void ComboBox::addItem(const std::string& item)
 {
-    const auto at = std::upper_bound(items_.begin(), items_.end(), item,
-                                     [this](const std::string& a, const std::string& b) {
-                                         return collation_.before(a, b);
-                                     });
+    const auto at = std::upper_bound(
+        items_.begin(), items_.end(), item,
+        [this](const std::string& a, const std::string& b) { return collation_.before(a, b); });
     const auto index = static_cast<int>(at - items_.begin());
     items_.insert(at, item);
     insertItem(index, fromWindows1252(item));

@@ -47,10 +47,8 @@ void ResizerPanel::collect(QWidget& parent, QSize parentSize)
         if (!control || widget->isWindow())
             continue;
         const QRect bounds = widget->geometry();
-        Fractions f{widget,
-                    fraction(bounds.left(), parentSize.width()),
-                    fraction(bounds.top(), parentSize.height()),
-                    fraction(bounds.width(), parentSize.width()),
+        Fractions f{widget, fraction(bounds.left(), parentSize.width()),
+                    fraction(bounds.top(), parentSize.height()), fraction(bounds.width(), parentSize.width()),
                     fraction(bounds.height(), parentSize.height())};
         if (control->hasTextFont()) {
             f.fontByWidth = fraction(control->fontPoints(), bounds.width());

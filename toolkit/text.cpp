@@ -69,8 +69,8 @@ QString fromWindows1252(std::string_view text)
     result.reserve(static_cast<qsizetype>(text.size()));
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        result.append(QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80]
-                                                        : static_cast<char16_t>(byte)));
+        result.append(
+            QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte)));
     }
     return result;
 }

@@ -7,8 +7,8 @@
 namespace {
 
 const std::vector<std::string> kTenWords = {
-    "ca[1]sa[2].jpg",  "so[1]le[2].jpg",   "lu[1]na[2].jpg",  "me[1]la[2].jpg",      "pe[1]ra[2].jpg",
-    "u[1]va[2].jpg",   "gat[1]to[2].jpg",  "ca[1]ne[2].jpg",  "fio[1]re[2].jpg",     "ba[1]na[2]na[3].jpg",
+    "ca[1]sa[2].jpg", "so[1]le[2].jpg",  "lu[1]na[2].jpg", "me[1]la[2].jpg",  "pe[1]ra[2].jpg",
+    "u[1]va[2].jpg",  "gat[1]to[2].jpg", "ca[1]ne[2].jpg", "fio[1]re[2].jpg", "ba[1]na[2]na[3].jpg",
 };
 
 class PlayTest : public WindowTest {
@@ -89,8 +89,8 @@ TEST_F(PlayTest, EachLayoutPutsEveryKeyOnItsTile)
         for (int row = 1; row <= 10; ++row) {
             EXPECT_EQ(tileOfRow(layout, row).caption(), panel(20 + row).caption()) << layout << "/" << row;
             EXPECT_EQ(panel(20 + row).caption(),
-                      tk::ToCapitals(game::SortedSyllableText(pictureList()[static_cast<std::size_t>(row - 1)],
-                                                              collation)));
+                      tk::ToCapitals(game::SortedSyllableText(
+                          pictureList()[static_cast<std::size_t>(row - 1)], collation)));
         }
     }
     EXPECT_TRUE(reports.texts.empty());
@@ -155,7 +155,7 @@ TEST_F(PlayTest, ABrokenFirstPictureStopsTheDealAfterTheKeys)
     ASSERT_EQ(reports.texts.size(), 1u);
     EXPECT_EQ(reports.texts[0], "Not a JPEG file: starts with $47 $49.");
     EXPECT_TRUE(panel(35).isVisible());
-    EXPECT_EQ(panel(31).caption(), "B_____"); // the hint keeps the case of the name
+    EXPECT_EQ(panel(31).caption(), "B_____");   // the hint keeps the case of the name
     EXPECT_EQ(panel(21).caption(), " Bro ken"); // keys built, not re-cased
     EXPECT_EQ(panel(1).caption(), "");          // no tiles dealt
     EXPECT_EQ(random.reseeds, 1);
@@ -194,7 +194,9 @@ TEST_F(PlayTest, ABrokenPictureIsReportedAtEveryMovementAfterItsHint)
     folder.addFile("immagini/ro[1]to[2].jpg", "broken");
     open();
     const int casa = indexOf("ca[1]sa[2].jpg");
-    deal({casa, indexOf("ro[1]to[2].jpg"), indexOf("lu[1]na[2].jpg"), casa, casa, casa, casa, casa, casa, casa}, 0);
+    deal({casa, indexOf("ro[1]to[2].jpg"), indexOf("lu[1]na[2].jpg"), casa, casa, casa, casa, casa, casa,
+          casa},
+         0);
     auto& picture = control<tk::PictureBox>("Immagine");
     const QImage shown = picture.picture();
     hover(panel(12));

@@ -32,7 +32,10 @@ const NameCase kNames[] = {
     {"a3[1]b[2].jpg", {"a3", "b", ".jpg"}, " .jpg a3 b", "AB", "ab"},
     // More than nine syllables: the tenth is on no tile, its 0 stays in the word.
     {"a[1]b[2]c[3]d[4]e[5]f[6]g[7]h[8]i[9]j[10].jpg",
-     {"a", "b", "c", "d", "e", "f", "g", "h", "i"}, " a b c d e f g h i", "ABCDEFGHIJ0", "abcdefghij0"},
+     {"a", "b", "c", "d", "e", "f", "g", "h", "i"},
+     " a b c d e f g h i",
+     "ABCDEFGHIJ0",
+     "abcdefghij0"},
     // Repeated syllables stay.
     {"ma[1]ma[2].jpg", {"ma", "ma"}, " ma ma", "MAMA", "mama"},
     // A marker that stands twice counts at its first occurrence.

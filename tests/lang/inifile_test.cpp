@@ -8,20 +8,19 @@ namespace {
 
 TEST(IniFile, ReadsTheDialectOfLanguageFiles)
 {
-    const lang::IniFile ini = lang::IniFile::parse(
-        "[Other]\r\n"
-        "Principale.Esci.Caption=WRONG\r\n"
-        "  [ translations ]  \r\n"
-        "  principale.esci.caption   =   EXIT  \r\n"
-        "Quoted = \" ESCI \"\n"
-        "Single='it''s'\r"
-        "Empty=\r\n"
-        "NoEquals\r\n"
-        "Duplicate = first\r\n"
-        "Duplicate = second\r\n"
-        "Mismatched = \"x'\r\n"
-        "[Translations]\r\n"
-        "Later = not read\r\n");
+    const lang::IniFile ini = lang::IniFile::parse("[Other]\r\n"
+                                                   "Principale.Esci.Caption=WRONG\r\n"
+                                                   "  [ translations ]  \r\n"
+                                                   "  principale.esci.caption   =   EXIT  \r\n"
+                                                   "Quoted = \" ESCI \"\n"
+                                                   "Single='it''s'\r"
+                                                   "Empty=\r\n"
+                                                   "NoEquals\r\n"
+                                                   "Duplicate = first\r\n"
+                                                   "Duplicate = second\r\n"
+                                                   "Mismatched = \"x'\r\n"
+                                                   "[Translations]\r\n"
+                                                   "Later = not read\r\n");
     const struct {
         const char* section;
         const char* key;
@@ -61,14 +60,21 @@ TEST(StrToInt, FollowsTheExactConversionRule)
         const char* text;
         std::int32_t value;
     } valid[] = {
-        {"$1F", 31},       {"$1f", 31},         {"-5", -5},          {"+7", 7},
-        {"  42", 42},      {"$FFFFFFFF", -1},   {"$80000000", INT32_MIN},
-        {"2147483647", INT32_MAX},              {"-2147483648", INT32_MIN}, {"007", 7},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"-5", -5},
+        {"+7", 7},
+        {"  42", 42},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"007", 7},
     };
     for (const auto& c : valid)
         EXPECT_EQ(lang::StrToInt(c.text), c.value) << c.text;
-    for (const char* text : {"12a", "-$1", "2147483648", "-2147483649", "", " ", "$", "$123456789", "1 ",
-                             "+", "0x1F", "1.5", "$G"}) {
+    for (const char* text : {"12a", "-$1", "2147483648", "-2147483649", "", " ", "$", "$123456789", "1 ", "+",
+                             "0x1F", "1.5", "$G"}) {
         try {
             lang::StrToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";

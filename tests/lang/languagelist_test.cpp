@@ -24,8 +24,14 @@ TEST(LanguageList, SplitsLinesAsTheListFileIsRead)
         {"LF only", "italiano\nenglish\n", {"italiano", "english"}},
         {"CR only", "italiano\renglish\r", {"italiano", "english"}},
         {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
-        {"byte 26 ends the file", std::string("ital\x1A" "iano\r\nenglish"), {"ital"}},
-        {"byte 26 after a line end", std::string("a\r\n\x1A" "b"), {"a"}},
+        {"byte 26 ends the file",
+         std::string("ital\x1A"
+                     "iano\r\nenglish"),
+         {"ital"}},
+        {"byte 26 after a line end",
+         std::string("a\r\n\x1A"
+                     "b"),
+         {"a"}},
         {"blanks stay", "  name  \r\n", {"  name  "}},
         {"empty lines and duplicates stay", "a\r\n\r\na\r\n", {"a", "", "a"}},
     };
@@ -46,9 +52,12 @@ TEST(LanguageList, SystemErrorsGiveTheProgramsMessages)
         int code;
         const char* message;
     } cases[] = {
-        {ENOENT, 2, "File not found"},       {ENOTDIR, 3, "Invalid filename"},
-        {ENAMETOOLONG, 3, "Invalid filename"}, {EMFILE, 4, "Too many open files"},
-        {EACCES, 5, "File access denied"},   {EISDIR, 5, "File access denied"},
+        {ENOENT, 2, "File not found"},
+        {ENOTDIR, 3, "Invalid filename"},
+        {ENAMETOOLONG, 3, "Invalid filename"},
+        {EMFILE, 4, "Too many open files"},
+        {EACCES, 5, "File access denied"},
+        {EISDIR, 5, "File access denied"},
         {EIO, EIO, "I/O error 5"},
     };
     for (const auto& c : cases) {
@@ -81,10 +90,13 @@ TEST(LanguageList, OpeningFailuresAreReported)
 TEST(LanguageList, ReadsEveryEntryInOrder)
 {
     testing_support::ProgramFolder folder;
-    folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nfran\xE7" "ais\r\n");
+    folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nfran\xE7"
+                                 "ais\r\n");
     Entries entries;
     lang::ReadLanguageList(folder.path() + "lingue.txt", [&](const std::string& e) { entries.push_back(e); });
-    EXPECT_EQ(entries, (Entries{"italiano", "English", "fran\xE7" "ais"}));
+    EXPECT_EQ(entries, (Entries{"italiano", "English",
+                                "fran\xE7"
+                                "ais"}));
 }
 
 TEST(LanguageFilePath, IsTheProgramFolderTheNameInSmallLettersAndLng)

@@ -110,9 +110,9 @@ TEST_F(TranslatorTest, ListValuesSplitBySeparator)
         QStringList items;
     } cases[] = {
         {",", ",", {"a", "b", "", "c"}},
-        {"", ",", {"a", "b", "", "c"}},       // empty stores ","
-        {"   ", ",", {"a", "b", "", "c"}},    // blanks only store ","
-        {" ; ", " ; ", {"a, b,,c,"}},         // stored as given: not found in the value
+        {"", ",", {"a", "b", "", "c"}},    // empty stores ","
+        {"   ", ",", {"a", "b", "", "c"}}, // blanks only store ","
+        {" ; ", " ; ", {"a, b,,c,"}},      // stored as given: not found in the value
     };
     for (const auto& c : cases) {
         language.setSeparator(c.separator);
@@ -137,8 +137,9 @@ TEST_F(TranslatorTest, ABadIntegerStopsTheRunAndKeepsWhatWasWritten)
     language.OnBeforeTranslation = [&](lang::TLanguage&) { ++before; };
     language.OnAfterTranslation = [&](lang::TLanguage&) { ++after; };
     try {
-        translate("Principale.Esci.Caption = EXIT\r\nPrincipale.Esci.Count = 12a\r\nPrincipale.Caption = W\r\n",
-                  {"Principale.Esci.Caption", "Principale.Esci.Count", "Principale.Caption"});
+        translate(
+            "Principale.Esci.Caption = EXIT\r\nPrincipale.Esci.Count = 12a\r\nPrincipale.Caption = W\r\n",
+            {"Principale.Esci.Caption", "Principale.Esci.Count", "Principale.Caption"});
         ADD_FAILURE() << "no error";
     } catch (const tk::EConvertError& e) {
         EXPECT_EQ(e.message(), "'12a' is not a valid integer value");

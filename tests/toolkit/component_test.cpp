@@ -69,11 +69,9 @@ TEST(Properties, LookupIgnoresCaseAndPrefersTheMostDerivedKind)
         tk::PropertyKind kind;
     } cases[] = {
         {"CAPTION", true, tk::PropertyKind::TextList}, // the derived class's own property
-        {"tag", true, tk::PropertyKind::Integer},
-        {"Ratio", true, tk::PropertyKind::Other},
+        {"tag", true, tk::PropertyKind::Integer},      {"Ratio", true, tk::PropertyKind::Other},
         {"Fixed", true, tk::PropertyKind::Other}, // cannot be written
-        {"objectName", true, tk::PropertyKind::Text},
-        {"Missing", false, tk::PropertyKind::Other},
+        {"objectName", true, tk::PropertyKind::Text},  {"Missing", false, tk::PropertyKind::Other},
         {"", false, tk::PropertyKind::Other},
     };
     for (const auto& c : cases) {

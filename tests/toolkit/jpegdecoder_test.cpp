@@ -22,7 +22,8 @@ testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
     file.write(jpeg.data(), static_cast<qint64>(jpeg.size()));
     file.close();
     QProcess djpeg;
-    djpeg.start(DJPEG_EXECUTABLE, {"-colors", "256", "-dither", "fs", "-dct", "int", "-bmp", file.fileName()});
+    djpeg.start(DJPEG_EXECUTABLE,
+                {"-colors", "256", "-dither", "fs", "-dct", "int", "-bmp", file.fileName()});
     EXPECT_TRUE(djpeg.waitForFinished(30000));
     EXPECT_EQ(djpeg.exitCode(), 0) << djpeg.readAllStandardError().toStdString();
     return testing_support::readIndexedBmp(djpeg.readAllStandardOutput());

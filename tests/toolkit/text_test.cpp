@@ -48,8 +48,8 @@ TEST(Collation, IgnoresCaseAndSortsAccentedLettersWithTheirBaseLetters)
 {
     const tk::Collation collation;
     EXPECT_TRUE(collation.before("", "a"));
-    EXPECT_TRUE(collation.before("e", "\xE8z"));    // è after e ...
-    EXPECT_TRUE(collation.before("\xE8", "f"));     // ... and before f, not after z
+    EXPECT_TRUE(collation.before("e", "\xE8z")); // è after e ...
+    EXPECT_TRUE(collation.before("\xE8", "f"));  // ... and before f, not after z
     EXPECT_TRUE(collation.before("CA", "sa"));
     EXPECT_EQ(collation.compare("Ca", "ca"), 0);
 }
