@@ -49,6 +49,7 @@ TEST_F(ChooserTest, AReleaseOnEachStripeOpensTheListReadAfresh)
         EXPECT_EQ(items(), (std::vector<std::string>{"italiano", "English"}));
         EXPECT_EQ(chooser().fieldText(), "italiano"); // the field keeps its text
     }
+    EXPECT_TRUE(window().language().languageFile().isEmpty()); // refilling applied no language
     folder.addFile("lingue.txt", "deutsch\n");
     releaseOver(control<tk::Shape>("RichiamaLingua2"));
     chooser().hidePopup();

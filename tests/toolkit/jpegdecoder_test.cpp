@@ -96,4 +96,15 @@ TEST(DecoderErrors, TheFirstErrorOrWarningStopsWithTheDecodersMessageInDollarHex
     EXPECT_FALSE(damagedMessage.contains("0x")) << damagedMessage.toStdString();
 }
 
+TEST(DecoderErrors, APictureTooLargeForMemoryIsRefusedBeforeDecoding)
+{
+    // A small file whose frame header claims 60000 x 60000 pixels.
+    std::string jpeg = testing_support::makeJpeg(16, 16);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    const char size[] = {'\xEA', '\x60', '\xEA', '\x60'}; // 60000, 60000 (height, width)
+    jpeg.replace(frame + 5, 4, size, 4);
+    EXPECT_EQ(decodeError(jpeg), "Picture too large to show: 60000 x 60000 pixels");
+}
+
 } // namespace
