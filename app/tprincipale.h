@@ -38,7 +38,6 @@ public:
     }
     tk::Panel& panel(int number) const;
     lang::TLanguage& language() const { return control<lang::TLanguage>("Language1"); }
-    const QString& programFolder() const { return programFolder_; }
     const game::Game& game() const { return *game_; }
 
     // Window events.

@@ -13,7 +13,6 @@ public:
     // < 0, 0 or > 0, as a comes before, with or after b.
     int compare(std::string_view a, std::string_view b) const;
     bool before(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
-    QLocale locale() const { return collator_.locale(); }
 
     // The locale used: the system's own, unless that one collates by code point
     // (C and POSIX), where Italian, the game's language, takes its place.

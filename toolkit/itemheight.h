@@ -6,6 +6,5 @@ namespace tk {
 
 // Gives every item of a combo box's list the same height.
 void setComboItemHeight(QComboBox& combo, int height);
-int comboItemHeight(const QComboBox& combo);
 
 } // namespace tk

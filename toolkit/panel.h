@@ -28,7 +28,6 @@ public:
     void setTextAlignment(Qt::Alignment alignment);
     // Pressing the left button on the enabled panel starts a drag at once.
     void setDragAutomatic(bool on) { dragAutomatic_ = on; }
-    bool isDragging() const { return dragging_; }
 
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
