@@ -89,18 +89,26 @@ template <typename Calls> bool guardedCalls(ErrorManager& errors, Calls&& calls)
 struct Decompressor {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
+    bool created = false;
 
     Decompressor()
     {
-        static const DollarMessageTable table(jpeg_std_error(&errors.pub)->jpeg_message_table,
-                                              JMSG_LASTMSGCODE - 1);
         cinfo.err = jpeg_std_error(&errors.pub);
+        static const DollarMessageTable table(errors.pub.jpeg_message_table, errors.pub.last_jpeg_message);
         errors.pub.jpeg_message_table = table.table();
         errors.pub.error_exit = stopOnError;
         errors.pub.emit_message = stopOnWarning;
-        jpeg_create_decompress(&cinfo);
+        // Creation can fail too (memory, a library of another version).
+        jpeg_decompress_struct* info = &cinfo;
+        if (!guardedCalls(errors, [info] { jpeg_create_decompress(info); }))
+            fail();
+        created = true;
     }
-    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
+    ~Decompressor()
+    {
+        if (created)
+            jpeg_destroy_decompress(&cinfo);
+    }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
