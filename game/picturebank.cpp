@@ -1,10 +1,42 @@
 #include "picturebank.h"
 
+#include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
-#include <QDirIterator>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace game {
+
+namespace {
+
+bool endsWithJpg(std::string_view name)
+{
+    return name.size() >= 4 && tk::SameTextAscii(name.substr(name.size() - 4), ".jpg");
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(tk::encodeFilePath(path).constData(), &info) == 0;
+}
+
+// The name's bytes as they stand on disk when the name was taken byte for byte: each
+// byte from 0x80 up as the escape that encodeFilePath turns back into that byte.
+QString rawFileName(const std::string& pictureName)
+{
+    QString name;
+    for (char c : pictureName) {
+        const auto byte = static_cast<unsigned char>(c);
+        name.append(byte < 0x80 ? QChar(c) : tk::decodeFilePath(std::string_view(&c, 1)).at(0));
+    }
+    return name;
+}
+
+} // namespace
 
 QString ProgramFolder(const QString& executablePath)
 {
@@ -13,19 +45,40 @@ QString ProgramFolder(const QString& executablePath)
 
 QString PicturePath(const QString& programFolder, const std::string& pictureName)
 {
-    return programFolder + QStringLiteral("/immagini/") + tk::fromWindows1252(pictureName);
+    const QString folder = programFolder + QStringLiteral("/immagini/");
+    const QString asUtf8 = folder + tk::fromWindows1252(pictureName);
+    if (std::all_of(pictureName.begin(), pictureName.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return asUtf8;
+    // A name with accented letters is on disk as UTF-8, or, when it was listed byte
+    // for byte, as those very bytes.
+    if (exists(asUtf8))
+        return asUtf8;
+    const QString asBytes = folder + rawFileName(pictureName);
+    return exists(asBytes) ? asBytes : asUtf8;
+}
+
+std::string PictureNameOf(std::string_view fileName)
+{
+    if (tk::isValidUtf8(fileName))
+        return tk::toWindows1252(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
+    return std::string(fileName);
 }
 
 std::vector<std::string> ScanPictureFolder(const QString& programFolder)
 {
     std::vector<std::string> names;
-    QDirIterator entries(programFolder + QStringLiteral("/immagini/"),
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
-            names.push_back(tk::toWindows1252(name));
+    // Read with the system's own calls, not QDirIterator: Qt passes over names that are
+    // not valid UTF-8, and those are pictures too.
+    const QByteArray folder = tk::encodeFilePath(programFolder + QStringLiteral("/immagini/"));
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
+    if (!entries)
+        return names;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (endsWithJpg(name))
+            names.push_back(PictureNameOf(name));
     }
     return names;
 }

@@ -1,8 +1,13 @@
 #include "inifile.h"
 
+#include "languagelist.h"
+
+#include "toolkit/errors.h"
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
+#include "toolkit/lines.h"
 #include "toolkit/text.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace lang {
@@ -28,22 +33,24 @@ std::string_view unquote(std::string_view value)
 
 IniFile IniFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const tk::WholeFile file = tk::readRegularFile(path, tk::kMaxTextFileBytes);
+    if (file.outcome == tk::WholeFile::Outcome::TooLarge)
+        throw tk::EInOutError(QStringLiteral("File too large: %1 holds %2, at most %3 are read")
+                                  .arg(tk::displayFilePath(path), tk::describeSize(file.size),
+                                       tk::describeSize(tk::kMaxTextFileBytes)),
+                              kFileTooLargeCode);
+    if (!file.ok())
         return {};
-    const QByteArray bytes = file.readAll();
-    return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return parse(file.bytes);
 }
 
 IniFile IniFile::parse(std::string_view bytes)
 {
     IniFile ini;
     bool inSection = false;
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find('\r'), bytes.find('\n'));
-        const std::string_view line = trimBlanks(bytes.substr(0, end));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        // A CR LF pair reads as a line and an empty one, and empty lines are skipped.
+    tk::LineSplitter lines(bytes);
+    while (const auto next = lines.next()) {
+        const std::string_view line = trimBlanks(next->text);
         if (line.empty())
             continue;
         if (line.front() == '[') {

@@ -17,7 +17,8 @@ namespace lang {
 // stands twice, the first one counts. Lines end at CR, LF or CR LF.
 class IniFile {
 public:
-    // A file that is missing or cannot be read has no entries.
+    // A file that is missing, cannot be read or is no regular file has no entries;
+    // one over tk::kMaxTextFileBytes throws EInOutError naming it and its size.
     static IniFile load(const QString& path);
     static IniFile parse(std::string_view bytes);
 

@@ -3,12 +3,11 @@
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
-#include <QFile>
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
+#include "toolkit/lines.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lang {
 
@@ -18,20 +17,15 @@ std::vector<std::string> SplitLanguageList(std::string_view bytes, bool complete
         bytes = bytes.substr(0, eof);
         complete = true;
     }
-    std::vector<std::string> entries;
     // The first line is read before the end is looked for, so an empty file gives
     // one empty entry.
-    do {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            if (complete)
-                entries.emplace_back(bytes);
-            break;
-        }
-        entries.emplace_back(bytes.substr(0, end));
-        const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        bytes.remove_prefix(end + (crlf ? 2 : 1));
-    } while (!bytes.empty());
+    if (bytes.empty())
+        return complete ? std::vector<std::string>{std::string()} : std::vector<std::string>{};
+    std::vector<std::string> entries;
+    tk::LineSplitter lines(bytes);
+    while (const auto line = lines.next())
+        if (line->ended || complete)
+            entries.emplace_back(line->text);
     return entries;
 }
 
@@ -67,31 +61,27 @@ namespace {
 
 void ReadLanguageList(const QString& path, const std::function<void(const std::string&)>& add)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail(errno);
-    std::string bytes;
-    int error = 0;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        error = errno;
-    else if (S_ISDIR(info.st_mode))
-        error = EISDIR;
-    char chunk[65536];
-    while (error == 0) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got > 0)
-            bytes.append(chunk, static_cast<std::size_t>(got));
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-            error = errno;
+    const tk::WholeFile file = tk::readRegularFile(path, tk::kMaxTextFileBytes);
+    using Outcome = tk::WholeFile::Outcome;
+    switch (file.outcome) {
+    case Outcome::CannotOpen:
+        fail(file.systemError);
+    case Outcome::NotRegular:
+        // A folder, a FIFO or a device named lingue.txt is refused as a folder is.
+        fail(EISDIR);
+    case Outcome::TooLarge:
+        throw tk::EInOutError(QStringLiteral("File too large: %1 holds %2, at most %3 are read")
+                                  .arg(tk::displayFilePath(path), tk::describeSize(file.size),
+                                       tk::describeSize(tk::kMaxTextFileBytes)),
+                              kFileTooLargeCode);
+    case Outcome::Read:
+    case Outcome::ReadFailed:
+        break;
     }
-    ::close(fd);
-    for (const std::string& entry : SplitLanguageList(bytes, error == 0))
+    for (const std::string& entry : SplitLanguageList(file.bytes, file.ok()))
         add(entry);
-    if (error != 0)
-        fail(error);
+    if (!file.ok())
+        fail(file.systemError);
 }
 
 QString LanguageFilePath(const QString& programFolder, const std::string& languageName)

@@ -18,7 +18,8 @@ std::vector<std::string> SplitLanguageList(std::string_view bytes, bool complete
 
 // Reads the list file at `path` and passes each entry to `add` in order. Throws
 // EInOutError when the file cannot be opened or read, after passing on the entries
-// read so far.
+// read so far; when it is no regular file (as for a folder: "File access denied");
+// and when it holds more than tk::kMaxTextFileBytes, before reading anything.
 void ReadLanguageList(const QString& path, const std::function<void(const std::string&)>& add);
 
 // The message and code of EInOutError for a system error number.
@@ -27,6 +28,8 @@ struct InOutFailure {
     QString message;
 };
 InOutFailure inOutFailure(int systemError);
+// The code of EInOutError for a file too large to read (the system's EFBIG).
+inline constexpr int kFileTooLargeCode = 27;
 
 // The language file of a language: the program folder, the name with A..Z made small
 // (nothing trimmed), and ".lng".

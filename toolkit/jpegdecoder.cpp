@@ -15,8 +15,8 @@ namespace tk {
 
 namespace {
 
-// The library's message table with every "0x%..x" made "$%..X": upper-case hex,
-// padded with blanks instead of zeros, as the program writes hexadecimal values.
+// The library's message table with every "0x%..x" made "$%..X": hexadecimal values
+// are shown in capitals after a "$", padded with blanks instead of zeros.
 class DollarMessageTable {
 public:
     explicit DollarMessageTable(const char* const* table, int last)
@@ -112,8 +112,37 @@ struct Decompressor {
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
-    [[noreturn]] void fail() const { throw EJPEGException(QString::fromLatin1(errors.message)); }
+    // Throws the decoder's message; running out of the memory allowed says so in
+    // the program's words, with the picture's size.
+    [[noreturn]] void fail() const
+    {
+        const int code = errors.pub.msg_code;
+        if ((code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) && cinfo.output_width > 0)
+            throw notEnoughMemory();
+        throw EJPEGException(QString::fromLatin1(errors.message));
+    }
+    EJPEGException notEnoughMemory() const
+    {
+        return EJPEGException(QStringLiteral("Not enough memory to show a picture of %1 x %2 pixels")
+                                  .arg(cinfo.output_width)
+                                  .arg(cinfo.output_height));
+    }
 };
+
+// The palette code below shows one, three or four (CMYK) components; with any
+// other count the quantizer's colour map has rows that it would misread.
+bool paletteCanShow(const jpeg_decompress_struct& cinfo)
+{
+    switch (cinfo.out_color_components) {
+    case 1:
+    case 3:
+        return true;
+    case 4:
+        return cinfo.out_color_space == JCS_CMYK;
+    default:
+        return false;
+    }
+}
 
 QRgb paletteEntry(const jpeg_decompress_struct& cinfo, int i)
 {
@@ -135,9 +164,16 @@ QRgb paletteEntry(const jpeg_decompress_struct& cinfo, int i)
 
 QImage decodeJpeg(std::span<const unsigned char> data)
 {
+    return decodeJpeg(data, DecodeLimits{});
+}
+
+QImage decodeJpeg(std::span<const unsigned char> data, const DecodeLimits& limits)
+{
     Decompressor d;
     jpeg_decompress_struct* cinfo = &d.cinfo;
-    const bool started = guardedCalls(d.errors, [cinfo, data] {
+    const long maxMemory = static_cast<long>(limits.maxMemory);
+    const bool started = guardedCalls(d.errors, [cinfo, data, maxMemory] {
+        cinfo->mem->max_memory_to_use = maxMemory;
         jpeg_mem_src(cinfo, data.data(), static_cast<unsigned long>(data.size()));
         jpeg_read_header(cinfo, TRUE);
         cinfo->quantize_colors = TRUE;
@@ -147,21 +183,21 @@ QImage decodeJpeg(std::span<const unsigned char> data)
         cinfo->dct_method = JDCT_ISLOW;
         cinfo->do_fancy_upsampling = TRUE;
         jpeg_calc_output_dimensions(cinfo);
+        if (!paletteCanShow(*cinfo))
+            ERREXIT(cinfo, JERR_CONVERSION_NOTIMPL);
     });
     if (!started)
         d.fail();
 
     const std::size_t pixels = std::size_t{cinfo->output_width} * cinfo->output_height;
-    if (pixels > kMaxPicturePixels)
+    if (pixels > limits.maxPixels)
         throw EJPEGException(QStringLiteral("Picture too large to show: %1 x %2 pixels")
                                  .arg(cinfo->output_width)
                                  .arg(cinfo->output_height));
     QImage image(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
                  QImage::Format_Indexed8);
     if (image.isNull())
-        throw EJPEGException(QStringLiteral("Not enough memory to show a picture of %1 x %2 pixels")
-                                 .arg(cinfo->output_width)
-                                 .arg(cinfo->output_height));
+        throw d.notEnoughMemory();
 
     unsigned char* bits = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());

@@ -13,10 +13,26 @@ namespace tk {
 //
 // The first error or warning of the decoder stops it and throws EJPEGException with
 // the decoder's message, hexadecimal values written with "$" instead of "0x".
+//
+// A picture of more than `maxPixels` pixels is refused before any memory is taken
+// ("Picture too large to show: W x H pixels"), and the decoder's working memory is
+// held under `maxMemory` bytes ("Not enough memory to show a picture of W x H
+// pixels"). A file whose colour components the palette cannot show (anything but
+// grey, three colours, or CMYK) is refused before decoding with the decoder's own
+// "Unsupported color conversion request".
+struct DecodeLimits;
+QImage decodeJpeg(std::span<const unsigned char> data, const DecodeLimits& limits);
 QImage decodeJpeg(std::span<const unsigned char> data);
 
-// The largest picture, in pixels, that is decoded; a larger one is refused with a
-// clear message instead of exhausting memory.
-inline constexpr std::size_t kMaxPicturePixels = std::size_t{16384} * 16384;
+// 64 megapixels (8192 x 8192) hold every phone photo of today with room to spare;
+// 1 GiB of working memory is what the largest of them needs with two-pass
+// quantization and a progressive file, and no more.
+inline constexpr std::size_t kMaxPicturePixels = std::size_t{1} << 26;
+inline constexpr std::size_t kMaxDecoderMemory = std::size_t{1} << 30;
+
+struct DecodeLimits {
+    std::size_t maxPixels = kMaxPicturePixels;
+    std::size_t maxMemory = kMaxDecoderMemory;
+};
 
 } // namespace tk

@@ -3,62 +3,30 @@
 #include "errors.h"
 #include "jpegdecoder.h"
 
-#include <QFile>
+#include "filepath.h"
+#include "filereader.h"
+
 #include <QPainter>
-
-#include <algorithm>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tk {
 
 namespace {
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+std::span<const unsigned char> asBytes(const std::string& data)
+{
+    return {reinterpret_cast<const unsigned char*>(data.data()), data.size()};
+}
 } // namespace
 
-std::vector<unsigned char> readWholeFile(const QString& path)
+std::string readPictureFile(const QString& path)
 {
-    const auto cannotOpen = [&] { return EFOpenError(QStringLiteral("Cannot open file %1").arg(path)); };
-    const QByteArray native = QFile::encodeName(path);
-    const FileDescriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw cannotOpen();
-    // Read straight into a buffer of the file's size; a file that grows meanwhile is
-    // read to its end all the same.
-    std::vector<unsigned char> data(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == data.size())
-            data.resize(std::max<std::size_t>(data.size() * 2, 65536));
-        const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw cannotOpen();
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    data.resize(filled);
-    return data;
+    WholeFile file = readRegularFile(path, kMaxPictureFileBytes);
+    if (file.outcome == WholeFile::Outcome::TooLarge)
+        throw EFOpenError(QStringLiteral("Picture file too large to show: %1 holds %2, at most %3 are read")
+                              .arg(displayFilePath(path), describeSize(file.size),
+                                   describeSize(kMaxPictureFileBytes)));
+    if (!file.ok())
+        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(displayFilePath(path)));
+    return std::move(file.bytes);
 }
 
 PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
@@ -71,10 +39,15 @@ PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
 
 void PictureBox::loadFile(const QString& path)
 {
-    const std::vector<unsigned char> data = readWholeFile(path);
-    QImage decoded = data.empty() ? QImage() : decodeJpeg(data);
+    std::string data = readPictureFile(path);
     fileName_ = path;
+    // The same bytes decode to the same picture: a row previewed again and again (at
+    // every pointer movement) costs a read and a comparison, not a decode.
+    if (data == shownBytes_)
+        return;
+    QImage decoded = data.empty() ? QImage() : decodeJpeg(asBytes(data));
     picture_ = std::move(decoded);
+    shownBytes_ = std::move(data);
     invalidate();
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 namespace tk {
 
 // Shows a JPEG picture, decoded to 8 bits with its palette, stretched over its area
@@ -18,8 +20,9 @@ public:
 
     // Reads the whole file at `path` and shows it in place of the current picture.
     // A file of zero bytes empties the picture. Throws EFOpenError when the file
-    // cannot be opened or read and EJPEGException when it cannot be decoded; the
-    // current picture then stays.
+    // cannot be opened or read or is too large and EJPEGException when it cannot be
+    // decoded; the current picture then stays. A file whose bytes equal those of the
+    // picture on display is not decoded again.
     void loadFile(const QString& path);
 
     const QString& fileName() const { return fileName_; }
@@ -44,13 +47,16 @@ private:
 
     QString fileName_;
     QImage picture_;
+    std::string shownBytes_; // the file that `picture_` was decoded from
     QPixmap drawn_; // the picture as drawn at the current size, made at the first paint
     bool stretch_ = false;
     bool center_ = false;
 };
 
-// Reads a whole file; throws EFOpenError with "Cannot open file %s" when it cannot be
-// opened (missing, unreadable, a folder) or read.
-std::vector<unsigned char> readWholeFile(const QString& path);
+// Reads a whole picture file; throws EFOpenError with "Cannot open file %s" when it
+// cannot be opened or read or is no regular file (a folder, a FIFO, a device), and
+// with a message naming the file and its size when it holds more than
+// kMaxPictureFileBytes.
+std::string readPictureFile(const QString& path);
 
 } // namespace tk

@@ -1,0 +1,31 @@
+#pragma once
+// File paths between the file system's bytes and QString, without loss.
+//
+// Linux file names are bytes, nearly always UTF-8. QFile::decodeName turns bytes that
+// are not valid UTF-8 into U+FFFD, so such a path can no longer be opened. Here each
+// such byte becomes the lone surrogate U+DC80 + byte instead (as Python's
+// "surrogateescape" does), which encodeFilePath turns back into the same byte. Valid
+// UTF-8 decodes as Qt decodes it, so a path from Qt encodes as Qt would encode it.
+
+#include <QByteArray>
+#include <QString>
+
+#include <string_view>
+
+namespace tk {
+
+QString decodeFilePath(std::string_view bytes);
+QByteArray encodeFilePath(const QString& path);
+
+// Whether `bytes` are valid UTF-8 throughout.
+bool isValidUtf8(std::string_view bytes);
+
+// A path for messages: each byte that is not UTF-8 is shown as the Windows-1252
+// character of that byte, which is what such bytes nearly always are.
+QString displayFilePath(const QString& path);
+
+// The full path of the running program, from the file system's bytes; empty when it
+// cannot be found.
+QString executableFilePath();
+
+} // namespace tk

@@ -1,0 +1,121 @@
+#include "filereader.h"
+
+#include "filepath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+
+// Owns one open descriptor, so that every way out of a read closes it, an
+// allocation that throws included.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads into bytes[filled, bytes.size()); returns the count read, 0 at the end, or -1
+// with errno set.
+ssize_t readSome(int fd, std::string& bytes, std::size_t filled)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+} // namespace
+
+WholeFile readRegularFile(const QByteArray& path, std::size_t maxBytes)
+{
+    WholeFile result;
+    // O_NONBLOCK: opening a FIFO for reading would wait for a writer. It changes
+    // nothing for a regular file.
+    const FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+        result.outcome = WholeFile::Outcome::CannotOpen;
+        result.systemError = errno;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = WholeFile::Outcome::NotRegular;
+        return result;
+    }
+    result.size = static_cast<std::uint64_t>(info.st_size);
+    if (result.size > maxBytes) {
+        result.outcome = WholeFile::Outcome::TooLarge;
+        return result;
+    }
+
+    // One buffer of the file's size and one byte more: the last read meets the end
+    // of the file in the spare byte, so a file of the size fstat told is read with no
+    // second allocation. A file that grew meanwhile goes on in steps, up to the limit.
+    std::string& bytes = result.bytes;
+    bytes.resize(static_cast<std::size_t>(result.size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) {
+                result.outcome = WholeFile::Outcome::TooLarge;
+                result.size = filled;
+                bytes.clear();
+                return result;
+            }
+            bytes.resize(std::min(filled + (std::size_t{1} << 20), maxBytes + 1));
+        }
+        const ssize_t got = readSome(file.get(), bytes, filled);
+        if (got < 0) {
+            result.outcome = WholeFile::Outcome::ReadFailed;
+            result.systemError = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (result.ok() && filled > maxBytes) {
+        result.outcome = WholeFile::Outcome::TooLarge;
+        result.size = filled;
+        bytes.clear();
+        return result;
+    }
+    bytes.resize(filled);
+    if (result.ok())
+        result.size = filled;
+    return result;
+}
+
+WholeFile readRegularFile(const QString& path, std::size_t maxBytes)
+{
+    return readRegularFile(encodeFilePath(path), maxBytes);
+}
+
+QString describeSize(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kib = 1024;
+    if (bytes >= kib * kib)
+        return QStringLiteral("%1 MiB").arg(static_cast<double>(bytes) / double(kib * kib), 0, 'f', 1);
+    if (bytes >= kib)
+        return QStringLiteral("%1 KiB").arg(static_cast<double>(bytes) / double(kib), 0, 'f', 1);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace tk
