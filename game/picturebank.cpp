@@ -47,7 +47,8 @@ QString PicturePath(const QString& programFolder, const std::string& pictureName
 {
     const QString folder = programFolder + QStringLiteral("/immagini/");
     const QString asUtf8 = folder + tk::fromWindows1252(pictureName);
-    if (std::all_of(pictureName.begin(), pictureName.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (std::all_of(pictureName.begin(), pictureName.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return asUtf8;
     // A name with accented letters is on disk as UTF-8, or, when it was listed byte
     // for byte, as those very bytes.

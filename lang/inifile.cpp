@@ -35,10 +35,9 @@ IniFile IniFile::load(const QString& path)
 {
     const tk::WholeFile file = tk::readRegularFile(path, tk::kMaxTextFileBytes);
     if (file.outcome == tk::WholeFile::Outcome::TooLarge)
-        throw tk::EInOutError(QStringLiteral("File too large: %1 holds %2, at most %3 are read")
-                                  .arg(tk::displayFilePath(path), tk::describeSize(file.size),
-                                       tk::describeSize(tk::kMaxTextFileBytes)),
-                              kFileTooLargeCode);
+        throw tk::EInOutError(
+            tk::fileTooLargeMessage(QStringLiteral("Language file"), path, file.size, tk::kMaxTextFileBytes),
+            kFileTooLargeCode);
     if (!file.ok())
         return {};
     return parse(file.bytes);

@@ -70,9 +70,8 @@ void ReadLanguageList(const QString& path, const std::function<void(const std::s
         // A folder, a FIFO or a device named lingue.txt is refused as a folder is.
         fail(EISDIR);
     case Outcome::TooLarge:
-        throw tk::EInOutError(QStringLiteral("File too large: %1 holds %2, at most %3 are read")
-                                  .arg(tk::displayFilePath(path), tk::describeSize(file.size),
-                                       tk::describeSize(tk::kMaxTextFileBytes)),
+        throw tk::EInOutError(tk::fileTooLargeMessage(QStringLiteral("List of languages"), path, file.size,
+                                                      tk::kMaxTextFileBytes),
                               kFileTooLargeCode);
     case Outcome::Read:
     case Outcome::ReadFailed:

@@ -108,14 +108,12 @@ WholeFile readRegularFile(const QString& path, std::size_t maxBytes)
     return readRegularFile(encodeFilePath(path), maxBytes);
 }
 
-QString describeSize(std::uint64_t bytes)
+QString fileTooLargeMessage(const QString& what, const QString& path, std::uint64_t size, std::size_t limit)
 {
-    constexpr std::uint64_t kib = 1024;
-    if (bytes >= kib * kib)
-        return QStringLiteral("%1 MiB").arg(static_cast<double>(bytes) / double(kib * kib), 0, 'f', 1);
-    if (bytes >= kib)
-        return QStringLiteral("%1 KiB").arg(static_cast<double>(bytes) / double(kib), 0, 'f', 1);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 too large: %2 holds %3 bytes, more than the %4 MiB such a file may hold")
+        .arg(what, displayFilePath(path))
+        .arg(size)
+        .arg(limit >> 20);
 }
 
 } // namespace tk

@@ -14,11 +14,11 @@ namespace tk {
 
 struct WholeFile {
     enum class Outcome {
-        Read,        // every byte is in `bytes`
-        CannotOpen,  // open() or fstat() failed; `systemError` tells why
-        NotRegular,  // a folder, a FIFO, a device, a socket: nothing was read
-        TooLarge,    // larger than the limit; `size` is what the file holds (at least)
-        ReadFailed,  // read() failed; `bytes` holds what was read before, `systemError` why
+        Read,       // every byte is in `bytes`
+        CannotOpen, // open() or fstat() failed; `systemError` tells why
+        NotRegular, // a folder, a FIFO, a device, a socket: nothing was read
+        TooLarge,   // larger than the limit; `size` is what the file holds (at least)
+        ReadFailed, // read() failed; `bytes` holds what was read before, `systemError` why
     };
     Outcome outcome = Outcome::Read;
     int systemError = 0;
@@ -40,7 +40,8 @@ WholeFile readRegularFile(const QString& path, std::size_t maxBytes);
 inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 
-// A size in bytes for messages: "70 MiB", "900 KiB", "12 bytes".
-QString describeSize(std::uint64_t bytes);
+// The message for a file over its limit: "<what> too large: <path> holds <n> bytes,
+// more than the <limit> MiB such a file may hold".
+QString fileTooLargeMessage(const QString& what, const QString& path, std::uint64_t size, std::size_t limit);
 
 } // namespace tk

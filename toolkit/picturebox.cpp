@@ -21,9 +21,8 @@ std::string readPictureFile(const QString& path)
 {
     WholeFile file = readRegularFile(path, kMaxPictureFileBytes);
     if (file.outcome == WholeFile::Outcome::TooLarge)
-        throw EFOpenError(QStringLiteral("Picture file too large to show: %1 holds %2, at most %3 are read")
-                              .arg(displayFilePath(path), describeSize(file.size),
-                                   describeSize(kMaxPictureFileBytes)));
+        throw EFOpenError(
+            fileTooLargeMessage(QStringLiteral("Picture file"), path, file.size, kMaxPictureFileBytes));
     if (!file.ok())
         throw EFOpenError(QStringLiteral("Cannot open file %1").arg(displayFilePath(path)));
     return std::move(file.bytes);

@@ -48,7 +48,7 @@ private:
     QString fileName_;
     QImage picture_;
     std::string shownBytes_; // the file that `picture_` was decoded from
-    QPixmap drawn_; // the picture as drawn at the current size, made at the first paint
+    QPixmap drawn_;          // the picture as drawn at the current size, made at the first paint
     bool stretch_ = false;
     bool center_ = false;
 };

@@ -1,7 +1,12 @@
 #include "game/picturebank.h"
 #include "support/fixtures.h"
+#include "toolkit/filepath.h"
 
 #include <QDir>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -66,6 +71,72 @@ TEST(ScanPictureFolder, WorksUnderAFolderThatWindows1252CannotSpell)
     const QString inner = outer.path() + QStringLiteral("程序/");
     testing_support::writeFile(inner + "immagini/lu[1]na[2].jpg", "x");
     EXPECT_EQ(game::ScanPictureFolder(inner), Names{"lu[1]na[2].jpg"});
+}
+
+TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirBytes)
+{
+    // A zip made on Windows gives Latin-1 names: 0xE8 is "è".
+    testing_support::ProgramFolder folder;
+    const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
+    testing_support::writeNativeFile(pictures + "caf[1]f\xE8[2].jpg", testing_support::makeJpeg(20, 10));
+    testing_support::writeNativeFile(pictures + "t\xE8[1].jpg", "x");
+    folder.addFile(QStringLiteral("immagini/tè[1].jpg"), testing_support::makeJpeg(30, 10));
+    EXPECT_EQ(sorted(game::ScanPictureFolder(folder.path())),
+              sorted({"caf[1]f\xE8[2].jpg", "t\xE8[1].jpg", "t\xE8[1].jpg"}));
+
+    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(folder.path(), "caf[1]f\xE8[2].jpg")),
+              pictures + "caf[1]f\xE8[2].jpg");
+    // Where both spellings exist, the UTF-8 one is opened.
+    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(folder.path(), "t\xE8[1].jpg")),
+              pictures + "t\xC3\xA8[1].jpg");
+    // A missing one is named as the game spells it.
+    EXPECT_EQ(game::PicturePath(folder.path(), "gi\xF9.jpg"),
+              folder.path() + QStringLiteral("/immagini/giù.jpg"));
+}
+
+TEST(ScanPictureFolder, WorksUnderAFolderWhoseNameIsNotUtf8)
+{
+    testing_support::ProgramFolder outer;
+    const QByteArray inner = QFile::encodeName(outer.path()) + "caff\xE8/";
+    testing_support::writeNativeFile(inner + "immagini/lu[1]na[2].jpg", testing_support::makeJpeg(20, 10));
+    const QString programFolder = tk::decodeFilePath(inner.toStdString());
+    EXPECT_EQ(game::ScanPictureFolder(programFolder), Names{"lu[1]na[2].jpg"});
+    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(programFolder, "lu[1]na[2].jpg")),
+              inner + "/immagini/lu[1]na[2].jpg");
+}
+
+TEST(ProgramFolder, IsFoundFromTheBytesOfTheExecutablesPath)
+{
+    testing_support::ProgramFolder outer;
+    const QByteArray folder = QFile::encodeName(outer.path()) + "caff\xE8 \xFF/";
+    std::ifstream program(PRINT_PROGRAM_FOLDER, std::ios::binary);
+    testing_support::writeNativeFile(folder + "program",
+                                     std::string(std::istreambuf_iterator<char>(program), {}));
+    ASSERT_EQ(::chmod((folder + "program").constData(), 0755), 0);
+    FILE* output = ::popen(("'" + folder + "program'").constData(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string printed;
+    char chunk[256];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, output))
+        printed.append(chunk, got);
+    EXPECT_EQ(::pclose(output), 0);
+    EXPECT_EQ(printed, folder.toStdString());
+}
+
+TEST(PictureNameOf, Utf8BecomesWindows1252AndOtherBytesStay)
+{
+    const struct {
+        std::string fileName;
+        std::string pictureName;
+    } cases[] = {
+        {"ca[1]sa[2].jpg", "ca[1]sa[2].jpg"},
+        {"caf[1]f\xC3\xA8[2].jpg", "caf[1]f\xE8[2].jpg"},
+        {"caf[1]f\xE8[2].jpg", "caf[1]f\xE8[2].jpg"},
+        {"\xE7\x8C\xAB[1].jpg", "?[1].jpg"},
+        {"\x80uro.jpg", "\x80uro.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::PictureNameOf(c.fileName), c.pictureName) << c.fileName;
 }
 
 } // namespace

@@ -52,6 +52,10 @@ TEST_F(ShowPictureTest, AFailureKeepsThePictureAndItsFlags)
 {
     show("wide.jpg");
     folder.addFile("immagini/broken.jpg", "GIF89a");
+    // Teachers' folders hold such things: a FIFO would block the game forever, a
+    // huge file would take its memory.
+    testing_support::makeFifo(folder.picturePath("x[1]y[2].jpg"));
+    testing_support::makeSparseFile(folder.picturePath("huge.jpg"), (std::uint64_t{64} << 20) + 1);
     const struct {
         std::string name;
         QString message;
@@ -59,6 +63,10 @@ TEST_F(ShowPictureTest, AFailureKeepsThePictureAndItsFlags)
         {"missing.jpg", "Cannot open file " + folder.path() + "/immagini/missing.jpg"},
         {"", "Cannot open file " + folder.path() + "/immagini/"},
         {"broken.jpg", "Not a JPEG file: starts with $47 $49"},
+        {"x[1]y[2].jpg", "Cannot open file " + folder.path() + "/immagini/x[1]y[2].jpg"},
+        {"huge.jpg",
+         "Picture file too large: " + folder.path() +
+             "/immagini/huge.jpg holds 67108865 bytes, more than the 64 MiB such a file may hold"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(failure(c.name), c.message);
@@ -85,6 +93,30 @@ TEST_F(ShowPictureTest, AFileOfZeroBytesEmptiesThePictureWithoutError)
     EXPECT_TRUE(picture.picture().isNull());
     EXPECT_FALSE(picture.stretch());
     EXPECT_TRUE(picture.center());
+}
+
+TEST_F(ShowPictureTest, TheSameBytesAreNotDecodedAgainButEveryChangeShows)
+{
+    show("small.jpg");
+    const qint64 decoded = picture.picture().cacheKey();
+    show("small.jpg");
+    EXPECT_EQ(picture.picture().cacheKey(), decoded) << "decoded again";
+
+    // The file is read at every call: a change shows at once, a fault is reported.
+    folder.addFile("immagini/small.jpg", testing_support::makeJpeg(30, 20));
+    show("small.jpg");
+    EXPECT_EQ(picture.pictureWidth(), 30);
+    folder.addFile("immagini/small.jpg", "GIF89a");
+    EXPECT_EQ(failure("small.jpg"), "Not a JPEG file: starts with $47 $49");
+    EXPECT_EQ(failure("small.jpg"), "Not a JPEG file: starts with $47 $49");
+    EXPECT_EQ(picture.pictureWidth(), 30);
+
+    // Another file with the same bytes shows the same picture, with the fit rule applied.
+    folder.addFile("immagini/copy.jpg", testing_support::makeJpeg(30, 20));
+    show("wide.jpg");
+    show("copy.jpg");
+    EXPECT_EQ(picture.pictureWidth(), 30);
+    EXPECT_FALSE(picture.stretch());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "lang/inifile.h"
 #include "lang/integer.h"
+#include "support/fixtures.h"
 #include "toolkit/errors.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -49,9 +52,47 @@ TEST(IniFile, CutsValuesAfter1023Characters)
     EXPECT_EQ(ini.readString("Translations", "Key"), std::string(1023, 'x'));
 }
 
-TEST(IniFile, AMissingFileHasNoEntries)
+TEST(IniFile, AMissingFileOrOneThatIsNoRegularFileHasNoEntries)
 {
     EXPECT_EQ(lang::IniFile::load("/nonexistent/file.lng").readString("Translations", "Key", "d"), "d");
+    testing_support::ProgramFolder folder;
+    testing_support::makeFifo(folder.path() + "fifo.lng");
+    QFile::link("/dev/zero", folder.path() + "zero.lng");
+    for (const char* name : {"fifo.lng", "zero.lng"})
+        EXPECT_EQ(lang::IniFile::load(folder.path() + name).readString("Translations", "Key", "d"), "d")
+            << name;
+}
+
+TEST(IniFile, AFileOver16MiBIsRefusedWithItsNameAndSize)
+{
+    testing_support::ProgramFolder folder;
+    testing_support::makeSparseFile(folder.path() + "huge.lng", std::uint64_t{1} << 30);
+    try {
+        lang::IniFile::load(folder.path() + "huge.lng");
+        ADD_FAILURE() << "no error";
+    } catch (const tk::EInOutError& e) {
+        EXPECT_EQ(e.message(),
+                  "Language file too large: " + folder.path() +
+                      "huge.lng holds 1073741824 bytes, more than the 16 MiB such a file may hold");
+    }
+}
+
+TEST(IniFile, EveryKindOfLineEndReadsAlike)
+{
+    std::string lf = "[Translations]\n";
+    for (int i = 0; i < 100'000; ++i)
+        lf += "Key" + std::to_string(i) + "=Value" + std::to_string(i) + "\n";
+    std::string crlf;
+    std::string cr;
+    for (char c : lf) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        cr += c == '\n' ? '\r' : c;
+    }
+    for (const std::string* text : {&lf, &crlf, &cr}) {
+        const lang::IniFile ini = lang::IniFile::parse(*text);
+        EXPECT_EQ(ini.readString("Translations", "Key0"), "Value0");
+        EXPECT_EQ(ini.readString("Translations", "Key99999"), "Value99999");
+    }
 }
 
 TEST(StrToInt, FollowsTheExactConversionRule)

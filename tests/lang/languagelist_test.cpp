@@ -87,6 +87,31 @@ TEST(LanguageList, OpeningFailuresAreReported)
     EXPECT_EQ(readFailure(folder.path() + "plain/lingue.txt"), "Invalid filename");
 }
 
+TEST(LanguageList, OnlyARegularFileOfAtMost16MiBIsRead)
+{
+    // A FIFO would block the game forever in open(), /dev/zero would never end.
+    testing_support::ProgramFolder fifo;
+    testing_support::makeFifo(fifo.path() + "lingue.txt");
+    EXPECT_EQ(readFailure(fifo.path() + "lingue.txt"), "File access denied");
+    testing_support::ProgramFolder zero;
+    QFile::link("/dev/zero", zero.path() + "lingue.txt");
+    EXPECT_EQ(readFailure(zero.path() + "lingue.txt"), "File access denied");
+
+    testing_support::ProgramFolder huge;
+    testing_support::makeSparseFile(huge.path() + "lingue.txt", (std::uint64_t{16} << 20) + 1);
+    bool called = false;
+    try {
+        lang::ReadLanguageList(huge.path() + "lingue.txt", [&](const std::string&) { called = true; });
+        ADD_FAILURE() << "no error";
+    } catch (const tk::EInOutError& e) {
+        EXPECT_EQ(e.message(),
+                  "List of languages too large: " + huge.path() +
+                      "lingue.txt holds 16777217 bytes, more than the 16 MiB such a file may hold");
+        EXPECT_EQ(e.code(), lang::kFileTooLargeCode);
+    }
+    EXPECT_FALSE(called);
+}
+
 TEST(LanguageList, ReadsEveryEntryInOrder)
 {
     testing_support::ProgramFolder folder;

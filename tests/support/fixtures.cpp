@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -21,6 +26,38 @@ void writeFile(const QString& path, std::string_view bytes)
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+std::string testData(const char* name)
+{
+    std::ifstream file(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(std::string("no test data ") + name);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeNativeFile(const QByteArray& nativePath, std::string_view bytes)
+{
+    for (qsizetype slash = nativePath.indexOf('/', 1); slash > 0; slash = nativePath.indexOf('/', slash + 1))
+        ::mkdir(nativePath.left(slash).constData(), 0755);
+    std::ofstream file(nativePath.toStdString(), std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file)
+        throw std::runtime_error("cannot write " + nativePath.toStdString());
+}
+
+void makeFifo(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+        throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
+}
+
+void makeSparseFile(const QString& path, std::uint64_t size)
+{
+    writeFile(path, "");
+    if (::truncate(QFile::encodeName(path).constData(), static_cast<off_t>(size)) != 0)
+        throw std::runtime_error("cannot grow " + path.toStdString());
+}
+
 std::string makeJpeg(int width, int height, const JpegOptions& options)
 {
     jpeg_compress_struct cinfo{};
@@ -32,11 +69,12 @@ std::string makeJpeg(int width, int height, const JpegOptions& options)
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = options.grayscale ? 1 : 3;
-    cinfo.in_color_space = options.grayscale ? JCS_GRAYSCALE : JCS_RGB;
+    const bool unknown = options.unknownComponents > 0;
+    cinfo.input_components = unknown ? options.unknownComponents : options.grayscale ? 1 : 3;
+    cinfo.in_color_space = unknown ? JCS_UNKNOWN : options.grayscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, options.quality, TRUE);
-    if (!options.grayscale) {
+    if (!options.grayscale && !unknown) {
         cinfo.comp_info[0].h_samp_factor = options.horizontalSampling;
         cinfo.comp_info[0].v_samp_factor = options.verticalSampling;
     }
@@ -51,7 +89,10 @@ std::string makeJpeg(int width, int height, const JpegOptions& options)
             const auto r = static_cast<unsigned char>((x * 255) / std::max(1, width - 1));
             const auto g = static_cast<unsigned char>((y * 255) / std::max(1, height - 1));
             const auto b = static_cast<unsigned char>(((x / 7 + y / 5) % 2) ? 200 : 40);
-            if (options.grayscale) {
+            if (unknown) {
+                for (int c = 0; c < cinfo.input_components; ++c)
+                    row[static_cast<std::size_t>(x * cinfo.input_components + c)] = c % 2 ? g : r;
+            } else if (options.grayscale) {
                 row[static_cast<std::size_t>(x)] = static_cast<unsigned char>((r + g + b) / 3);
             } else {
                 row[static_cast<std::size_t>(3 * x)] = r;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -15,8 +16,17 @@
 
 namespace testing_support {
 
+// The bytes of a file in tests/data.
+std::string testData(const char* name);
+
 // Writes `bytes` to `path`, making the folders on the way.
 void writeFile(const QString& path, std::string_view bytes);
+// The same by the file system's own bytes, for names that are not UTF-8.
+void writeNativeFile(const QByteArray& nativePath, std::string_view bytes);
+// Makes a FIFO at `path`; nobody ever writes to it.
+void makeFifo(const QString& path);
+// Makes a file of `size` bytes that takes no room on disk (a hole).
+void makeSparseFile(const QString& path, std::uint64_t size);
 
 struct JpegOptions {
     bool grayscale = false;
@@ -24,6 +34,9 @@ struct JpegOptions {
     int horizontalSampling = 2; // of the luminance: 2x2 is 4:2:0, 1x1 is 4:4:4
     int verticalSampling = 2;
     int quality = 85;
+    // Other than 0: that many components of no colour space (JCS_UNKNOWN), as some
+    // tools write; `grayscale` and the sampling are then ignored.
+    int unknownComponents = 0;
 };
 // A colourful picture of `width` x `height`, compressed with libjpeg.
 std::string makeJpeg(int width, int height, const JpegOptions& options = {});

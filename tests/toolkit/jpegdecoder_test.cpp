@@ -29,10 +29,10 @@ testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
     return testing_support::readIndexedBmp(djpeg.readAllStandardOutput());
 }
 
-QString decodeError(const std::string& data)
+QString decodeError(const std::string& data, const tk::DecodeLimits& limits = {})
 {
     try {
-        tk::decodeJpeg(bytesOf(data));
+        tk::decodeJpeg(bytesOf(data), limits);
     } catch (const tk::EJPEGException& e) {
         return e.message();
     }
@@ -105,6 +105,46 @@ TEST(DecoderErrors, APictureTooLargeForMemoryIsRefusedBeforeDecoding)
     const char size[] = {'\xEA', '\x60', '\xEA', '\x60'}; // 60000, 60000 (height, width)
     jpeg.replace(frame + 5, 4, size, 4);
     EXPECT_EQ(decodeError(jpeg), "Picture too large to show: 60000 x 60000 pixels");
+}
+
+TEST(DecoderErrors, ComponentsThePaletteCannotShowAreRefusedBeforeDecoding)
+{
+    const struct {
+        int components;
+        QString message;
+    } cases[] = {
+        {2, "Unsupported color conversion request"},
+        {4, "no error"}, // four components without a colour space are CMYK
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeError(testing_support::makeJpeg(24, 16, {.unknownComponents = c.components})),
+                  c.message)
+            << c.components << " components";
+    EXPECT_EQ(decodeError(testing_support::testData("two-components.jpg")),
+              "Unsupported color conversion request");
+}
+
+TEST(DecoderErrors, DecompressionBombsAreRefusedByTheirSize)
+{
+    // A few hundred bytes of arithmetic-coded flat colour each, claiming far more
+    // pixels than any photo has.
+    EXPECT_EQ(decodeError(testing_support::testData("flat-16384x16384-arithmetic.jpg")),
+              "Picture too large to show: 16384 x 16384 pixels");
+    EXPECT_EQ(decodeError(testing_support::testData("flat-2584x65304-arithmetic.jpg")),
+              "Picture too large to show: 2584 x 65304 pixels");
+    // At the limit a picture decodes; one pixel more is refused.
+    const std::string picture = testing_support::makeJpeg(40, 30);
+    EXPECT_EQ(decodeError(picture, {.maxPixels = 1200}), "no error");
+    EXPECT_EQ(decodeError(picture, {.maxPixels = 1199}), "Picture too large to show: 40 x 30 pixels");
+}
+
+TEST(DecoderErrors, TheDecodersMemoryIsBounded)
+{
+    // Two-pass quantization keeps the whole picture, 3 bytes a pixel: 360,000 bytes here.
+    const std::string picture = testing_support::makeJpeg(400, 300, {.progressive = true});
+    EXPECT_EQ(decodeError(picture, {.maxMemory = 100'000}),
+              "Not enough memory to show a picture of 400 x 300 pixels");
+    EXPECT_EQ(decodeError(picture, {.maxMemory = 8'000'000}), "no error");
 }
 
 } // namespace
