@@ -4,6 +4,8 @@
 #include "itemheight.h"
 #include "text.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -55,6 +57,48 @@ void DropDown::setFieldText(const std::string& text)
 void DropDown::openList()
 {
     showPopup();
+}
+
+void DropDown::showPopup()
+{
+    // The window is watched from the first opening on; installing twice is harmless.
+    window()->installEventFilter(this);
+    QComboBox::showPopup();
+}
+
+void DropDown::closeList()
+{
+    if (view()->isVisible())
+        hidePopup();
+}
+
+bool DropDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Hide:
+            closeList();
+            break;
+        default:
+            break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void DropDown::moveEvent(QMoveEvent* event)
+{
+    closeList();
+    QComboBox::moveEvent(event);
+}
+
+void DropDown::resizeEvent(QResizeEvent* event)
+{
+    closeList();
+    QComboBox::resizeEvent(event);
 }
 
 void DropDown::setColors(const QColor& background, const QColor& text)

@@ -29,7 +29,18 @@ public:
 
     std::function<void()> onChange;
 
+    void showPopup() override;
+
+protected:
+    // Closes the list when the window moves or changes size: it would stay behind,
+    // cut off from its field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void closeList();
+
     // Qt's combo box rewrites its field when the list is emptied or gets its first
     // item; this puts the text back without letting the change be seen.
     template <typename Edit> void keepingFieldText(Edit edit);

@@ -1,7 +1,10 @@
 #include "itemheight.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -10,9 +13,11 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     void setHeight(int height) { height_ = height; }
+    // Never lower than a line of the list's font, which grows with the board.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        return {QStyledItemDelegate::sizeHint(option, index).width(),
+                std::max(height_, option.fontMetrics.height())};
     }
 
 private:
@@ -27,6 +32,10 @@ void setComboItemHeight(QComboBox& combo, int height)
         delegate->setHeight(height);
         return;
     }
+    // Every item has the height of the first: the list lays out without measuring
+    // each one, which a long list of languages would feel at every change of font.
+    if (auto* list = qobject_cast<QListView*>(combo.view()))
+        list->setUniformItemSizes(true);
     auto* old = combo.itemDelegate();
     combo.setItemDelegate(new FixedHeightDelegate(height, &combo));
     if (old && old->parent() == &combo)

@@ -4,7 +4,8 @@
 
 namespace tk {
 
-// Gives every item of a combo box's list the same height.
+// Gives every item of a combo box's list the same height: `height`, or a line of the
+// list's font where that is higher.
 void setComboItemHeight(QComboBox& combo, int height);
 
 } // namespace tk

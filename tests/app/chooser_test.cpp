@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QListView>
 
 #include "toolkit/text.h"
 
@@ -126,6 +127,43 @@ TEST_F(ChooserTest, AFailedTranslationLeavesTheChooserShown)
     ASSERT_EQ(reports.texts.size(), 1u);
     EXPECT_EQ(reports.texts[0], "'12a' is not a valid integer value.");
     EXPECT_TRUE(chooser().isVisible());
+}
+
+TEST_F(ChooserTest, ItemsAreNeverLowerThanALineOfTheirFont)
+{
+    for (const QSize size : {QSize(738, 465), QSize(1280, 1024)}) {
+        open(size);
+        releaseOver(control<tk::Shape>("RichiamaLingua1"));
+        QAbstractItemView* list = chooser().view();
+        ASSERT_TRUE(list->isVisible());
+        const int itemHeight = list->visualRect(list->model()->index(0, 0)).height();
+        const int lineHeight = QFontMetrics(list->font()).height();
+        EXPECT_GE(itemHeight, lineHeight) << size.width();
+        if (size == QSize(738, 465))
+            EXPECT_EQ(itemHeight, 31); // the height of the design
+        else
+            EXPECT_GT(itemHeight, 31);
+        // One height for all: the list never measures each item.
+        auto* listView = qobject_cast<QListView*>(list);
+        ASSERT_NE(listView, nullptr);
+        EXPECT_TRUE(listView->uniformItemSizes());
+        chooser().hidePopup();
+    }
+}
+
+TEST_F(ChooserTest, TheOpenListClosesWhenTheWindowChangesSizeOrMoves)
+{
+    open();
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    ASSERT_TRUE(chooser().view()->isVisible());
+    window().resize(1000, 700);
+    EXPECT_FALSE(chooser().view()->isVisible());
+    EXPECT_TRUE(chooser().isVisible()); // the field stays for a new choice
+
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    ASSERT_TRUE(chooser().view()->isVisible());
+    window().move(window().pos() + QPoint(30, 20));
+    EXPECT_FALSE(chooser().view()->isVisible());
 }
 
 } // namespace
