@@ -1,6 +1,10 @@
 // ShowPicture against a bare libjpeg decode with the same settings, on the same
 // files. The decode is the work: everything ShowPicture does around it should cost
-// next to nothing, so the ratio should stay within 1.05.
+// next to nothing, so the ratio should stay within 1.05. Each side alternates between
+// two files of a size, so that ShowPicture decodes at every call.
+//
+// The preview: 100 pointer movements over one row showing a 12-megapixel photo read
+// the file each time but decode it once, so they should cost at most 1.5 decodes.
 
 #include "game/showpicture.h"
 #include "support/fixtures.h"
@@ -11,6 +15,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -23,9 +28,9 @@ constexpr Size kSizes[] = {{320, 240}, {1024, 768}, {4000, 3000}};
 
 testing_support::ProgramFolder* g_folder = nullptr;
 
-std::string pictureName(const Size& size)
+std::string pictureName(const Size& size, int variant = 0)
 {
-    return std::to_string(size.width) + "x" + std::to_string(size.height) + ".jpg";
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + (variant ? "b" : "") + ".jpg";
 }
 
 // libjpeg alone: the file read by its stdio source, rows into a new plain buffer (a
@@ -33,6 +38,8 @@ std::string pictureName(const Size& size)
 std::vector<unsigned char> bareDecode(const QString& path)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        throw std::runtime_error("cannot open " + path.toStdString());
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -60,10 +67,13 @@ std::vector<unsigned char> bareDecode(const QString& path)
 void BM_BareDecode(benchmark::State& state)
 {
     const Size size = kSizes[state.range(0)];
-    const QString path = g_folder->picturePath(pictureName(size));
+    const QString paths[] = {g_folder->picturePath(pictureName(size, 0)),
+                             g_folder->picturePath(pictureName(size, 1))};
+    int variant = 0;
     for (auto _ : state) {
-        const std::vector<unsigned char> pixels = bareDecode(path);
+        const std::vector<unsigned char> pixels = bareDecode(paths[variant]);
         benchmark::DoNotOptimize(pixels.data());
+        variant = 1 - variant;
     }
     state.SetLabel(pictureName(size));
 }
@@ -75,8 +85,29 @@ void BM_ShowPicture(benchmark::State& state)
     frame.resize(445, 506);
     tk::PictureBox picture(&frame, nullptr, "Immagine");
     picture.setGeometry(1, 1, 443, 504);
+    int variant = 0;
     for (auto _ : state) {
-        game::ShowPicture(picture, frame, g_folder->path(), pictureName(size));
+        game::ShowPicture(picture, frame, g_folder->path(), pictureName(size, variant));
+        benchmark::DoNotOptimize(picture.picture().constBits());
+        variant = 1 - variant;
+    }
+    state.SetLabel(pictureName(size));
+}
+
+// One row's preview as the pointer moves over it 100 times, after another picture.
+void BM_PreviewHundredMoves(benchmark::State& state)
+{
+    const Size size = kSizes[2];
+    tk::Panel frame(nullptr, nullptr, "ImmagineContenitore");
+    frame.resize(445, 506);
+    tk::PictureBox picture(&frame, nullptr, "Immagine");
+    picture.setGeometry(1, 1, 443, 504);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::ShowPicture(picture, frame, g_folder->path(), pictureName(kSizes[0]));
+        state.ResumeTiming();
+        for (int move = 0; move < 100; ++move)
+            game::ShowPicture(picture, frame, g_folder->path(), pictureName(size));
         benchmark::DoNotOptimize(picture.picture().constBits());
     }
     state.SetLabel(pictureName(size));
@@ -84,6 +115,7 @@ void BM_ShowPicture(benchmark::State& state)
 
 BENCHMARK(BM_BareDecode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ShowPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PreviewHundredMoves)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Collects the times of both benchmarks to print their ratio per size.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -98,11 +130,20 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        // A filter may have left either side out: print the ratios that can be made.
+        const auto time = [](const std::map<std::string, double>& byName, const char* name) {
+            const auto found = byName.find(name);
+            return found == byName.end() ? 0.0 : found->second;
+        };
         std::printf("\n%-16s %12s %12s %8s\n", "picture", "bare ms", "show ms", "ratio");
         for (const auto& [label, byName] : times_) {
-            const double bare = byName.at("BM_BareDecode");
-            const double show = byName.at("BM_ShowPicture");
-            std::printf("%-16s %12.2f %12.2f %8.3f\n", label.c_str(), bare, show, show / bare);
+            const double bare = time(byName, "BM_BareDecode");
+            const double show = time(byName, "BM_ShowPicture");
+            if (bare > 0 && show > 0)
+                std::printf("%-16s %12.2f %12.2f %8.3f\n", label.c_str(), bare, show, show / bare);
+            const double moves = time(byName, "BM_PreviewHundredMoves");
+            if (moves > 0 && show > 0)
+                std::printf("%-16s 100 moves %.2f ms = %.3f decodes\n", label.c_str(), moves, moves / show);
         }
     }
 
@@ -119,8 +160,10 @@ int main(int argc, char* argv[])
     testing_support::ProgramFolder folder;
     g_folder = &folder;
     for (const Size& size : kSizes)
-        testing_support::writeFile(folder.picturePath(pictureName(size)),
-                                   testing_support::makeJpeg(size.width, size.height));
+        for (int variant : {0, 1})
+            testing_support::writeFile(
+                folder.picturePath(pictureName(size, variant)),
+                testing_support::makeJpeg(size.width, size.height, {.quality = 85 + variant}));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
