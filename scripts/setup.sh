@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()
