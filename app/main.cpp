@@ -2,11 +2,16 @@
 #include "game/random.h"
 #include "tprincipale.h"
 
+#include "speech/soundspeaker.h"
+#include "speech/voicesettings.h"
 #include "toolkit/application.h"
 #include "toolkit/filepath.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
+
+#include <memory>
 
 #ifndef TESSELLINO_MAKER_URL
 #define TESSELLINO_MAKER_URL ""
@@ -19,6 +24,14 @@ int main(int argc, char* argv[])
     tk::Application application;
     application.setTitle(QStringLiteral("Tessellino 1.0"));
 
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("A word game for young children: syllables to pictures."));
+    options.addHelpOption();
+    const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Speak no words."));
+    options.addOption(mute);
+    options.process(qtApplication);
+
     // The program reads its content from its own folder and nowhere else.
     const QString executable = tk::executableFilePath();
     if (executable.isEmpty()) {
@@ -27,9 +40,17 @@ int main(int argc, char* argv[])
                                              "it cannot find its pictures and languages."));
         return 1;
     }
+    const QString programFolder = game::ProgramFolder(executable);
     game::ClockSeededRandom random;
-    TPrincipale principale(application, game::ProgramFolder(executable), random,
-                           QStringLiteral(TESSELLINO_MAKER_URL));
+    TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
+
+    const speech::VoiceSettings voice =
+        speech::ReadVoiceSettings(programFolder + QStringLiteral("tessellino.conf"));
+    std::unique_ptr<speech::SoundSpeaker> speaker;
+    if (speech::VoiceWanted(options.isSet(mute), voice)) {
+        speaker = std::make_unique<speech::SoundSpeaker>(voice);
+        principale.setSpeaker(speaker.get());
+    }
     principale.showMaximized();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "tprincipale.h"
 
+#include "speech/spokenwords.h"
+
 #include "game/picturebank.h"
 #include "lang/chooser.h"
 #include "toolkit/text.h"
@@ -186,11 +188,16 @@ void TPrincipale::connectHandlers()
     for (int k = 1; k <= game::kWords; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         panel(k).setDragAutomatic(true);
+        panel(k).onMouseDown = [this, k] { Panel1MouseDown(k); };
         tk::Panel& row = panel(10 + k);
         row.onDragOver = [this, handler = dragOver[i]](QObject* source) { return (this->*handler)(source); };
         row.onDragDrop = [this, handler = dragDrop[i]](QObject* source) { (this->*handler)(source); };
         row.onMouseMove = [this, handler = mouseMove[i]] { (this->*handler)(); };
         panel(20 + k).onMouseMove = row.onMouseMove;
+        // A tap shows the row's picture and hint as a pointer moving over it does, even
+        // where the touch screen makes no movement of it.
+        row.onMouseDown = row.onMouseMove;
+        panel(20 + k).onMouseDown = row.onMouseMove;
     }
     panel(35).onClick = [this] { Panel35Click(); };
     control<tk::Panel>("Esci").onClick = [this] { Panel36Click(); };
@@ -211,6 +218,10 @@ void TPrincipale::FormCreate()
     programFolder_ = executableFolder_;
     control<tk::Memo>("Memo1").setLines(game::ScanPictureFolder(programFolder_));
     game_.emplace(board(), programFolder_, random_, collation_);
+    game_->onWordFound = [this](const std::string& pictureName) {
+        if (speaker_)
+            speaker_->say(speech::WordFound(programFolder_, pictureName));
+    };
 }
 
 void TPrincipale::FormResize()
@@ -262,6 +273,14 @@ void TPrincipale::Panel28MouseMove() { game_->ShowRowPreview(8); }
 void TPrincipale::Panel29MouseMove() { game_->ShowRowPreview(9); }
 void TPrincipale::Panel30MouseMove() { game_->ShowRowPreview(10); }
 // clang-format on
+
+void TPrincipale::Panel1MouseDown(int tile)
+{
+    if (speaker_)
+        if (const speech::Utterance syllables = speech::TileSyllables(panel(tile).caption());
+            !syllables.empty())
+            speaker_->say(syllables);
+}
 
 void TPrincipale::MaiuscoloMinuscoloClick()
 {

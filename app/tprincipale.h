@@ -4,6 +4,7 @@
 #include "game/random.h"
 #include "lang/language.h"
 #include "layouttable.h"
+#include "speech/utterance.h"
 
 #include "toolkit/application.h"
 #include "toolkit/checkbox.h"
@@ -39,6 +40,8 @@ public:
     tk::Panel& panel(int number) const;
     lang::TLanguage& language() const { return control<lang::TLanguage>("Language1"); }
     const game::Game& game() const { return *game_; }
+    // Where spoken words go; none: the board is silent.
+    void setSpeaker(speech::Speaker* speaker) { speaker_ = speaker; }
 
     // Window events.
     void FormCreate();
@@ -78,6 +81,8 @@ public:
     void Panel28MouseMove();
     void Panel29MouseMove();
     void Panel30MouseMove();
+    // A press on tile k: its syllables are spoken.
+    void Panel1MouseDown(int tile);
     // The letter-case check box.
     void MaiuscoloMinuscoloClick();
     // The language stripes and the chooser.
@@ -99,4 +104,5 @@ private:
     tk::Collation collation_;
     std::optional<game::Game> game_;
     tk::ResizerPanel* board_ = nullptr;
+    speech::Speaker* speaker_ = nullptr;
 };

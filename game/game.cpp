@@ -93,6 +93,8 @@ void Game::Drop(int row, QObject* source)
     answer.setEnabled(false);
     tile->setCaption({});
     answer.setCaption(DisplayWord(pictureName, capitals()));
+    if (onWordFound)
+        onWordFound(pictureName);
 }
 
 void Game::ShowRowPreview(int row)

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -47,6 +48,9 @@ public:
     void SwitchLetterCase();
 
     const std::array<std::string, kWords>& wordSlots() const { return wordSlots_; }
+
+    // Told the PictureName of every word found, after its row shows it.
+    std::function<void(const std::string& pictureName)> onWordFound;
     int foundCount() const { return foundCount_; }
 
 private:

@@ -12,6 +12,9 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream clang-format
   clang libclang-rt-14-dev
+  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

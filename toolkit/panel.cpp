@@ -84,6 +84,7 @@ void Panel::mousePressEvent(QMouseEvent* event)
         QGuiApplication::setOverrideCursor(
             dragCursor(dropTargetAt(*this, event->globalPosition().toPoint())));
     }
+    runHandler(onMouseDown);
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event)

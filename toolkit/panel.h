@@ -30,6 +30,8 @@ public:
     void setDragAutomatic(bool on) { dragAutomatic_ = on; }
 
     std::function<void()> onClick;
+    // The left button pressed on the panel (a finger's touch arrives as this too).
+    std::function<void()> onMouseDown;
     std::function<void()> onMouseMove;
     // Asked while a drag is over the panel: may `source` be dropped here?
     std::function<bool(QObject* source)> onDragOver;

@@ -1,0 +1,168 @@
+#include "soundspeaker.h"
+
+#include "synthesizer.h"
+
+#include <QAudioOutput>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <cstdio>
+#include <optional>
+
+namespace speech {
+
+// Lives on the worker thread: owns the engine there and synthesises one utterance at
+// a time; one that a newer utterance has replaced is stopped at once.
+class SynthesisWorker : public QObject {
+    Q_OBJECT
+public:
+    SynthesisWorker(VoiceSettings settings, const std::atomic<quint64>& current)
+        : settings_(std::move(settings)), current_(current)
+    {
+    }
+
+    void synthesize(quint64 generation, const std::vector<std::string>& texts)
+    {
+        if (!engine_) {
+            engine_.emplace(settings_.language, settings_.rate);
+            if (!engine_->error().isEmpty())
+                emit failed(engine_->error());
+        }
+        if (!engine_->error().isEmpty() || generation != current_)
+            return;
+        const QByteArray samples =
+            engine_->synthesize(texts, std::chrono::milliseconds(SoundSpeaker::kPauseMilliseconds),
+                                [&] { return generation != current_; });
+        if (generation == current_)
+            emit synthesized(generation, samples, engine_->sampleRate());
+    }
+    void finish() { engine_.reset(); }
+
+signals:
+    void synthesized(quint64 generation, const QByteArray& samples, int sampleRate);
+    void failed(const QString& reason);
+
+private:
+    VoiceSettings settings_;
+    const std::atomic<quint64>& current_;
+    std::optional<Synthesizer> engine_;
+};
+
+SoundSpeaker::SoundSpeaker(const VoiceSettings& settings, QObject* parent) : QObject(parent)
+{
+    worker_ = new SynthesisWorker(settings, generation_);
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(worker_, &SynthesisWorker::synthesized, this, &SoundSpeaker::play);
+    connect(worker_, &SynthesisWorker::failed, this, &SoundSpeaker::warnOnce);
+    thread_.setObjectName(QStringLiteral("speech"));
+    thread_.start();
+}
+
+SoundSpeaker::~SoundSpeaker()
+{
+    ++generation_; // stops a synthesis under way
+    QMetaObject::invokeMethod(worker_, &SynthesisWorker::finish, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+    stopPlaying();
+}
+
+void SoundSpeaker::warnOnce(const QString& reason)
+{
+    if (!warned_.contains(reason)) {
+        warned_.insert(reason);
+        std::fprintf(stderr, "Tessellino is silent: %s\n", qPrintable(reason));
+    }
+    emit silenced(reason);
+}
+
+void SoundSpeaker::stopPlaying()
+{
+    if (sink_)
+        sink_->stop();
+    samples_.close();
+    if (player_)
+        player_->stop();
+}
+
+void SoundSpeaker::say(const Utterance& utterance)
+{
+    const quint64 generation = ++generation_;
+    stopPlaying();
+    if (utterance.empty())
+        return;
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        warnOnce(QStringLiteral("there is no sound device"));
+        return;
+    }
+    if (!utterance.recording.isEmpty()) {
+        if (!player_) {
+            player_ = new QMediaPlayer(this);
+            playerOutput_ = new QAudioOutput(this);
+            player_->setAudioOutput(playerOutput_);
+            connect(player_, &QMediaPlayer::errorOccurred, this,
+                    [this](QMediaPlayer::Error, const QString& text) {
+                        warnOnce(
+                            QStringLiteral("cannot play %1: %2").arg(player_->source().toLocalFile(), text));
+                        emit playbackFinished();
+                    });
+            connect(player_, &QMediaPlayer::playbackStateChanged, this,
+                    [this](QMediaPlayer::PlaybackState state) {
+                        if (state == QMediaPlayer::PlayingState)
+                            emit playbackStarted();
+                        else if (state == QMediaPlayer::StoppedState)
+                            emit playbackFinished();
+                    });
+        }
+        player_->setSource(QUrl::fromLocalFile(utterance.recording));
+        player_->play();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, generation, texts = utterance.texts] { worker->synthesize(generation, texts); },
+        Qt::QueuedConnection);
+}
+
+void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampleRate)
+{
+    if (generation != generation_ || samples.isEmpty())
+        return;
+    if (!sink_ || sinkRate_ != sampleRate) {
+        delete sink_;
+        QAudioFormat format;
+        format.setSampleRate(sampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (!device.isFormatSupported(format)) {
+            sink_ = nullptr;
+            warnOnce(QStringLiteral("the sound device %1 cannot play %2 Hz mono")
+                         .arg(device.description())
+                         .arg(sampleRate));
+            return;
+        }
+        sink_ = new QAudioSink(device, format, this);
+        sinkRate_ = sampleRate;
+        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            const QAudio::Error error = sink_->error();
+            if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError)
+                warnOnce(QStringLiteral("the sound device fails (error %1)").arg(static_cast<int>(error)));
+            if (state == QAudio::IdleState || (state == QAudio::StoppedState && error != QAudio::NoError))
+                emit playbackFinished();
+        });
+    }
+    sink_->stop();
+    samples_.close();
+    samples_.setData(samples);
+    samples_.open(QIODevice::ReadOnly);
+    sink_->start(&samples_);
+    emit playbackStarted();
+}
+
+} // namespace speech
+
+#include "soundspeaker.moc"

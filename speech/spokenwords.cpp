@@ -1,0 +1,57 @@
+#include "spokenwords.h"
+
+#include "game/picturebank.h"
+#include "game/picturename.h"
+#include "toolkit/filepath.h"
+#include "toolkit/text.h"
+
+#include <sys/stat.h>
+
+namespace speech {
+
+std::string ToEngineText(std::string_view windows1252)
+{
+    return tk::fromWindows1252(windows1252).toUtf8().toStdString();
+}
+
+QString RecordedWordPath(const QString& programFolder, const std::string& pictureName)
+{
+    if (pictureName.size() <= 4 || !tk::SameTextAscii(pictureName.substr(pictureName.size() - 4), ".jpg"))
+        return {};
+    const QString picture = game::PicturePath(programFolder, pictureName);
+    const QString stem = picture.left(picture.size() - 4);
+    for (const char* extension : {".wav", ".ogg", ".mp3"}) {
+        const QString path = stem + QLatin1String(extension);
+        struct stat info {};
+        if (::stat(tk::encodeFilePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            return path;
+    }
+    return {};
+}
+
+Utterance WordFound(const QString& programFolder, const std::string& pictureName)
+{
+    if (QString recording = RecordedWordPath(programFolder, pictureName); !recording.isEmpty())
+        return {{}, recording};
+    const std::string word = game::DisplayWord(pictureName, false);
+    if (word.empty())
+        return {};
+    return {{ToEngineText(word)}, {}};
+}
+
+Utterance TileSyllables(std::string_view tileCaption)
+{
+    Utterance utterance;
+    // A tile holds its syllables each after one blank.
+    std::size_t start = 0;
+    while (start <= tileCaption.size()) {
+        const std::size_t blank = std::min(tileCaption.find(' ', start), tileCaption.size());
+        const std::string_view syllable = tileCaption.substr(start, blank - start);
+        if (!syllable.empty())
+            utterance.texts.push_back(ToEngineText(tk::ToSmallLetters(syllable)));
+        start = blank + 1;
+    }
+    return utterance;
+}
+
+} // namespace speech

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace speech {
+
+// What the program says once: a teacher's recording, or texts spoken one after the
+// other with a short pause between them.
+struct Utterance {
+    std::vector<std::string> texts; // UTF-8, for the speech engine
+    QString recording;              // a sound file played instead of the texts, when set
+
+    bool empty() const { return texts.empty() && recording.isEmpty(); }
+    friend bool operator==(const Utterance&, const Utterance&) = default;
+};
+
+// Whatever says utterances: the sound of the program, or a test's recorder. A new
+// utterance cuts the one still playing.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void say(const Utterance& utterance) = 0;
+};
+
+} // namespace speech

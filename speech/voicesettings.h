@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace speech {
+
+// The voice as tessellino.conf in the program folder sets it:
+//   [voice]
+//   enabled=true
+//   language=it     an espeak-ng voice
+//   rate=120        words per minute
+struct VoiceSettings {
+    bool enabled = true;
+    QString language = QStringLiteral("it");
+    // Slower than the engine's 175, for children who are learning to read.
+    int rate = 120;
+};
+
+// The settings of the file at `path`; a missing file, or a missing or unreadable
+// value, leaves the default.
+VoiceSettings ReadVoiceSettings(const QString& path);
+
+// Whether the program speaks: not with --mute, not when the settings switch it off.
+bool VoiceWanted(bool muteOption, const VoiceSettings& settings);
+
+} // namespace speech

@@ -1,0 +1,125 @@
+#include "speech/spokenwords.h"
+#include "speech/synthesizer.h"
+#include "speech/voicesettings.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(SpokenWords, ARightDropSaysTheWordInSmallLettersAsUtf8)
+{
+    testing_support::ProgramFolder folder;
+    const struct {
+        std::string pictureName;
+        Texts texts;
+    } cases[] = {
+        {"ca[1]sa[2].jpg", {"casa"}},
+        {"CA[1]NE[2].jpg", {"cane"}},
+        {"caf[1]f\xE8[2].jpg", {"caff\xC3\xA8"}},
+        {"PI[1]\xD9[2].jpg", {"pi\xC3\x99"}}, // only A..Z become small
+        {".jpg", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(speech::WordFound(folder.path(), c.pictureName), (speech::Utterance{c.texts, {}}))
+            << c.pictureName;
+}
+
+TEST(SpokenWords, ATeachersRecordingTakesThePlaceOfTheVoice)
+{
+    testing_support::ProgramFolder folder;
+    folder.addFile("immagini/ca[1]sa[2].ogg", "sound");
+    folder.addFile("immagini/ca[1]sa[2].mp3", "sound");
+    folder.addFile(QStringLiteral("immagini/caf[1]fè[2].wav"), "sound");
+    folder.addFile("immagini/lu[1]na[2].txt", "not a sound");
+    QDir(folder.path()).mkpath("immagini/so[1]le[2].wav"); // a folder is no recording
+    const QString pictures = folder.path() + "/immagini/";
+    EXPECT_EQ(speech::WordFound(folder.path(), "ca[1]sa[2].jpg").recording, pictures + "ca[1]sa[2].ogg");
+    EXPECT_EQ(speech::WordFound(folder.path(), "caf[1]f\xE8[2].jpg").recording,
+              pictures + QStringLiteral("caf[1]fè[2].wav"));
+    for (const char* name : {"lu[1]na[2].jpg", "so[1]le[2].jpg", "CA[1]SA[2].JPG"})
+        EXPECT_EQ(speech::WordFound(folder.path(), name).recording, "") << name;
+    EXPECT_EQ(speech::RecordedWordPath(folder.path(), "ca[1]sa[2]"), "");
+}
+
+TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
+{
+    const struct {
+        std::string caption;
+        Texts texts;
+    } cases[] = {
+        {" FAL FAR LA", {"fal", "far", "la"}},
+        {" ca sa", {"ca", "sa"}},
+        {" CAF F\xC8", {"caf", "f\xC3\x88"}},
+        {"  SA", {"sa"}}, // an empty syllable says nothing
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(speech::TileSyllables(c.caption).texts, c.texts) << c.caption;
+}
+
+TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
+{
+    testing_support::ProgramFolder folder;
+    const QString path = folder.path() + "tessellino.conf";
+    const struct {
+        const char* what;
+        const char* text;
+        bool enabled;
+        const char* language;
+        int rate;
+    } cases[] = {
+        {"no file", nullptr, true, "it", 120},
+        {"all set", "[voice]\nenabled=false\nlanguage=en\nrate=150\n", false, "en", 150},
+        {"rate out of range", "[voice]\nrate=5000\n", true, "it", 120},
+        {"rate not a number", "[voice]\nrate=fast\n", true, "it", 120},
+        {"empty language", "[voice]\nlanguage=\n", true, "it", 120},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        if (c.text)
+            folder.addFile("tessellino.conf", c.text);
+        const speech::VoiceSettings settings = speech::ReadVoiceSettings(path);
+        EXPECT_EQ(settings.enabled, c.enabled) << c.what;
+        EXPECT_EQ(settings.language, c.language) << c.what;
+        EXPECT_EQ(settings.rate, c.rate) << c.what;
+    }
+    EXPECT_TRUE(speech::VoiceWanted(false, {}));
+    EXPECT_FALSE(speech::VoiceWanted(true, {}));
+    EXPECT_FALSE(speech::VoiceWanted(false, {.enabled = false}));
+}
+
+TEST(Synthesizer, SaysCasaWithTheItalianVoice)
+{
+    speech::Synthesizer engine("it", 120);
+    ASSERT_EQ(engine.error(), "");
+    const QByteArray samples = engine.synthesize({"casa"}, std::chrono::milliseconds(0));
+    const auto* pcm = reinterpret_cast<const std::int16_t*>(samples.constData());
+    const std::size_t count = static_cast<std::size_t>(samples.size()) / 2;
+    EXPECT_GE(static_cast<double>(count) / engine.sampleRate(), 0.2);
+    const std::size_t loud = static_cast<std::size_t>(
+        std::count_if(pcm, pcm + count, [](std::int16_t s) { return std::abs(s) > 1000; }));
+    EXPECT_GE(static_cast<double>(loud) / engine.sampleRate(), 0.05) << "mostly silence";
+
+    // Two syllables with a pause are longer than the word, and a cancelled one is cut.
+    const QByteArray syllables = engine.synthesize({"ca", "sa"}, std::chrono::milliseconds(350));
+    EXPECT_GT(syllables.size(), samples.size());
+    EXPECT_TRUE(
+        engine.synthesize({"ca", "sa"}, std::chrono::milliseconds(350), [] { return true; }).isEmpty());
+}
+
+TEST(Synthesizer, AMissingVoiceSaysWhy)
+{
+    speech::Synthesizer engine("no-such-voice", 120);
+    EXPECT_EQ(engine.error(), "espeak-ng has no voice \"no-such-voice\"");
+    EXPECT_TRUE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// Says the words on its command line through the program's own sound, as a tile
+// press does, and ends when the sound has been played: status 0 when it was, 1 when
+// the program stayed silent.
+//   speakonce [--voice it] WORD...
+#include "speech/soundspeaker.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList words = QCoreApplication::arguments().mid(1);
+    speech::VoiceSettings settings;
+    if (words.size() >= 2 && words.front() == QLatin1String("--voice")) {
+        settings.language = words.at(1);
+        words = words.mid(2);
+    }
+    speech::SoundSpeaker speaker(settings);
+    int status = 1;
+    QObject::connect(&speaker, &speech::SoundSpeaker::playbackStarted, [&] { status = 0; });
+    QObject::connect(&speaker, &speech::SoundSpeaker::playbackFinished, &application,
+                     &QCoreApplication::quit);
+    QObject::connect(&speaker, &speech::SoundSpeaker::silenced, &application, [&] { application.exit(1); });
+    QTimer::singleShot(15000, &application, [&] { application.exit(1); });
+    speech::Utterance utterance;
+    for (const QString& word : words)
+        utterance.texts.push_back(word.toStdString());
+    QTimer::singleShot(0, &application, [&] { speaker.say(utterance); });
+    const int result = QCoreApplication::exec();
+    return result == 0 ? status : result;
+}
