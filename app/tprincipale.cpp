@@ -6,6 +6,7 @@
 #include "lang/chooser.h"
 #include "toolkit/text.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace {
@@ -14,7 +15,7 @@ constexpr auto kTitle = "Tessellino 1.0";
 
 const std::vector<std::string> kTranslatedPaths = {
     "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
-    "Principale.Panel35.Caption", "Principale.Caption",
+    "Principale.Panel35.Caption", "Principale.Caption",         "Principale.EmptyText",
 };
 
 QFont boardFont(int pixels, bool bold)
@@ -42,6 +43,7 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder, ga
     createControls();
     connectHandlers();
     FormCreate();
+    describeBoard();
 }
 
 tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
@@ -138,6 +140,13 @@ void TPrincipale::createControls()
     setTabOrder(&memo, &letterCase);
     setTabOrder(&letterCase, &sorted);
     letterCase.setFocus();
+    // Tiles are taken and moved, the play and exit buttons pressed; the frame shows
+    // the picture. Everything else reads as text.
+    for (int k = 1; k <= game::kWords; ++k)
+        panel(k).setAccessibleRole(QAccessible::Button);
+    panel(35).setAccessibleRole(QAccessible::Button);
+    control<tk::Panel>("Esci").setAccessibleRole(QAccessible::Button);
+    control<tk::Panel>("ImmagineContenitore").setAccessibleRole(QAccessible::Graphic);
 }
 
 tk::Panel& TPrincipale::panel(int number) const
@@ -205,6 +214,13 @@ void TPrincipale::connectHandlers()
     for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
         control<tk::Shape>(stripe).onMouseUp = [this] { RichiamaLingua1MouseUp(); };
     control<tk::DropDown>("SceltaLingua").onChange = [this] { SceltaLinguaChange(); };
+
+    // Assistive technology follows every caption and the chosen language.
+    for (int n = 1; n <= 35; ++n)
+        connect(&panel(n), &tk::Panel::captionChanged, this, &TPrincipale::describeBoard);
+    connect(&control<tk::Panel>("Esci"), &tk::Panel::captionChanged, this, &TPrincipale::describeBoard);
+    connect(control<tk::DropDown>("SceltaLingua").lineEdit(), &QLineEdit::textChanged, this,
+            &TPrincipale::describeBoard);
 }
 
 void TPrincipale::resizeEvent(QResizeEvent*)
@@ -273,6 +289,43 @@ void TPrincipale::Panel28MouseMove() { game_->ShowRowPreview(8); }
 void TPrincipale::Panel29MouseMove() { game_->ShowRowPreview(9); }
 void TPrincipale::Panel30MouseMove() { game_->ShowRowPreview(10); }
 // clang-format on
+
+void TPrincipale::setEmptyText(const QString& text)
+{
+    emptyText_ = text;
+    describeBoard();
+}
+
+void TPrincipale::describeBoard()
+{
+    const auto name = [](QWidget& control, const QString& text) {
+        if (control.accessibleName() == text)
+            return;
+        control.setAccessibleName(text);
+        // Qt 6.4 raises no event of its own here; a screen reader learns of it so.
+        QAccessibleEvent renamed(&control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    };
+    const auto captionOr = [this](const tk::Panel& panel) {
+        return panel.caption().empty() ? emptyText_ : panel.captionText();
+    };
+    for (int n = 1; n <= 31; ++n)
+        name(panel(n), captionOr(panel(n)));
+    for (int n : {32, 34, 35})
+        name(panel(n), panel(n).captionText());
+    QStringList count;
+    for (int n : {32, 33, 34})
+        if (!panel(n).caption().empty())
+            count.append(panel(n).captionText());
+    name(panel(33), count.join(QLatin1Char(' ')));
+    name(control<tk::Panel>("Esci"), control<tk::Panel>("Esci").captionText());
+    name(control<tk::Panel>("ImmagineContenitore"), captionOr(panel(31)));
+    auto& chooser = control<tk::DropDown>("SceltaLingua");
+    const QString language = chooser.currentText();
+    name(chooser, language);
+    for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
+        name(control<tk::Shape>(stripe), language);
+}
 
 void TPrincipale::Panel1MouseDown(int tile)
 {

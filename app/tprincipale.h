@@ -26,6 +26,8 @@
 class TPrincipale : public QWidget, public tk::Component {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    // What assistive technology hears for a tile, a row or the hint with no text.
+    Q_PROPERTY(QString EmptyText READ emptyText WRITE setEmptyText)
 public:
     // `programFolder` is the folder of the executable, ending in "/"; `makerUrl`, when
     // not empty, follows the title in the caption.
@@ -40,6 +42,9 @@ public:
     tk::Panel& panel(int number) const;
     lang::TLanguage& language() const { return control<lang::TLanguage>("Language1"); }
     const game::Game& game() const { return *game_; }
+    QString emptyText() const { return emptyText_; }
+    void setEmptyText(const QString& text);
+
     // Where spoken words go; none: the board is silent.
     void setSpeaker(speech::Speaker* speaker) { speaker_ = speaker; }
 
@@ -97,6 +102,9 @@ private:
     tk::Component& createControl(const app::ControlSpec& entry);
     void connectHandlers();
     game::Board board() const;
+    // Gives every visible control the name assistive technology reads: its caption,
+    // or the empty text; the count with its two captions.
+    void describeBoard();
 
     QString executableFolder_;
     QString programFolder_;
@@ -105,4 +113,5 @@ private:
     std::optional<game::Game> game_;
     tk::ResizerPanel* board_ = nullptr;
     speech::Speaker* speaker_ = nullptr;
+    QString emptyText_ = QStringLiteral("vuoto");
 };

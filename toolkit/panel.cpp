@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "dragdrop.h"
 #include "text.h"
@@ -15,6 +16,7 @@ Panel::Panel(QWidget* parent, Component* owner, std::string name)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    installAccessibleRoles();
 }
 
 Panel::~Panel()
@@ -28,6 +30,7 @@ void Panel::setCaption(std::string caption)
         return;
     caption_ = std::move(caption);
     update();
+    emit captionChanged();
 }
 
 QString Panel::captionText() const

@@ -2,6 +2,7 @@
 
 #include "control.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     // Pressing the left button on the enabled panel starts a drag at once.
     void setDragAutomatic(bool on) { dragAutomatic_ = on; }
 
+    // What the panel is to assistive technology; its name is its accessibleName.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+
     std::function<void()> onClick;
     // The left button pressed on the panel (a finger's touch arrives as this too).
     std::function<void()> onMouseDown;
@@ -36,6 +41,9 @@ public:
     // Asked while a drag is over the panel: may `source` be dropped here?
     std::function<bool(QObject* source)> onDragOver;
     std::function<void(QObject* source)> onDragDrop;
+
+signals:
+    void captionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +60,7 @@ private:
     bool dragAutomatic_ = false;
     bool dragging_ = false;
     bool pressed_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::StaticText;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include "accessibility.h"
 #include "errors.h"
 #include "jpegdecoder.h"
 
@@ -34,6 +35,7 @@ PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
     setFocusPolicy(Qt::NoFocus);
     // Pointer events belong to the frame around the picture.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    installAccessibleRoles();
 }
 
 void PictureBox::loadFile(const QString& path)

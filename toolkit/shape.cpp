@@ -1,5 +1,7 @@
 #include "shape.h"
 
+#include "accessibility.h"
+
 #include "application.h"
 
 #include <QPainter>
@@ -10,6 +12,7 @@ Shape::Shape(QWidget* parent, Component* owner, std::string name)
     : QWidget(parent), Control(*this, owner, std::move(name), false)
 {
     setFocusPolicy(Qt::NoFocus);
+    installAccessibleRoles();
 }
 
 void Shape::setBrushColor(const QColor& color)

@@ -53,7 +53,11 @@ TEST_F(LayoutTest, EveryControlIsCreatedInTableOrderAtItsDesignPlace)
     EXPECT_EQ(control<tk::DropDown>("SceltaLingua").fieldText(), "italiano");
     EXPECT_TRUE(control<tk::CheckBox>("MaiuscoloMinuscolo").isChecked());
     EXPECT_EQ(control<tk::Memo>("Memo1").lines(), std::vector<std::string>{}); // the scan ran
-    EXPECT_EQ(window().language().properties().size(), 5u);
+    // The five captions, and the word assistive technology reads for an empty control.
+    EXPECT_EQ(window().language().properties(),
+              (std::vector<std::string>{"Principale.Esci.Caption", "Principale.Panel32.Caption",
+                                        "Principale.Panel34.Caption", "Principale.Panel35.Caption",
+                                        "Principale.Caption", "Principale.EmptyText"}));
 }
 
 TEST_F(LayoutTest, TheNameTreeFollowsOwnersNotContainers)
