@@ -306,8 +306,10 @@ void TPrincipale::describeBoard()
         QAccessibleEvent renamed(&control, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     };
+    // A tile's text starts with a blank, which a screen reader need not hear.
     const auto captionOr = [this](const tk::Panel& panel) {
-        return panel.caption().empty() ? emptyText_ : panel.captionText();
+        const QString text = panel.captionText().trimmed();
+        return text.isEmpty() ? emptyText_ : text;
     };
     for (int n = 1; n <= 31; ++n)
         name(panel(n), captionOr(panel(n)));
@@ -320,6 +322,7 @@ void TPrincipale::describeBoard()
     name(panel(33), count.join(QLatin1Char(' ')));
     name(control<tk::Panel>("Esci"), control<tk::Panel>("Esci").captionText());
     name(control<tk::Panel>("ImmagineContenitore"), captionOr(panel(31)));
+    name(control<tk::PictureBox>("Immagine"), captionOr(panel(31)));
     auto& chooser = control<tk::DropDown>("SceltaLingua");
     const QString language = chooser.currentText();
     name(chooser, language);

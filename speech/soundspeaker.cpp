@@ -23,13 +23,19 @@ public:
     {
     }
 
+    // Starts the engine and loads the voice, which takes a moment the first
+    // utterance should not wait for.
+    void prepare()
+    {
+        if (engine_)
+            return;
+        engine_.emplace(settings_.language, settings_.rate);
+        if (!engine_->error().isEmpty())
+            emit failed(engine_->error());
+    }
     void synthesize(quint64 generation, const std::vector<std::string>& texts)
     {
-        if (!engine_) {
-            engine_.emplace(settings_.language, settings_.rate);
-            if (!engine_->error().isEmpty())
-                emit failed(engine_->error());
-        }
+        prepare();
         if (!engine_->error().isEmpty() || generation != current_)
             return;
         const QByteArray samples =
@@ -59,6 +65,7 @@ SoundSpeaker::SoundSpeaker(const VoiceSettings& settings, QObject* parent) : QOb
     connect(worker_, &SynthesisWorker::failed, this, &SoundSpeaker::warnOnce);
     thread_.setObjectName(QStringLiteral("speech"));
     thread_.start();
+    QMetaObject::invokeMethod(worker_, &SynthesisWorker::prepare, Qt::QueuedConnection);
 }
 
 SoundSpeaker::~SoundSpeaker()

@@ -41,8 +41,9 @@ colours=$(convert "$work/dealt.png" -crop "$frame" +repage -format %k info:)
 [ "$colours" -gt 8 ] || fail "the picture frame shows $colours colours after the deal"
 [ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/dealt.png" "$TESSELLINO_SHOT"
 
-# Drag the first tile onto the first row.
+# Drag the first tile onto the first row (held for TESSELLINO_HOLD seconds first).
 xdotool mousemove "$(sx 90)" "$(sy 30)" mousedown 1
+sleep "${TESSELLINO_HOLD:-0}"
 for x in 120 160 200 240 300; do xdotool mousemove "$(sx $x)" "$(sy 30)"; sleep 0.05; done
 xdotool mouseup 1
 sleep 0.5

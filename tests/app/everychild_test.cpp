@@ -188,7 +188,7 @@ TEST_F(EveryChildTest, AssistiveTechnologyReadsTheBoardInTheChosenLanguage)
               (Described{QAccessible::CheckBox, "a --> A"}));
 
     deal({kCasa, kSole, kLuna, kFarfalla, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa});
-    EXPECT_EQ(describe(panel(game::TileLayouts[0][0])), (Described{QAccessible::Button, " CA SA"}));
+    EXPECT_EQ(describe(panel(game::TileLayouts[0][0])), (Described{QAccessible::Button, "CA SA"}));
     EXPECT_EQ(describe(panel(31)), (Described{QAccessible::StaticText, "C_____"}));
     EXPECT_EQ(describe(panel(33)), (Described{QAccessible::StaticText, "HAI TROVATO 0 PAROLE"}));
     drag(panel(game::TileLayouts[0][0]), panel(11));
