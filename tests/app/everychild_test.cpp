@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <memory>
 
 namespace {
 
@@ -100,17 +101,17 @@ TEST_F(EveryChildTest, WithoutASpeakerTheGameIsPlayedTheSame)
 
 TEST_F(EveryChildTest, AFingerDragsATileOntoItsRow)
 {
-    QPointingDevice* finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     open();
     window().setSpeaker(&speaker);
     deal({kCasa, kSole, kLuna, kFarfalla, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa});
     QWindow* handle = window().windowHandle();
     const QPoint from = at(tileOfRow(4));
     const QPoint to = at(panel(14));
-    QTest::touchEvent(handle, finger).press(0, from, handle);
-    QTest::touchEvent(handle, finger).move(0, (from + to) / 2, handle);
-    QTest::touchEvent(handle, finger).move(0, to, handle);
-    QTest::touchEvent(handle, finger).release(0, to, handle);
+    QTest::touchEvent(handle, finger.get()).press(0, from, handle);
+    QTest::touchEvent(handle, finger.get()).move(0, (from + to) / 2, handle);
+    QTest::touchEvent(handle, finger.get()).move(0, to, handle);
+    QTest::touchEvent(handle, finger.get()).release(0, to, handle);
     EXPECT_EQ(panel(14).caption(), "FARFALLA");
     EXPECT_EQ(panel(33).caption(), "1");
     EXPECT_EQ(speaker.said.back(), said({"farfalla"}));
@@ -118,13 +119,13 @@ TEST_F(EveryChildTest, AFingerDragsATileOntoItsRow)
 
 TEST_F(EveryChildTest, ATapShowsARowsPictureAndHintDealsAndOpensTheChooser)
 {
-    QPointingDevice* finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     folder.addPicture(kUva, 30, 20);
     open();
     QWindow* handle = window().windowHandle();
     const auto tap = [&](const QWidget& control) {
-        QTest::touchEvent(handle, finger).press(0, at(control), handle);
-        QTest::touchEvent(handle, finger).release(0, at(control), handle);
+        QTest::touchEvent(handle, finger.get()).press(0, at(control), handle);
+        QTest::touchEvent(handle, finger.get()).release(0, at(control), handle);
     };
     // A tap on the play button deals.
     random.push(draws({kCasa, kSole, kLuna, kUva, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa}));
