@@ -61,7 +61,7 @@ std::vector<ControlSpec> build()
                  .bounds = QRect(408, 11, 321, 318),
                  .color = kWhite});
     t.push_back({.name = "Immagine",
-                 .kind = Kind::JPEGImage,
+                 .kind = Kind::PictureBox,
                  .parent = "ImmagineContenitore",
                  .bounds = QRect(1, 1, 319, 316)});
     for (int k = 2; k <= 10; ++k)
@@ -101,7 +101,7 @@ std::vector<ControlSpec> build()
                  .fontPixels = 27,
                  .text = "ESCI"});
     t.push_back({.name = "SceltaLingua",
-                 .kind = Kind::RzComboBox,
+                 .kind = Kind::DropDown,
                  .parent = board,
                  .bounds = QRect(416, 256, 275, 39),
                  .color = kNavy,
@@ -128,7 +128,7 @@ std::vector<ControlSpec> build()
 
 } // namespace
 
-const std::vector<ControlSpec>& LayoutTable()
+const std::vector<ControlSpec>& layoutTable()
 {
     static const std::vector<ControlSpec> table = build();
     return table;

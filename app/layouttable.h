@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Kind { ResizerPanel, Shape, Panel, JPEGImage, Memo, ComboBox, RzComboBox, CheckBox, Language };
+enum class Kind { ResizerPanel, Shape, Panel, PictureBox, Memo, ComboBox, DropDown, CheckBox, Language };
 
 struct ControlSpec {
     std::string name{};
@@ -31,6 +31,6 @@ inline constexpr QSize kBoardDesignSize{738, 465};
 
 // The controls of the main window in creation order; later ones lie above earlier
 // ones where they overlap.
-const std::vector<ControlSpec>& LayoutTable();
+const std::vector<ControlSpec>& layoutTable();
 
 } // namespace app

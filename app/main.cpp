@@ -42,12 +42,12 @@ int main(int argc, char* argv[])
     }
     const QString programFolder = game::ProgramFolder(executable);
     game::ClockSeededRandom random;
-    TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
+    app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 
     const speech::VoiceSettings voice =
-        speech::ReadVoiceSettings(programFolder + QStringLiteral("tessellino.conf"));
+        speech::readVoiceSettings(programFolder + QStringLiteral("tessellino.conf"));
     std::unique_ptr<speech::SoundSpeaker> speaker;
-    if (speech::VoiceWanted(options.isSet(mute), voice)) {
+    if (speech::voiceWanted(options.isSet(mute), voice)) {
         speaker = std::make_unique<speech::SoundSpeaker>(voice);
         principale.setSpeaker(speaker.get());
     }

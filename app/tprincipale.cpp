@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+namespace app {
+
 namespace {
 
 constexpr auto kTitle = "Tessellino 1.0";
@@ -36,7 +38,7 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder, ga
 {
     setWindowTitle(makerUrl.isEmpty() ? QString::fromLatin1(kTitle)
                                       : QString::fromLatin1(kTitle) + QStringLiteral("  ") + makerUrl);
-    setFont(boardFont(app::kWindowFontPixels, false));
+    setFont(boardFont(kWindowFontPixels, false));
     // Restored bounds; the window is shown maximised.
     resize(747, 502);
     move(40, 17);
@@ -46,9 +48,8 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder, ga
     describeBoard();
 }
 
-tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
+tk::Component& TPrincipale::createControl(const ControlSpec& entry)
 {
-    using app::Kind;
     QWidget* parent =
         entry.parent.empty() ? static_cast<QWidget*>(this) : &control<tk::Control>(entry.parent).widget();
     tk::Control* made = nullptr;
@@ -80,7 +81,7 @@ tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
         made = panel;
         break;
     }
-    case Kind::JPEGImage: {
+    case Kind::PictureBox: {
         auto* picture = new tk::PictureBox(parent, this, entry.name);
         picture->setStretch(true);
         picture->setCenter(true);
@@ -99,7 +100,7 @@ tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
         made = combo;
         break;
     }
-    case Kind::RzComboBox: {
+    case Kind::DropDown: {
         auto* chooser = new tk::DropDown(parent, this, entry.name);
         chooser->setColors(entry.color, entry.textColor);
         chooser->setFieldText(entry.text);
@@ -118,7 +119,7 @@ tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
     }
     QWidget& widget = made->widget();
     widget.setGeometry(entry.bounds);
-    const int fontPixels = entry.fontPixels > 0 ? entry.fontPixels : app::kWindowFontPixels;
+    const int fontPixels = entry.fontPixels > 0 ? entry.fontPixels : kWindowFontPixels;
     widget.setFont(boardFont(fontPixels, entry.fontPixels > 0));
     if (made->hasTextFont())
         made->setFontPoints(tk::Control::pointsFromPixels(fontPixels));
@@ -129,7 +130,7 @@ tk::Component& TPrincipale::createControl(const app::ControlSpec& entry)
 
 void TPrincipale::createControls()
 {
-    for (const app::ControlSpec& entry : app::LayoutTable())
+    for (const ControlSpec& entry : layoutTable())
         createControl(entry);
     // Only the check box of the four controls that take the focus is visible at start.
     auto& chooser = control<tk::DropDown>("SceltaLingua");
@@ -236,7 +237,7 @@ void TPrincipale::FormCreate()
     game_.emplace(board(), programFolder_, random_, collation_);
     game_->onWordFound = [this](const std::string& pictureName) {
         if (speaker_)
-            speaker_->say(speech::WordFound(programFolder_, pictureName));
+            speaker_->say(speech::wordFound(programFolder_, pictureName));
     };
 }
 
@@ -252,31 +253,31 @@ void TPrincipale::Panel36Click()
 
 void TPrincipale::Panel35Click()
 {
-    game_->Deal();
+    game_->deal();
 }
 
 // clang-format off
-bool TPrincipale::Panel11DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel12DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel13DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel14DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel15DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel16DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel17DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel18DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel19DragOver(QObject* source) { return game::Game::Accepts(source); }
-bool TPrincipale::Panel20DragOver(QObject* source) { return game::Game::Accepts(source); }
+bool TPrincipale::Panel11DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel12DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel13DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel14DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel15DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel16DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel17DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel18DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel19DragOver(QObject* source) { return game::Game::accepts(source); }
+bool TPrincipale::Panel20DragOver(QObject* source) { return game::Game::accepts(source); }
 
-void TPrincipale::Panel11DragDrop(QObject* source) { game_->Drop(1, source); }
-void TPrincipale::Panel12DragDrop(QObject* source) { game_->Drop(2, source); }
-void TPrincipale::Panel13DragDrop(QObject* source) { game_->Drop(3, source); }
-void TPrincipale::Panel14DragDrop(QObject* source) { game_->Drop(4, source); }
-void TPrincipale::Panel15DragDrop(QObject* source) { game_->Drop(5, source); }
-void TPrincipale::Panel16DragDrop(QObject* source) { game_->Drop(6, source); }
-void TPrincipale::Panel17DragDrop(QObject* source) { game_->Drop(7, source); }
-void TPrincipale::Panel18DragDrop(QObject* source) { game_->Drop(8, source); }
-void TPrincipale::Panel19DragDrop(QObject* source) { game_->Drop(9, source); }
-void TPrincipale::Panel20DragDrop(QObject* source) { game_->Drop(10, source); }
+void TPrincipale::Panel11DragDrop(QObject* source) { game_->drop(1, source); }
+void TPrincipale::Panel12DragDrop(QObject* source) { game_->drop(2, source); }
+void TPrincipale::Panel13DragDrop(QObject* source) { game_->drop(3, source); }
+void TPrincipale::Panel14DragDrop(QObject* source) { game_->drop(4, source); }
+void TPrincipale::Panel15DragDrop(QObject* source) { game_->drop(5, source); }
+void TPrincipale::Panel16DragDrop(QObject* source) { game_->drop(6, source); }
+void TPrincipale::Panel17DragDrop(QObject* source) { game_->drop(7, source); }
+void TPrincipale::Panel18DragDrop(QObject* source) { game_->drop(8, source); }
+void TPrincipale::Panel19DragDrop(QObject* source) { game_->drop(9, source); }
+void TPrincipale::Panel20DragDrop(QObject* source) { game_->drop(10, source); }
 
 void TPrincipale::Panel21MouseMove() { game_->ShowRowPreview(1); }
 void TPrincipale::Panel22MouseMove() { game_->ShowRowPreview(2); }
@@ -333,22 +334,24 @@ void TPrincipale::describeBoard()
 void TPrincipale::Panel1MouseDown(int tile)
 {
     if (speaker_)
-        if (const speech::Utterance syllables = speech::TileSyllables(panel(tile).caption());
+        if (const speech::Utterance syllables = speech::tileSyllables(panel(tile).caption());
             !syllables.empty())
             speaker_->say(syllables);
 }
 
 void TPrincipale::MaiuscoloMinuscoloClick()
 {
-    game_->SwitchLetterCase();
+    game_->switchLetterCase();
 }
 
 void TPrincipale::RichiamaLingua1MouseUp()
 {
-    lang::OpenChooser(control<tk::DropDown>("SceltaLingua"), programFolder_);
+    lang::openChooser(control<tk::DropDown>("SceltaLingua"), programFolder_);
 }
 
 void TPrincipale::SceltaLinguaChange()
 {
-    lang::ApplyChosenLanguage(control<tk::DropDown>("SceltaLingua"), language(), programFolder_);
+    lang::applyChosenLanguage(control<tk::DropDown>("SceltaLingua"), language(), programFolder_);
 }
+
+} // namespace app

@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <optional>
 
+namespace app {
+
 // The main window: the board with every control of the layout, the translator, and
 // one handler per control event.
 class TPrincipale : public QWidget, public tk::Component {
@@ -115,3 +117,5 @@ private:
     speech::Speaker* speaker_ = nullptr;
     QString emptyText_ = QStringLiteral("vuoto");
 };
+
+} // namespace app

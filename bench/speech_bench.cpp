@@ -44,7 +44,7 @@ void BM_DropToFirstSample(benchmark::State& state)
         QObject::connect(&speaker(), &speech::SoundSpeaker::playbackStarted, &loop, [&] { loop.exit(0); });
     for (auto _ : state) {
         // The drop's own part: the word to say, handed over.
-        speaker().say(speech::WordFound(folder.path(), "ca[1]sa[2].jpg"));
+        speaker().say(speech::wordFound(folder.path(), "ca[1]sa[2].jpg"));
         if (!waitForPlayback(loop)) {
             state.SkipWithError("no playback");
             break;
@@ -61,7 +61,7 @@ void BM_SayInTheDropHandler(benchmark::State& state)
 {
     testing_support::ProgramFolder folder;
     for (auto _ : state) {
-        speaker().say(speech::WordFound(folder.path(), "ca[1]sa[2].jpg"));
+        speaker().say(speech::wordFound(folder.path(), "ca[1]sa[2].jpg"));
         state.PauseTiming();
         QCoreApplication::processEvents();
         speaker().say({});

@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto whole = lang::SplitLanguageList(bytes, true);
-    const auto cut = lang::SplitLanguageList(bytes, false);
+    const auto whole = lang::splitLanguageList(bytes, true);
+    const auto cut = lang::splitLanguageList(bytes, false);
     // A read cut short never gives more entries than the whole file.
     if (cut.size() > whole.size())
         __builtin_trap();

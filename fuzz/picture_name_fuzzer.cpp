@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const tk::Collation collation;
-    const std::string name = game::PictureNameOf({reinterpret_cast<const char*>(data), size});
+    const std::string name = game::pictureNameOf({reinterpret_cast<const char*>(data), size});
     if (game::Syllables(name).size() > 9)
         __builtin_trap();
     const std::string tile = game::SortedSyllableText(name, collation);
     // The tile of a word always solves its own row.
-    if (!game::TileMatches(tile, name, collation))
+    if (!game::tileMatches(tile, name, collation))
         __builtin_trap();
     game::DisplayWord(name, true);
     game::DisplayWord(name, false);

@@ -29,7 +29,7 @@ void Game::showPicture(const std::string& pictureName)
     ShowPicture(*board_.picture, *board_.pictureFrame, programFolder_, pictureName);
 }
 
-void Game::Deal()
+void Game::deal()
 {
     foundCount_ = 0;
     board_.count->setCaption("0");
@@ -68,12 +68,12 @@ void Game::Deal()
     applyLetterCase(false);
 }
 
-bool Game::Accepts(const QObject* source)
+bool Game::accepts(const QObject* source)
 {
     return qobject_cast<const tk::Panel*>(source) != nullptr;
 }
 
-void Game::Drop(int row, QObject* source)
+void Game::drop(int row, QObject* source)
 {
     auto* tile = qobject_cast<tk::Panel*>(source);
     if (!tile)
@@ -81,7 +81,7 @@ void Game::Drop(int row, QObject* source)
     tk::Panel& answer = *board_.rows[index(row)];
     const std::string& pictureName = wordSlots_[index(row)];
     answer.setCaption(tile->caption());
-    if (!TileMatches(answer.caption(), pictureName, collation_)) {
+    if (!tileMatches(answer.caption(), pictureName, collation_)) {
         // Emptied before the board is painted again: a wrong tile never shows here.
         answer.setCaption({});
         return;
@@ -104,7 +104,7 @@ void Game::ShowRowPreview(int row)
     showPicture(pictureName);
 }
 
-void Game::SwitchLetterCase()
+void Game::switchLetterCase()
 {
     applyLetterCase(true);
 }

@@ -37,15 +37,15 @@ public:
     Game(const Board& board, QString programFolder, RandomSource& random, const tk::Collation& collation);
 
     // Deals ten words from the picture list and shows the first one's picture.
-    void Deal();
+    void deal();
     // Whether a row takes the dragged object: it does for any panel.
-    static bool Accepts(const QObject* source);
+    static bool accepts(const QObject* source);
     // Judges `source`, a tile, dropped on answer row `row`.
-    void Drop(int row, QObject* source);
+    void drop(int row, QObject* source);
     // Shows the hint and the picture of row `row`'s word.
     void ShowRowPreview(int row);
     // Puts the board's texts into the letter case the check box now says.
-    void SwitchLetterCase();
+    void switchLetterCase();
 
     const std::array<std::string, kWords>& wordSlots() const { return wordSlots_; }
 

@@ -15,7 +15,7 @@ namespace {
 
 bool endsWithJpg(std::string_view name)
 {
-    return name.size() >= 4 && tk::SameTextAscii(name.substr(name.size() - 4), ".jpg");
+    return name.size() >= 4 && tk::sameTextAscii(name.substr(name.size() - 4), ".jpg");
 }
 
 bool exists(const QString& path)
@@ -43,7 +43,7 @@ QString ProgramFolder(const QString& executablePath)
     return executablePath.left(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString PicturePath(const QString& programFolder, const std::string& pictureName)
+QString picturePath(const QString& programFolder, const std::string& pictureName)
 {
     const QString folder = programFolder + QStringLiteral("/immagini/");
     const QString asUtf8 = folder + tk::fromWindows1252(pictureName);
@@ -58,7 +58,7 @@ QString PicturePath(const QString& programFolder, const std::string& pictureName
     return exists(asBytes) ? asBytes : asUtf8;
 }
 
-std::string PictureNameOf(std::string_view fileName)
+std::string pictureNameOf(std::string_view fileName)
 {
     if (tk::isValidUtf8(fileName))
         return tk::toWindows1252(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
@@ -79,7 +79,7 @@ std::vector<std::string> ScanPictureFolder(const QString& programFolder)
         if (name == "." || name == "..")
             continue;
         if (endsWithJpg(name))
-            names.push_back(PictureNameOf(name));
+            names.push_back(pictureNameOf(name));
     }
     return names;
 }

@@ -12,20 +12,20 @@ namespace game {
 QString ProgramFolder(const QString& executablePath);
 
 // The path of one picture: ProgramFolder + "/immagini/" + its name, as the file is
-// named on disk (see PictureNameOf).
-QString PicturePath(const QString& programFolder, const std::string& pictureName);
+// named on disk (see pictureNameOf).
+QString picturePath(const QString& programFolder, const std::string& pictureName);
 
 // The PictureName of a file named by the bytes `fileName`: a name that is valid UTF-8
 // (as Linux names are) becomes Windows-1252, where a character that set cannot
 // express becomes "?"; any other name (made on another system, for example a zip
 // file from Windows) already is Windows-1252 and is taken byte for byte.
-std::string PictureNameOf(std::string_view fileName);
+std::string pictureNameOf(std::string_view fileName);
 
 // The names of the entries of ProgramFolder + "/immagini/" whose names end in ".jpg"
 // in any letter case (hidden entries and folders included), in the order the folder
 // lists them. A missing or unreadable folder gives an empty list.
 //
-// Names come as Windows-1252 texts by PictureNameOf; a picture whose name holds a "?"
+// Names come as Windows-1252 texts by pictureNameOf; a picture whose name holds a "?"
 // for a character the set cannot express stays listed and fails, with its name,
 // when it is opened.
 std::vector<std::string> ScanPictureFolder(const QString& programFolder);

@@ -10,12 +10,12 @@ std::string ApplyLetterCase(std::string_view text, bool capitals)
     return capitals ? tk::ToCapitals(text) : tk::ToSmallLetters(text);
 }
 
-bool TileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation)
+bool tileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation)
 {
     return tk::ToCapitals(tileText) == tk::ToCapitals(SortedSyllableText(pictureName, collation));
 }
 
-Fit FitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight)
+Fit fitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight)
 {
     if (pictureWidth <= frameWidth && pictureHeight <= frameHeight)
         return {.stretch = false, .center = true};

@@ -26,7 +26,7 @@ std::string ApplyLetterCase(std::string_view text, bool capitals);
 
 // A tile fits a row when its text equals the sorted syllables of the row's picture
 // name, both taken with a..z as capitals.
-bool TileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation);
+bool tileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation);
 
 // How a picture of pw x ph is drawn in a frame whose outer size is fw x fh: at its
 // natural size and centred when it fits (equality included), else stretched.
@@ -35,6 +35,6 @@ struct Fit {
     bool center;
     friend bool operator==(const Fit&, const Fit&) = default;
 };
-Fit FitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight);
+Fit fitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight);
 
 } // namespace game

@@ -8,8 +8,8 @@ namespace game {
 void ShowPicture(tk::PictureBox& picture, const tk::Panel& frame, const QString& programFolder,
                  const std::string& pictureName)
 {
-    picture.loadFile(PicturePath(programFolder, pictureName));
-    const Fit fit = FitRule(picture.pictureWidth(), picture.pictureHeight(), frame.width(), frame.height());
+    picture.loadFile(picturePath(programFolder, pictureName));
+    const Fit fit = fitRule(picture.pictureWidth(), picture.pictureHeight(), frame.width(), frame.height());
     picture.setStretch(fit.stretch);
     picture.setCenter(fit.center);
 }

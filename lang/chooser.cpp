@@ -4,16 +4,16 @@
 
 namespace lang {
 
-void OpenChooser(tk::DropDown& chooser, const QString& programFolder)
+void openChooser(tk::DropDown& chooser, const QString& programFolder)
 {
     chooser.clearItems();
-    ReadLanguageList(programFolder + QStringLiteral("lingue.txt"),
+    readLanguageList(programFolder + QStringLiteral("lingue.txt"),
                      [&](const std::string& entry) { chooser.addItem(entry); });
     chooser.show();
     chooser.openList();
 }
 
-void ApplyChosenLanguage(tk::DropDown& chooser, TLanguage& translator, const QString& programFolder)
+void applyChosenLanguage(tk::DropDown& chooser, TLanguage& translator, const QString& programFolder)
 {
     translator.setLanguageFile(LanguageFilePath(programFolder, chooser.fieldText()));
     translator.Translate();

@@ -13,10 +13,10 @@ namespace lang {
 // Refills the chooser's list from "lingue.txt" in the program folder (its field keeps
 // its text), then shows the chooser with its list open. A reading error leaves the
 // entries read so far and does not show the chooser.
-void OpenChooser(tk::DropDown& chooser, const QString& programFolder);
+void openChooser(tk::DropDown& chooser, const QString& programFolder);
 
 // Applies the language named by the chooser's field and hides the chooser; when the
 // translation fails the chooser stays shown.
-void ApplyChosenLanguage(tk::DropDown& chooser, TLanguage& translator, const QString& programFolder);
+void applyChosenLanguage(tk::DropDown& chooser, TLanguage& translator, const QString& programFolder);
 
 } // namespace lang

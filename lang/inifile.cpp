@@ -76,14 +76,14 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const
 {
     const auto found = std::find_if(sections_.begin(), sections_.end(), [&](const std::string& name) {
-        return tk::SameTextAscii(name, section);
+        return tk::sameTextAscii(name, section);
     });
     if (found == sections_.end())
         return std::string(fallback);
     const auto sectionIndex = static_cast<std::size_t>(found - sections_.begin());
     const std::string_view wanted = trimBlanks(key);
     for (const Entry& entry : entries_)
-        if (entry.section == sectionIndex && tk::SameTextAscii(entry.key, wanted))
+        if (entry.section == sectionIndex && tk::sameTextAscii(entry.key, wanted))
             return entry.value;
     return std::string(fallback);
 }

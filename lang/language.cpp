@@ -30,7 +30,7 @@ void TLanguage::setPropertiesText(const QStringList& paths)
 
 void TLanguage::setSeparator(const std::string& separator)
 {
-    separator_ = tk::TrimControls(separator).empty() ? std::string(",") : separator;
+    separator_ = tk::trimControls(separator).empty() ? std::string(",") : separator;
 }
 
 QString TLanguage::separatorText() const
@@ -53,30 +53,30 @@ tk::Component& TLanguage::root()
 
 void TLanguage::Translate()
 {
-    if (OnBeforeTranslation)
-        OnBeforeTranslation(*this);
+    if (onBeforeTranslation)
+        onBeforeTranslation(*this);
     const IniFile file = IniFile::load(languageFile_);
     // The count is taken once; a handler that shortens the list ends the run early.
     const std::size_t count = properties_.size();
     for (std::size_t i = 0; i < count && i < properties_.size(); ++i) {
         const std::string path = properties_[i];
-        if (tk::TrimControls(path).empty())
+        if (tk::trimControls(path).empty())
             continue;
         TranslateProperty(path, file.readString("Translations", path));
     }
-    if (OnAfterTranslation)
-        OnAfterTranslation(*this);
+    if (onAfterTranslation)
+        onAfterTranslation(*this);
 }
 
 void TLanguage::TranslateProperty(const std::string& path, std::string value)
 {
-    std::string rest = tk::TrimControls(path);
+    std::string rest = tk::trimControls(path);
     if (rest.empty())
         return;
     tk::Component* component = &root();
     for (std::size_t dot = rest.find('.'); dot != std::string::npos; dot = rest.find('.')) {
-        const std::string segment = tk::TrimControls(std::string_view(rest).substr(0, dot));
-        rest = tk::TrimControls(std::string_view(rest).substr(dot + 1));
+        const std::string segment = tk::trimControls(std::string_view(rest).substr(0, dot));
+        rest = tk::trimControls(std::string_view(rest).substr(dot + 1));
         if (component)
             component = component->findComponent(segment);
     }
@@ -85,11 +85,11 @@ void TLanguage::TranslateProperty(const std::string& path, std::string value)
 
     QObject& object = component->object();
     const auto property = tk::findProperty(object, rest);
-    if (OnTranslate) {
+    if (onTranslate) {
         std::string oldValue;
         if (property && tk::kindOf(*property) == tk::PropertyKind::Text)
             oldValue = tk::toWindows1252(property->read(&object).toString());
-        OnTranslate(*this, *component, rest, oldValue, value);
+        onTranslate(*this, *component, rest, oldValue, value);
     }
     if (!property)
         return;
@@ -102,7 +102,7 @@ void TLanguage::TranslateProperty(const std::string& path, std::string value)
         break;
     case tk::PropertyKind::TextList: {
         QStringList items;
-        for (const std::string& item : SplitListValue(value, separator_))
+        for (const std::string& item : splitListValue(value, separator_))
             items.append(tk::fromWindows1252(item));
         property->write(&object, items);
         break;
@@ -112,17 +112,17 @@ void TLanguage::TranslateProperty(const std::string& path, std::string value)
     }
 }
 
-std::vector<std::string> SplitListValue(std::string_view value, std::string_view separator)
+std::vector<std::string> splitListValue(std::string_view value, std::string_view separator)
 {
     std::vector<std::string> items;
     if (!separator.empty()) {
         for (std::size_t at = value.find(separator); at != std::string_view::npos;
              at = value.find(separator)) {
-            items.push_back(tk::TrimControls(value.substr(0, at)));
+            items.push_back(tk::trimControls(value.substr(0, at)));
             value.remove_prefix(at + separator.size());
         }
     }
-    std::string last = tk::TrimControls(value);
+    std::string last = tk::trimControls(value);
     if (!last.empty())
         items.push_back(std::move(last));
     return items;

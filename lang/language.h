@@ -40,9 +40,9 @@ public:
     QString separatorText() const;
     void setSeparatorText(const QString& separator);
 
-    Notify OnBeforeTranslation;
-    Notify OnAfterTranslation;
-    TranslateNotify OnTranslate;
+    Notify onBeforeTranslation;
+    Notify onAfterTranslation;
+    TranslateNotify onTranslate;
 
     // One run over all the property paths. An integer value that does not convert
     // stops the run there with EConvertError; what was written before stays.
@@ -61,6 +61,6 @@ private:
 // The items of a list value: split at every `separator`, each item trimmed of
 // blanks and control characters; empty items before the last one stay, an empty
 // last one does not. An empty separator splits nothing.
-std::vector<std::string> SplitListValue(std::string_view value, std::string_view separator);
+std::vector<std::string> splitListValue(std::string_view value, std::string_view separator);
 
 } // namespace lang

@@ -11,7 +11,7 @@
 
 namespace lang {
 
-std::vector<std::string> SplitLanguageList(std::string_view bytes, bool complete)
+std::vector<std::string> splitLanguageList(std::string_view bytes, bool complete)
 {
     if (const std::size_t eof = bytes.find('\x1A'); eof != std::string_view::npos) {
         bytes = bytes.substr(0, eof);
@@ -59,7 +59,7 @@ namespace {
 }
 } // namespace
 
-void ReadLanguageList(const QString& path, const std::function<void(const std::string&)>& add)
+void readLanguageList(const QString& path, const std::function<void(const std::string&)>& add)
 {
     const tk::WholeFile file = tk::readRegularFile(path, tk::kMaxTextFileBytes);
     using Outcome = tk::WholeFile::Outcome;
@@ -77,7 +77,7 @@ void ReadLanguageList(const QString& path, const std::function<void(const std::s
     case Outcome::ReadFailed:
         break;
     }
-    for (const std::string& entry : SplitLanguageList(file.bytes, file.ok()))
+    for (const std::string& entry : splitLanguageList(file.bytes, file.ok()))
         add(entry);
     if (!file.ok())
         fail(file.systemError);

@@ -14,13 +14,13 @@ namespace lang {
 // after the last line adds nothing, and an empty file is one empty entry.
 // With `complete` false the bytes are the start of a file whose reading failed: only
 // lines whose end was read count.
-std::vector<std::string> SplitLanguageList(std::string_view bytes, bool complete = true);
+std::vector<std::string> splitLanguageList(std::string_view bytes, bool complete = true);
 
 // Reads the list file at `path` and passes each entry to `add` in order. Throws
 // EInOutError when the file cannot be opened or read, after passing on the entries
 // read so far; when it is no regular file (as for a folder: "File access denied");
 // and when it holds more than tk::kMaxTextFileBytes, before reading anything.
-void ReadLanguageList(const QString& path, const std::function<void(const std::string&)>& add);
+void readLanguageList(const QString& path, const std::function<void(const std::string&)>& add);
 
 // The message and code of EInOutError for a system error number.
 struct InOutFailure {

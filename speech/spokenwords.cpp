@@ -9,16 +9,16 @@
 
 namespace speech {
 
-std::string ToEngineText(std::string_view windows1252)
+std::string toEngineText(std::string_view windows1252)
 {
     return tk::fromWindows1252(windows1252).toUtf8().toStdString();
 }
 
-QString RecordedWordPath(const QString& programFolder, const std::string& pictureName)
+QString recordedWordPath(const QString& programFolder, const std::string& pictureName)
 {
-    if (pictureName.size() <= 4 || !tk::SameTextAscii(pictureName.substr(pictureName.size() - 4), ".jpg"))
+    if (pictureName.size() <= 4 || !tk::sameTextAscii(pictureName.substr(pictureName.size() - 4), ".jpg"))
         return {};
-    const QString picture = game::PicturePath(programFolder, pictureName);
+    const QString picture = game::picturePath(programFolder, pictureName);
     const QString stem = picture.left(picture.size() - 4);
     for (const char* extension : {".wav", ".ogg", ".mp3"}) {
         const QString path = stem + QLatin1String(extension);
@@ -29,17 +29,17 @@ QString RecordedWordPath(const QString& programFolder, const std::string& pictur
     return {};
 }
 
-Utterance WordFound(const QString& programFolder, const std::string& pictureName)
+Utterance wordFound(const QString& programFolder, const std::string& pictureName)
 {
-    if (QString recording = RecordedWordPath(programFolder, pictureName); !recording.isEmpty())
+    if (QString recording = recordedWordPath(programFolder, pictureName); !recording.isEmpty())
         return {{}, recording};
     const std::string word = game::DisplayWord(pictureName, false);
     if (word.empty())
         return {};
-    return {{ToEngineText(word)}, {}};
+    return {{toEngineText(word)}, {}};
 }
 
-Utterance TileSyllables(std::string_view tileCaption)
+Utterance tileSyllables(std::string_view tileCaption)
 {
     Utterance utterance;
     // A tile holds its syllables each after one blank.
@@ -48,7 +48,7 @@ Utterance TileSyllables(std::string_view tileCaption)
         const std::size_t blank = std::min(tileCaption.find(' ', start), tileCaption.size());
         const std::string_view syllable = tileCaption.substr(start, blank - start);
         if (!syllable.empty())
-            utterance.texts.push_back(ToEngineText(tk::ToSmallLetters(syllable)));
+            utterance.texts.push_back(toEngineText(tk::ToSmallLetters(syllable)));
         start = blank + 1;
     }
     return utterance;

@@ -11,17 +11,17 @@ namespace speech {
 
 // A right drop: the solved word, in small letters (engines spell out capitals), or the
 // teacher's recording of it where there is one.
-Utterance WordFound(const QString& programFolder, const std::string& pictureName);
+Utterance wordFound(const QString& programFolder, const std::string& pictureName);
 
 // A press on a tile: its syllables one after the other, in the tile's order; nothing
 // for an empty tile.
-Utterance TileSyllables(std::string_view tileCaption);
+Utterance tileSyllables(std::string_view tileCaption);
 
 // The teacher's recording of a picture's word: the picture's file with the extension
 // .wav, .ogg or .mp3 in its place (the first that exists), or empty.
-QString RecordedWordPath(const QString& programFolder, const std::string& pictureName);
+QString recordedWordPath(const QString& programFolder, const std::string& pictureName);
 
 // A game text (Windows-1252) as the speech engine takes it: UTF-8.
-std::string ToEngineText(std::string_view windows1252);
+std::string toEngineText(std::string_view windows1252);
 
 } // namespace speech

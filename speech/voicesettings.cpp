@@ -4,7 +4,7 @@
 
 namespace speech {
 
-VoiceSettings ReadVoiceSettings(const QString& path)
+VoiceSettings readVoiceSettings(const QString& path)
 {
     VoiceSettings settings;
     const QSettings file(path, QSettings::IniFormat);
@@ -20,7 +20,7 @@ VoiceSettings ReadVoiceSettings(const QString& path)
     return settings;
 }
 
-bool VoiceWanted(bool muteOption, const VoiceSettings& settings)
+bool voiceWanted(bool muteOption, const VoiceSettings& settings)
 {
     return !muteOption && settings.enabled;
 }

@@ -18,9 +18,9 @@ struct VoiceSettings {
 
 // The settings of the file at `path`; a missing file, or a missing or unreadable
 // value, leaves the default.
-VoiceSettings ReadVoiceSettings(const QString& path);
+VoiceSettings readVoiceSettings(const QString& path);
 
 // Whether the program speaks: not with --mute, not when the settings switch it off.
-bool VoiceWanted(bool muteOption, const VoiceSettings& settings);
+bool voiceWanted(bool muteOption, const VoiceSettings& settings);
 
 } // namespace speech

@@ -26,7 +26,7 @@ Component::~Component()
 Component* Component::findComponent(std::string_view name) const
 {
     const auto it = std::find_if(owned_.begin(), owned_.end(),
-                                 [&](const Component* c) { return SameTextAscii(c->name(), name); });
+                                 [&](const Component* c) { return sameTextAscii(c->name(), name); });
     return it == owned_.end() ? nullptr : *it;
 }
 

@@ -13,7 +13,7 @@ std::optional<QMetaProperty> findProperty(const QObject& object, std::string_vie
     for (const QMetaObject* meta = object.metaObject(); meta; meta = meta->superClass()) {
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
-            if (SameTextAscii(property.name(), name))
+            if (sameTextAscii(property.name(), name))
                 return property;
         }
     }

@@ -46,12 +46,12 @@ std::string ToSmallLetters(std::string_view text)
     return result;
 }
 
-bool SameTextAscii(std::string_view a, std::string_view b)
+bool sameTextAscii(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && ToCapitals(a) == ToCapitals(b);
 }
 
-std::string TrimControls(std::string_view text)
+std::string trimControls(std::string_view text)
 {
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::size_t first = 0;

@@ -13,10 +13,10 @@ std::string ToCapitals(std::string_view text);
 // Turns only the 26 ASCII letters A..Z into small letters; every other byte stays.
 std::string ToSmallLetters(std::string_view text);
 // Equal when ToCapitals of both are equal.
-bool SameTextAscii(std::string_view a, std::string_view b);
+bool sameTextAscii(std::string_view a, std::string_view b);
 
 // Removes blanks and control characters (bytes up to 32) from both ends.
-std::string TrimControls(std::string_view text);
+std::string trimControls(std::string_view text);
 
 // Windows-1252 <-> Unicode. The five bytes that Windows-1252 leaves undefined map to
 // the C1 controls of the same value, so every byte round-trips; a character that the

@@ -16,7 +16,7 @@ protected:
     std::vector<std::pair<QRect, int>> snapshot()
     {
         std::vector<std::pair<QRect, int>> result;
-        for (const app::ControlSpec& entry : app::LayoutTable())
+        for (const app::ControlSpec& entry : app::layoutTable())
             if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)))
                 result.emplace_back(c->widget().geometry(), c->fontPoints());
         return result;
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(LayoutTest, EveryControlIsCreatedInTableOrderAtItsDesignPlace)
 {
-    const auto& table = app::LayoutTable();
+    const auto& table = app::layoutTable();
     const auto& owned = window().components();
     ASSERT_EQ(owned.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -110,7 +110,7 @@ TEST_F(LayoutTest, ANarrowTallWindowScalesEachDirectionAndTextByTheSmaller)
 TEST_F(LayoutTest, AVerySmallWindowKeepsEveryFontAtOnePointAtLeast)
 {
     resizeBoard(20, 12);
-    for (const app::ControlSpec& entry : app::LayoutTable())
+    for (const app::ControlSpec& entry : app::layoutTable())
         if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)); c && c->hasTextFont()) {
             EXPECT_GE(c->fontPoints(), 1) << entry.name;
         }
@@ -124,7 +124,7 @@ TEST_F(LayoutTest, ShrinkingAndGrowingAgainRestoresTheSameLayout)
     resizeBoard(1476, 930);
     EXPECT_EQ(snapshot(), large);
     resizeBoard(738, 465);
-    for (const app::ControlSpec& entry : app::LayoutTable())
+    for (const app::ControlSpec& entry : app::layoutTable())
         if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name))) {
             EXPECT_EQ(c->widget().geometry(), entry.bounds) << entry.name;
         }

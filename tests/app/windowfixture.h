@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using app::TPrincipale;
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();

@@ -25,7 +25,7 @@ TEST(ProgramFolder, IsTheExecutablesFolderEndingInASlash)
 {
     EXPECT_EQ(game::ProgramFolder("/opt/tessellino/tessellino"), "/opt/tessellino/");
     EXPECT_EQ(game::ProgramFolder("/tessellino"), "/");
-    EXPECT_EQ(game::PicturePath("/opt/t/", "caff\xE8.jpg"), QStringLiteral("/opt/t//immagini/caffè.jpg"));
+    EXPECT_EQ(game::picturePath("/opt/t/", "caff\xE8.jpg"), QStringLiteral("/opt/t//immagini/caffè.jpg"));
 }
 
 TEST(ScanPictureFolder, AMissingOrEmptyFolderGivesAnEmptyList)
@@ -84,13 +84,13 @@ TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirByte
     EXPECT_EQ(sorted(game::ScanPictureFolder(folder.path())),
               sorted({"caf[1]f\xE8[2].jpg", "t\xE8[1].jpg", "t\xE8[1].jpg"}));
 
-    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(folder.path(), "caf[1]f\xE8[2].jpg")),
+    EXPECT_EQ(tk::encodeFilePath(game::picturePath(folder.path(), "caf[1]f\xE8[2].jpg")),
               pictures + "caf[1]f\xE8[2].jpg");
     // Where both spellings exist, the UTF-8 one is opened.
-    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(folder.path(), "t\xE8[1].jpg")),
+    EXPECT_EQ(tk::encodeFilePath(game::picturePath(folder.path(), "t\xE8[1].jpg")),
               pictures + "t\xC3\xA8[1].jpg");
     // A missing one is named as the game spells it.
-    EXPECT_EQ(game::PicturePath(folder.path(), "gi\xF9.jpg"),
+    EXPECT_EQ(game::picturePath(folder.path(), "gi\xF9.jpg"),
               folder.path() + QStringLiteral("/immagini/giù.jpg"));
 }
 
@@ -101,7 +101,7 @@ TEST(ScanPictureFolder, WorksUnderAFolderWhoseNameIsNotUtf8)
     testing_support::writeNativeFile(inner + "immagini/lu[1]na[2].jpg", testing_support::makeJpeg(20, 10));
     const QString programFolder = tk::decodeFilePath(inner.toStdString());
     EXPECT_EQ(game::ScanPictureFolder(programFolder), Names{"lu[1]na[2].jpg"});
-    EXPECT_EQ(tk::encodeFilePath(game::PicturePath(programFolder, "lu[1]na[2].jpg")),
+    EXPECT_EQ(tk::encodeFilePath(game::picturePath(programFolder, "lu[1]na[2].jpg")),
               inner + "/immagini/lu[1]na[2].jpg");
 }
 
@@ -123,7 +123,7 @@ TEST(ProgramFolder, IsFoundFromTheBytesOfTheExecutablesPath)
     EXPECT_EQ(printed, folder.toStdString());
 }
 
-TEST(PictureNameOf, Utf8BecomesWindows1252AndOtherBytesStay)
+TEST(pictureNameOf, Utf8BecomesWindows1252AndOtherBytesStay)
 {
     const struct {
         std::string fileName;
@@ -136,7 +136,7 @@ TEST(PictureNameOf, Utf8BecomesWindows1252AndOtherBytesStay)
         {"\x80uro.jpg", "\x80uro.jpg"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(game::PictureNameOf(c.fileName), c.pictureName) << c.fileName;
+        EXPECT_EQ(game::pictureNameOf(c.fileName), c.pictureName) << c.fileName;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(TileLayouts, PutOnlyTheTabledWordsBesideTheirRows)
     }
 }
 
-TEST(TileMatches, ComparesWithAsciiLettersAsCapitals)
+TEST(tileMatches, ComparesWithAsciiLettersAsCapitals)
 {
     const tk::Collation collation;
     const struct {
@@ -46,18 +46,18 @@ TEST(TileMatches, ComparesWithAsciiLettersAsCapitals)
         {"", "sole.jpg", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(game::TileMatches(c.tile, c.name, collation), c.match) << c.tile << " on " << c.name;
+        EXPECT_EQ(game::tileMatches(c.tile, c.name, collation), c.match) << c.tile << " on " << c.name;
 }
 
-TEST(FitRule, CentresWhatFitsTheFrameAndStretchesWhatDoesNot)
+TEST(fitRule, CentresWhatFitsTheFrameAndStretchesWhatDoesNot)
 {
     const game::Fit centred{.stretch = false, .center = true};
     const game::Fit stretched{.stretch = true, .center = false};
-    EXPECT_EQ(game::FitRule(321, 318, 321, 318), centred); // exactly the frame
-    EXPECT_EQ(game::FitRule(320, 317, 321, 318), centred); // larger than the area inside the bevel
-    EXPECT_EQ(game::FitRule(322, 10, 321, 318), stretched);
-    EXPECT_EQ(game::FitRule(10, 319, 321, 318), stretched);
-    EXPECT_EQ(game::FitRule(0, 0, 321, 318), centred);
+    EXPECT_EQ(game::fitRule(321, 318, 321, 318), centred); // exactly the frame
+    EXPECT_EQ(game::fitRule(320, 317, 321, 318), centred); // larger than the area inside the bevel
+    EXPECT_EQ(game::fitRule(322, 10, 321, 318), stretched);
+    EXPECT_EQ(game::fitRule(10, 319, 321, 318), stretched);
+    EXPECT_EQ(game::fitRule(0, 0, 321, 318), centred);
 }
 
 } // namespace

@@ -36,13 +36,13 @@ TEST(LanguageList, SplitsLinesAsTheListFileIsRead)
         {"empty lines and duplicates stay", "a\r\n\r\na\r\n", {"a", "", "a"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lang::SplitLanguageList(c.bytes), c.entries) << c.what;
+        EXPECT_EQ(lang::splitLanguageList(c.bytes), c.entries) << c.what;
 }
 
 TEST(LanguageList, AnUnfinishedReadKeepsOnlyTheLinesWhoseEndWasRead)
 {
-    EXPECT_EQ(lang::SplitLanguageList("a\r\nb\r\nhal", false), (Entries{"a", "b"}));
-    EXPECT_EQ(lang::SplitLanguageList("", false), Entries{});
+    EXPECT_EQ(lang::splitLanguageList("a\r\nb\r\nhal", false), (Entries{"a", "b"}));
+    EXPECT_EQ(lang::splitLanguageList("", false), Entries{});
 }
 
 TEST(LanguageList, SystemErrorsGiveTheProgramsMessages)
@@ -70,7 +70,7 @@ TEST(LanguageList, SystemErrorsGiveTheProgramsMessages)
 QString readFailure(const QString& path)
 {
     try {
-        lang::ReadLanguageList(path, [](const std::string&) {});
+        lang::readLanguageList(path, [](const std::string&) {});
     } catch (const tk::EInOutError& e) {
         return e.message();
     }
@@ -101,7 +101,7 @@ TEST(LanguageList, OnlyARegularFileOfAtMost16MiBIsRead)
     testing_support::makeSparseFile(huge.path() + "lingue.txt", (std::uint64_t{16} << 20) + 1);
     bool called = false;
     try {
-        lang::ReadLanguageList(huge.path() + "lingue.txt", [&](const std::string&) { called = true; });
+        lang::readLanguageList(huge.path() + "lingue.txt", [&](const std::string&) { called = true; });
         ADD_FAILURE() << "no error";
     } catch (const tk::EInOutError& e) {
         EXPECT_EQ(e.message(),
@@ -118,7 +118,7 @@ TEST(LanguageList, ReadsEveryEntryInOrder)
     folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nfran\xE7"
                                  "ais\r\n");
     Entries entries;
-    lang::ReadLanguageList(folder.path() + "lingue.txt", [&](const std::string& e) { entries.push_back(e); });
+    lang::readLanguageList(folder.path() + "lingue.txt", [&](const std::string& e) { entries.push_back(e); });
     EXPECT_EQ(entries, (Entries{"italiano", "English",
                                 "fran\xE7"
                                 "ais"}));

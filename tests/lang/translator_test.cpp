@@ -30,7 +30,7 @@ class TranslatorTest : public ::testing::Test {
 protected:
     TranslatorTest()
     {
-        language.OnTranslate = [this](lang::TLanguage&, tk::Component& c, const std::string& property,
+        language.onTranslate = [this](lang::TLanguage&, tk::Component& c, const std::string& property,
                                       const std::string& oldValue, std::string& newValue) {
             events.push_back({c.name(), property, oldValue, newValue});
         };
@@ -67,7 +67,7 @@ TEST_F(TranslatorTest, PathsResolveThroughOwnersWhateverTheCaseAndBlanks)
     EXPECT_EQ(exit.count, 31);
     EXPECT_EQ(window.caption, "Window");
     EXPECT_EQ(board.caption, "old");
-    // OnTranslate comes for every resolved path with a value, a missing property too.
+    // onTranslate comes for every resolved path with a value, a missing property too.
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].oldValue, "old");
     EXPECT_EQ(events[1].property, "Count");
@@ -96,7 +96,7 @@ TEST_F(TranslatorTest, QuotedValuesKeepTheirBlanks)
 
 TEST_F(TranslatorTest, TheHandlerDecidesWhatIsWritten)
 {
-    language.OnTranslate = [](lang::TLanguage&, tk::Component&, const std::string&, const std::string&,
+    language.onTranslate = [](lang::TLanguage&, tk::Component&, const std::string&, const std::string&,
                               std::string& newValue) { newValue = "changed " + newValue; };
     translate("Principale.Esci.Caption = EXIT\r\n", {"Principale.Esci.Caption"});
     EXPECT_EQ(exit.caption, "changed EXIT");
@@ -121,8 +121,8 @@ TEST_F(TranslatorTest, ListValuesSplitBySeparator)
         translate("Principale.Esci.Items = a, b,,c,\r\n", {"Principale.Esci.Items"});
         EXPECT_EQ(exit.items, c.items) << "separator '" << c.separator << "'";
     }
-    EXPECT_EQ(lang::SplitListValue("a, b,,c,", ""), std::vector<std::string>{"a, b,,c,"});
-    EXPECT_EQ(lang::SplitListValue(" a ; b ", " ; "), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(lang::splitListValue("a, b,,c,", ""), std::vector<std::string>{"a, b,,c,"});
+    EXPECT_EQ(lang::splitListValue(" a ; b ", " ; "), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(TranslatorTest, PropertiesOfOtherKindsAreLeftAlone)
@@ -134,8 +134,8 @@ TEST_F(TranslatorTest, PropertiesOfOtherKindsAreLeftAlone)
 TEST_F(TranslatorTest, ABadIntegerStopsTheRunAndKeepsWhatWasWritten)
 {
     int before = 0, after = 0;
-    language.OnBeforeTranslation = [&](lang::TLanguage&) { ++before; };
-    language.OnAfterTranslation = [&](lang::TLanguage&) { ++after; };
+    language.onBeforeTranslation = [&](lang::TLanguage&) { ++before; };
+    language.onAfterTranslation = [&](lang::TLanguage&) { ++after; };
     try {
         translate(
             "Principale.Esci.Caption = EXIT\r\nPrincipale.Esci.Count = 12a\r\nPrincipale.Caption = W\r\n",
@@ -153,8 +153,8 @@ TEST_F(TranslatorTest, ABadIntegerStopsTheRunAndKeepsWhatWasWritten)
 TEST_F(TranslatorTest, ARunOverNoPathsRaisesOnlyTheTwoNotifications)
 {
     std::vector<std::string> order;
-    language.OnBeforeTranslation = [&](lang::TLanguage&) { order.push_back("before"); };
-    language.OnAfterTranslation = [&](lang::TLanguage&) { order.push_back("after"); };
+    language.onBeforeTranslation = [&](lang::TLanguage&) { order.push_back("before"); };
+    language.onAfterTranslation = [&](lang::TLanguage&) { order.push_back("after"); };
     translate("Principale.Esci.Caption = EXIT\r\n", {});
     EXPECT_EQ(order, (std::vector<std::string>{"before", "after"}));
     EXPECT_TRUE(events.empty());

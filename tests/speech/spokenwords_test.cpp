@@ -28,7 +28,7 @@ TEST(SpokenWords, ARightDropSaysTheWordInSmallLettersAsUtf8)
         {".jpg", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(speech::WordFound(folder.path(), c.pictureName), (speech::Utterance{c.texts, {}}))
+        EXPECT_EQ(speech::wordFound(folder.path(), c.pictureName), (speech::Utterance{c.texts, {}}))
             << c.pictureName;
 }
 
@@ -41,12 +41,12 @@ TEST(SpokenWords, ATeachersRecordingTakesThePlaceOfTheVoice)
     folder.addFile("immagini/lu[1]na[2].txt", "not a sound");
     QDir(folder.path()).mkpath("immagini/so[1]le[2].wav"); // a folder is no recording
     const QString pictures = folder.path() + "/immagini/";
-    EXPECT_EQ(speech::WordFound(folder.path(), "ca[1]sa[2].jpg").recording, pictures + "ca[1]sa[2].ogg");
-    EXPECT_EQ(speech::WordFound(folder.path(), "caf[1]f\xE8[2].jpg").recording,
+    EXPECT_EQ(speech::wordFound(folder.path(), "ca[1]sa[2].jpg").recording, pictures + "ca[1]sa[2].ogg");
+    EXPECT_EQ(speech::wordFound(folder.path(), "caf[1]f\xE8[2].jpg").recording,
               pictures + QStringLiteral("caf[1]fè[2].wav"));
     for (const char* name : {"lu[1]na[2].jpg", "so[1]le[2].jpg", "CA[1]SA[2].JPG"})
-        EXPECT_EQ(speech::WordFound(folder.path(), name).recording, "") << name;
-    EXPECT_EQ(speech::RecordedWordPath(folder.path(), "ca[1]sa[2]"), "");
+        EXPECT_EQ(speech::wordFound(folder.path(), name).recording, "") << name;
+    EXPECT_EQ(speech::recordedWordPath(folder.path(), "ca[1]sa[2]"), "");
 }
 
 TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
@@ -62,7 +62,7 @@ TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(speech::TileSyllables(c.caption).texts, c.texts) << c.caption;
+        EXPECT_EQ(speech::tileSyllables(c.caption).texts, c.texts) << c.caption;
 }
 
 TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
@@ -86,14 +86,14 @@ TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
         QFile::remove(path);
         if (c.text)
             folder.addFile("tessellino.conf", c.text);
-        const speech::VoiceSettings settings = speech::ReadVoiceSettings(path);
+        const speech::VoiceSettings settings = speech::readVoiceSettings(path);
         EXPECT_EQ(settings.enabled, c.enabled) << c.what;
         EXPECT_EQ(settings.language, c.language) << c.what;
         EXPECT_EQ(settings.rate, c.rate) << c.what;
     }
-    EXPECT_TRUE(speech::VoiceWanted(false, {}));
-    EXPECT_FALSE(speech::VoiceWanted(true, {}));
-    EXPECT_FALSE(speech::VoiceWanted(false, {.enabled = false}));
+    EXPECT_TRUE(speech::voiceWanted(false, {}));
+    EXPECT_FALSE(speech::voiceWanted(true, {}));
+    EXPECT_FALSE(speech::voiceWanted(false, {.enabled = false}));
 }
 
 TEST(Synthesizer, SaysCasaWithTheItalianVoice)

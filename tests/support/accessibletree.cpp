@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     tk::Application application;
     application.setTitle(QStringLiteral("Tessellino 1.0"));
     game::ClockSeededRandom random;
-    TPrincipale window(application, QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'), random);
+    app::TPrincipale window(application, QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'), random);
     window.resize(1280, 800);
     window.show();
     if (argc > 2) {

@@ -22,9 +22,9 @@ TEST(LetterCase, ChangesOnlyAsciiLettersAndKeepsTheLength)
 
 TEST(LetterCase, SameTextIgnoresOnlyAsciiCase)
 {
-    EXPECT_TRUE(tk::SameTextAscii("Principale", "PRINCIPALE"));
-    EXPECT_FALSE(tk::SameTextAscii("\xE8", "\xC8"));
-    EXPECT_FALSE(tk::SameTextAscii("Esci", "Esci "));
+    EXPECT_TRUE(tk::sameTextAscii("Principale", "PRINCIPALE"));
+    EXPECT_FALSE(tk::sameTextAscii("\xE8", "\xC8"));
+    EXPECT_FALSE(tk::sameTextAscii("Esci", "Esci "));
 }
 
 TEST(Windows1252, EveryByteRoundTripsAndForeignCharactersBecomeQuestionMarks)
@@ -37,11 +37,11 @@ TEST(Windows1252, EveryByteRoundTripsAndForeignCharactersBecomeQuestionMarks)
     EXPECT_EQ(tk::toWindows1252(QStringLiteral("日本 😀 é")), "?? ? \xE9");
 }
 
-TEST(TrimControls, RemovesBlanksAndControlCharactersAtBothEnds)
+TEST(trimControls, RemovesBlanksAndControlCharactersAtBothEnds)
 {
-    EXPECT_EQ(tk::TrimControls(" \t\r\n a b \x01\x1F "), "a b");
-    EXPECT_EQ(tk::TrimControls("  "), "");
-    EXPECT_EQ(tk::TrimControls("\xA0x\xA0"), "\xA0x\xA0");
+    EXPECT_EQ(tk::trimControls(" \t\r\n a b \x01\x1F "), "a b");
+    EXPECT_EQ(tk::trimControls("  "), "");
+    EXPECT_EQ(tk::trimControls("\xA0x\xA0"), "\xA0x\xA0");
 }
 
 TEST(Collation, IgnoresCaseAndSortsAccentedLettersWithTheirBaseLetters)
