@@ -1,5 +1,6 @@
 #include "game/picturebank.h"
 #include "game/random.h"
+#include "tessellinoconfig.h"
 #include "tprincipale.h"
 
 #include "speech/soundspeaker.h"
@@ -13,21 +14,20 @@
 
 #include <memory>
 
-#ifndef TESSELLINO_MAKER_URL
-#define TESSELLINO_MAKER_URL ""
-#endif
 
 int main(int argc, char* argv[])
 {
     QApplication qtApplication(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("tessellino"));
     tk::Application application;
-    application.setTitle(QStringLiteral("Tessellino 1.0"));
+    application.setTitle(QStringLiteral(TESSELLINO_TITLE));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLINO_VERSION));
 
     QCommandLineParser options;
     options.setApplicationDescription(
         QStringLiteral("A word game for young children: syllables to pictures."));
     options.addHelpOption();
+    options.addVersionOption();
     const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Speak no words."));
     options.addOption(mute);
     options.process(qtApplication);

@@ -1,5 +1,7 @@
 #include "tprincipale.h"
 
+#include "tessellinoconfig.h"
+
 #include "speech/spokenwords.h"
 
 #include "game/picturebank.h"
@@ -13,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kTitle = "Tessellino 1.0";
+constexpr auto kTitle = TESSELLINO_TITLE;
 
 const std::vector<std::string> kTranslatedPaths = {
     "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",

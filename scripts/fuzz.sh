@@ -10,7 +10,8 @@ bash scripts/setup.sh
 seconds="${1:-60}"
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTESSELLINO_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTESSELLINO_FUZZ=ON \
+  -DTESSELLINO_WERROR="${TESSELLINO_WERROR:-OFF}"
 cmake --build build-fuzz --parallel "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1

@@ -71,7 +71,7 @@ TEST_F(LayoutTest, TheNameTreeFollowsOwnersNotContainers)
     EXPECT_EQ(window().windowTitle(), "Tessellino 1.0");
 }
 
-TEST_F(LayoutTest, ScalesTileOneAsTheExamplesSay)
+TEST_F(LayoutTest, ScalesTileOneInProportionAtTwoWindowSizes)
 {
     resizeBoard(1476, 930);
     EXPECT_EQ(panel(1).geometry(), QRect(12, 22, 342, 76));

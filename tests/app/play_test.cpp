@@ -138,7 +138,7 @@ TEST_F(PlayTest, AnEmptyPictureListFailsTheDealButBringsThePlayButtonBack)
     ASSERT_EQ(reports.texts.size(), 1u);
     EXPECT_EQ(reports.texts[0], "Cannot open file " + folder.path() + "/immagini/.");
     EXPECT_EQ(reports.title, "Tessellino 1.0");
-    EXPECT_TRUE(panel(35).isVisible()); // mended: a new deal stays possible
+    EXPECT_TRUE(panel(35).isVisible()); // a new deal stays possible
     EXPECT_EQ(panel(31).caption(), "_____");
     EXPECT_EQ(panel(33).caption(), "0");
     for (int n = 1; n <= 30; ++n) {

@@ -95,7 +95,7 @@ TEST(IniFile, EveryKindOfLineEndReadsAlike)
     }
 }
 
-TEST(StrToInt, FollowsTheExactConversionRule)
+TEST(StrToInt, AcceptsDecimalAndDollarHexWithin32Bits)
 {
     const struct {
         const char* text;

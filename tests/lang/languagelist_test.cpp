@@ -45,7 +45,7 @@ TEST(LanguageList, AnUnfinishedReadKeepsOnlyTheLinesWhoseEndWasRead)
     EXPECT_EQ(lang::splitLanguageList("", false), Entries{});
 }
 
-TEST(LanguageList, SystemErrorsGiveTheProgramsMessages)
+TEST(LanguageList, SystemErrorsBecomeMessagesAndCodes)
 {
     const struct {
         int error;

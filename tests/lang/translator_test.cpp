@@ -112,7 +112,7 @@ TEST_F(TranslatorTest, ListValuesSplitBySeparator)
         {",", ",", {"a", "b", "", "c"}},
         {"", ",", {"a", "b", "", "c"}},    // empty stores ","
         {"   ", ",", {"a", "b", "", "c"}}, // blanks only store ","
-        {" ; ", " ; ", {"a, b,,c,"}},      // stored as given: not found in the value
+        {" ; ", " ; ", {"a, b,,c,"}},      // kept as it is: not found in the value
     };
     for (const auto& c : cases) {
         language.setSeparator(c.separator);
