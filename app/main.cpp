@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/picturebank.h"
 #include "game/random.h"
 #include "tessellinoconfig.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 
 #include <memory>
-
 
 int main(int argc, char* argv[])
 {
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 
     const speech::VoiceSettings voice =
-        speech::readVoiceSettings(programFolder + QStringLiteral("tessellino.conf"));
+        speech::readVoiceSettings(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
     std::unique_ptr<speech::SoundSpeaker> speaker;
     if (speech::voiceWanted(options.isSet(mute), voice)) {
         speaker = std::make_unique<speech::SoundSpeaker>(voice);

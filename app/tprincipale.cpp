@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tprincipale.h"
 
 #include "tessellinoconfig.h"
@@ -35,8 +36,7 @@ QFont boardFont(int pixels, bool bold)
 
 TPrincipale::TPrincipale(tk::Application& application, QString programFolder, game::RandomSource& random,
                          const QString& makerUrl)
-    : Component(*this, &application, "Principale"), executableFolder_(std::move(programFolder)),
-      random_(random)
+    : Component(*this, &application, "Principale"), programFolder_(std::move(programFolder)), random_(random)
 {
     setWindowTitle(makerUrl.isEmpty() ? QString::fromLatin1(kTitle)
                                       : QString::fromLatin1(kTitle) + QStringLiteral("  ") + makerUrl);
@@ -97,7 +97,7 @@ tk::Component& TPrincipale::createControl(const ControlSpec& entry)
         break;
     }
     case Kind::ComboBox: {
-        auto* combo = new tk::ComboBox(parent, this, entry.name, collation_);
+        auto* combo = new tk::ComboBox(parent, this, entry.name);
         combo->setItemHeight(entry.itemHeight);
         made = combo;
         break;
@@ -234,7 +234,6 @@ void TPrincipale::resizeEvent(QResizeEvent*)
 void TPrincipale::FormCreate()
 {
     FormResize();
-    programFolder_ = executableFolder_;
     control<tk::Memo>("Memo1").setLines(game::ScanPictureFolder(programFolder_));
     game_.emplace(board(), programFolder_, random_, collation_);
     game_->onWordFound = [this](const std::string& pictureName) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/game.h"
@@ -108,7 +109,6 @@ private:
     // or the empty text; the count with its two captions.
     void describeBoard();
 
-    QString executableFolder_;
     QString programFolder_;
     game::RandomSource& random_;
     tk::Collation collation_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the content a teacher brings: the scan of a large picture folder and the
 // parsing of a large language file, each with every kind of line end.
 

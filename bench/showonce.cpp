@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one picture file once into the picture control, as the game's preview does,
 // and says what happened;
 // for measuring the peak memory of one picture with /usr/bin/time -v:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShowPicture against a bare libjpeg decode with the same settings, on the same
 // files. The decode is the work: everything ShowPicture does around it should cost
 // next to nothing, so the ratio should stay within 1.05. Each side alternates between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken words: from a right drop to the first sample handed to the sound device, and
 // what speaking adds to the drop handler itself. Needs a sound server (for example
 // PulseAudio with a null sink); without one, both report an error.

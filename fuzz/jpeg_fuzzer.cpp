@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG decoder and its palette, on any bytes. The limits are smaller than the
 // program's so that every input decodes within the fuzzer's time limit under the
 // sanitizers; the code that enforces them is the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file reader on any bytes, and the integer conversion on every value
 // it gives for the keys a translation asks for.
 #include "lang/inifile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of languages on any bytes, read whole and cut short.
 #include "lang/languagelist.h"
 

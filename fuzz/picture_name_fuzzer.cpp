@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar of picture names on any file name: the name as listed, its syllables,
 // its tile, its solved word and its hint.
 #include "game/picturebank.h"

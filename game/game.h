@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "random.h"
@@ -51,7 +52,6 @@ public:
 
     // Told the PictureName of every word found, after its row shows it.
     std::function<void(const std::string& pictureName)> onWordFound;
-    int foundCount() const { return foundCount_; }
 
 private:
     bool capitals() const;

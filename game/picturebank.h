@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture bank: the pictures in the folder "immagini" beside the executable.
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturename.h"
+
+#include "rules.h"
 
 #include "toolkit/text.h"
 
@@ -68,7 +71,7 @@ std::string SortedSyllableText(std::string_view pictureName, const tk::Collation
 std::string DisplayWord(std::string_view pictureName, bool capitals)
 {
     const std::string word = TextBefore(pictureName, ".jpg");
-    std::string result = capitals ? tk::ToCapitals(word) : tk::ToSmallLetters(word);
+    std::string result = ApplyLetterCase(word, capitals);
     for (char letter : std::string_view("[]123456789"))
         result = RemoveLetter(letter, result);
     return result;

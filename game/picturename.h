@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grammar of picture names: a word spelt as syllables, each closed by its marker
 // "[1]" .. "[9]", followed by ".jpg" ("ca[1]sa[2].jpg").

@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chooser.h"
 
 #include "languagelist.h"
+
+#include "toolkit/filepath.h"
 
 namespace lang {
 
 void openChooser(tk::DropDown& chooser, const QString& programFolder)
 {
     chooser.clearItems();
-    readLanguageList(programFolder + QStringLiteral("lingue.txt"),
+    readLanguageList(tk::pathInFolder(programFolder, QStringLiteral("lingue.txt")),
                      [&](const std::string& entry) { chooser.addItem(entry); });
     chooser.show();
     chooser.openList();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language chooser: the list of languages opened from the stripes, and the
 // choice applied through the translator.

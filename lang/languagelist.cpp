@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagelist.h"
 
 #include "toolkit/errors.h"
@@ -85,10 +86,8 @@ void readLanguageList(const QString& path, const std::function<void(const std::s
 
 QString LanguageFilePath(const QString& programFolder, const std::string& languageName)
 {
-    QString path = programFolder;
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path + tk::fromWindows1252(tk::ToSmallLetters(languageName)) + QStringLiteral(".lng");
+    return tk::pathInFolder(programFolder,
+                            tk::fromWindows1252(tk::ToSmallLetters(languageName)) + QStringLiteral(".lng"));
 }
 
 } // namespace lang

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of languages, "lingue.txt" beside the executable: one name a line.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (in build-fuzz/) and runs each on a copy of
 # its committed seeds for a while (default 60 seconds). A crash, a leak, an input
 # that takes over 2 seconds or an allocation over 1 GiB stops the run with an error;

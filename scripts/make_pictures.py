@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the sample pictures of content/immagini from Noto Color Emoji.
 
 Run by hand when the list changes; the JPEG files are committed, so nothing is

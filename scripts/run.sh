@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Tessellino with the sample content
 # (the build copies content/ beside the executable).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs everything the program, its tests and its tools need on Debian.
 # Idempotent: packages already present are left alone, so a second run is quick.
 set -euo pipefail

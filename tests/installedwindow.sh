@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and runs the real-window test on the
 # installed program, through its launcher in bin: the installed layout must find its
 # pictures and languages.

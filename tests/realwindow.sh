@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager, driven as a user would:
 # it opens maximised with its title, GIOCA deals a game whose picture shows, a tile
 # can be dragged onto a row, and ESCI ends the process with status 0.

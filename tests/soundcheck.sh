@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound from the real program through a real sound server: a PulseAudio daemon of the
 # test's own with a null sink, the program played under Xvfb (a deal, then a tile
 # pressed and dragged, which says its syllables), and the sink's monitor recorded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dragdrop.h"
 
 #include "application.h"
@@ -5,6 +6,7 @@
 
 namespace tk {
 
+namespace {
 QWidget* controlAt(const QWidget& window, QPoint globalPos)
 {
     const QWidget* top = window.window();
@@ -17,6 +19,7 @@ QWidget* controlAt(const QWidget& window, QPoint globalPos)
         hit = hit->parentWidget();
     return hit;
 }
+} // namespace
 
 Panel* dropTargetAt(Panel& source, QPoint globalPos)
 {

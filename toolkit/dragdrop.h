@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's drag and drop, done by hand on the implicit mouse grab that a press
 // gives the pressed panel: no drag image, no minimum movement, no event loop of its own.
@@ -10,11 +11,8 @@ namespace tk {
 
 class Panel;
 
-// The control under a point of the screen as a drag sees it: the topmost visible
-// control of the source's window there; a disabled one passes to its container.
-QWidget* controlAt(const QWidget& window, QPoint globalPos);
-
-// The panel under the point that says yes to `source`, or none.
+// The panel under the point that says yes to `source`, or none: the topmost visible
+// control of the source's window there, where a disabled one passes to its container.
 Panel* dropTargetAt(Panel& source, QPoint globalPos);
 
 // The pointer during a drag: whether a drop is possible where it is.

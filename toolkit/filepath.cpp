@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "filepath.h"
 
 #include "text.h"
@@ -139,6 +140,11 @@ QString displayFilePath(const QString& path)
         if (isEscapedByte(c.unicode()))
             c = fromWindows1252(std::string(1, static_cast<char>(c.unicode() - kEscapeBase))).at(0);
     return shown;
+}
+
+QString pathInFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 QString executableFilePath()

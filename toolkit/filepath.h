@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File paths between the file system's bytes and QString, without loss.
 //
@@ -23,6 +24,9 @@ bool isValidUtf8(std::string_view bytes);
 // A path for messages: each byte that is not UTF-8 is shown as the Windows-1252
 // character of that byte, which is what such bytes nearly always are.
 QString displayFilePath(const QString& path);
+
+// `name` in `folder`, with one "/" between them whether or not the folder ends in one.
+QString pathInFolder(const QString& folder, const QString& name);
 
 // The full path of the running program, from the file system's bytes; empty when it
 // cannot be found.

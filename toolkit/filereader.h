@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole file of the program's content (a picture, the list of languages, a
 // language file) safely: only regular files, never a blocking open, never more than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemheight.h"
 
 #include <QAbstractItemView>
@@ -36,10 +37,10 @@ void setComboItemHeight(QComboBox& combo, int height)
     // each one, which a long list of languages would feel at every change of font.
     if (auto* list = qobject_cast<QListView*>(combo.view()))
         list->setUniformItemSizes(true);
-    auto* old = combo.itemDelegate();
+    // Qt's own delegate belongs to the combo box, which no longer uses it.
+    QAbstractItemDelegate* old = combo.itemDelegate();
     combo.setItemDelegate(new FixedHeightDelegate(height, &combo));
-    if (old && old->parent() == &combo)
-        old->deleteLater();
+    old->deleteLater();
 }
 
 } // namespace tk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting a byte text into lines, in one pass: a line ends at CR, LF or CR LF.
 

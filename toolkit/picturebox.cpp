@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturebox.h"
 
 #include "accessibility.h"
@@ -41,7 +42,6 @@ PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
 void PictureBox::loadFile(const QString& path)
 {
     std::string data = readPictureFile(path);
-    fileName_ = path;
     // The same bytes decode to the same picture: a row previewed again and again (at
     // every pointer movement) costs a read and a comparison, not a decode.
     if (data == shownBytes_)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control.h"
@@ -25,7 +26,6 @@ public:
     // picture on display is not decoded again.
     void loadFile(const QString& path);
 
-    const QString& fileName() const { return fileName_; }
     const QImage& picture() const { return picture_; }
     int pictureWidth() const { return picture_.width(); }
     int pictureHeight() const { return picture_.height(); }
@@ -45,7 +45,6 @@ protected:
 private:
     void invalidate();
 
-    QString fileName_;
     QImage picture_;
     std::string shownBytes_; // the file that `picture_` was decoded from
     QPixmap drawn_;          // the picture as drawn at the current size, made at the first paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the program: std::string of single-byte Windows-1252 characters.
 // Qt strings appear only where Qt draws or reads a text.

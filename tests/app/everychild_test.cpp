@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken words, a finger on a touch screen, and assistive technology, on the real
 // main window.
 #include "windowfixture.h"

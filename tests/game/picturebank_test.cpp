@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/picturebank.h"
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/showpicture.h"
 #include "support/fixtures.h"
 #include "toolkit/errors.h"

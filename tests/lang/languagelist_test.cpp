@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/languagelist.h"
 #include "support/fixtures.h"
 #include "toolkit/errors.h"

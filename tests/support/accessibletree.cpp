@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the main window as a screen reader sees it: every visible control's role and
 // name, walked through QAccessible from the window down, before and after a deal.
 //   accessibletree PROGRAM_FOLDER [LANGUAGE]

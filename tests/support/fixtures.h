@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small fixtures shared by the tests: folders, files, JPEG pictures, a scripted
 // source of chance and a collector of error reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the program folder that Tessellino finds for itself, as the file system's
 // bytes; a test copies it under a folder whose name is not UTF-8 and runs it there.
 #include "game/picturebank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Says the words on its command line through the program's own sound, as a tile
 // press does, and ends when the sound has been played: status 0 when it was, 1 when
 // the program stayed silent.

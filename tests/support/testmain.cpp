@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests of one executable inside a Qt application on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>

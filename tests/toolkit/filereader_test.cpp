@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
