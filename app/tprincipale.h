@@ -21,6 +21,8 @@
 
 #include <QWidget>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace app {
 
@@ -37,10 +39,15 @@ public:
     TPrincipale(tk::Application& application, QString programFolder, game::RandomSource& random,
                 const QString& makerUrl = {});
 
-    // The control of that name, of that kind.
+    // The control of that name, of that kind; a name or kind that the layout does not
+    // have is a programming error and throws std::logic_error naming it.
     template <typename Kind> Kind& control(std::string_view name) const
     {
-        return dynamic_cast<Kind&>(*findComponent(name));
+        auto* found = dynamic_cast<Kind*>(findComponent(name));
+        if (!found)
+            throw std::logic_error("the main window has no control " + std::string(name) +
+                                   " of the kind asked");
+        return *found;
     }
     tk::Panel& panel(int number) const;
     lang::TLanguage& language() const { return control<lang::TLanguage>("Language1"); }

@@ -62,7 +62,12 @@ namespace {
 
 void readLanguageList(const QString& path, const std::function<void(const std::string&)>& add)
 {
-    const tk::WholeFile file = tk::readRegularFile(path, tk::kMaxTextFileBytes);
+    takeLanguageList(tk::readRegularFile(path, tk::kMaxTextFileBytes), path, add);
+}
+
+void takeLanguageList(const tk::WholeFile& file, const QString& path,
+                      const std::function<void(const std::string&)>& add)
+{
     using Outcome = tk::WholeFile::Outcome;
     switch (file.outcome) {
     case Outcome::CannotOpen:

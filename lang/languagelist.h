@@ -2,6 +2,8 @@
 #pragma once
 // The list of languages, "lingue.txt" beside the executable: one name a line.
 
+#include "toolkit/filereader.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,6 +24,9 @@ std::vector<std::string> splitLanguageList(std::string_view bytes, bool complete
 // read so far; when it is no regular file (as for a folder: "File access denied");
 // and when it holds more than tk::kMaxTextFileBytes, before reading anything.
 void readLanguageList(const QString& path, const std::function<void(const std::string&)>& add);
+// The same for a file already read (or not) from `path`.
+void takeLanguageList(const tk::WholeFile& file, const QString& path,
+                      const std::function<void(const std::string&)>& add);
 
 // The message and code of EInOutError for a system error number.
 struct InOutFailure {

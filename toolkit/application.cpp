@@ -60,6 +60,9 @@ void runHandler(const std::function<void()>& handler)
         message = QStringLiteral("Out of memory");
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
+    } catch (...) {
+        // Nothing may cross Qt's event loop, whatever was thrown.
+        message = QStringLiteral("Unknown error");
     }
     if (Application* app = Application::current())
         app->reportError(message);

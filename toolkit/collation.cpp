@@ -12,10 +12,12 @@ QLocale Collation::collationLocale(const QLocale& system)
     return system;
 }
 
-Collation::Collation() : collator_(collationLocale(QLocale::system()))
+Collation::Collation(const QLocale& locale) : collator_(collationLocale(locale))
 {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
+
+Collation::Collation() : Collation(QLocale::system()) {}
 
 int Collation::compare(std::string_view a, std::string_view b) const
 {

@@ -10,6 +10,8 @@ namespace tk {
 // which accented letters sort with their base letters.
 class Collation {
 public:
+    // The order of `locale`, or of the system's locale.
+    explicit Collation(const QLocale& locale);
     Collation();
     // < 0, 0 or > 0, as a comes before, with or after b.
     int compare(std::string_view a, std::string_view b) const;

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -81,6 +82,8 @@ void stopOnWarning(j_common_ptr cinfo, int level)
 // must keep no C++ object with a destructor alive, so they take only plain pointers.
 template <typename Calls> bool guardedCalls(ErrorManager& errors, Calls&& calls)
 {
+    static_assert(std::is_trivially_destructible_v<std::remove_reference_t<Calls>>,
+                  "longjmp would skip a destructor: capture plain pointers and values only");
     if (setjmp(errors.jump))
         return false;
     calls();

@@ -76,15 +76,17 @@ void ResizerPanel::layOut()
     // Nothing is painted until every control has its new size.
     setUpdatesEnabled(false);
     for (const Fractions& f : fractions_) {
+        if (!f.widget)
+            continue; // deleted since the fractions were taken
         const QSize parentSize = f.widget->parentWidget()->size();
         const QRect bounds(scaled(f.left, parentSize.width()), scaled(f.top, parentSize.height()),
                            scaled(f.width, parentSize.width()), scaled(f.height, parentSize.height()));
         f.widget->setGeometry(bounds);
-        auto* control = dynamic_cast<Control*>(f.widget);
-        if (control->hasTextFont())
+        auto* control = dynamic_cast<Control*>(f.widget.data());
+        if (control && control->hasTextFont())
             control->setFontPoints(
                 scaledFontPoints(f.fontByWidth, f.fontByHeight, bounds.width(), bounds.height()));
-        if (auto* combo = dynamic_cast<ComboBox*>(f.widget))
+        if (auto* combo = dynamic_cast<ComboBox*>(f.widget.data()))
             combo->setItemHeight(static_cast<int>(f.itemHeight * static_cast<float>(bounds.height())));
     }
     setUpdatesEnabled(true);

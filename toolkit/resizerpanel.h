@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <QPointer>
 #include <vector>
 
 namespace tk {
@@ -38,7 +39,7 @@ protected:
 
 private:
     struct Fractions {
-        QWidget* widget;
+        QPointer<QWidget> widget; // null once the control is gone
         float left, top, width, height;
         float fontByWidth = 0, fontByHeight = 0; // for controls with a text font
         float itemHeight = 0;                    // for the sorted combo box

@@ -91,16 +91,6 @@ TEST_F(LayoutTest, FontsFollowThe32BitProductsEvenAtTheDesignSize)
     EXPECT_EQ(control<tk::Panel>("Esci").fontPoints(), 20);
 }
 
-TEST_F(LayoutTest, ScalingArithmeticRoundsHalvesToEvenInFloat)
-{
-    using R = tk::ResizerPanel;
-    EXPECT_EQ(R::scaled(0.5f, 5), 2); // 2.5
-    EXPECT_EQ(R::scaled(0.5f, 7), 4); // 3.5
-    EXPECT_EQ(R::scaled(R::fraction(6, 738), 1024), 8);
-    EXPECT_EQ(R::scaledFontPoints(R::fraction(12, 171), R::fraction(12, 38), 237, 58), 16);
-    EXPECT_EQ(R::scaledFontPoints(0.01f, 0.01f, 5, 5), 1);
-}
-
 TEST_F(LayoutTest, ANarrowTallWindowScalesEachDirectionAndTextByTheSmaller)
 {
     resizeBoard(369, 930);

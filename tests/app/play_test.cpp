@@ -31,7 +31,7 @@ protected:
     {
         return panel(game::TileLayouts[static_cast<std::size_t>(layout)][static_cast<std::size_t>(row - 1)]);
     }
-    const tk::Collation collation;
+    const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
 };
 
 TEST_F(PlayTest, AWholeGameIsPlayedWithThePointer)

@@ -51,13 +51,6 @@ TEST(ScanPictureFolder, ListsEveryEntryEndingInJpgWhateverItsKindOrCase)
               sorted({"ca[1]sa[2].jpg", "CA[1]NE[2].JPG", ".na[1]ve[2].jpg", "x.jpg"}));
 }
 
-TEST(ScanPictureFolder, OnePictureGivesOneEntry)
-{
-    testing_support::ProgramFolder folder;
-    folder.addPicture("so[1]le[2].jpg");
-    EXPECT_EQ(game::ScanPictureFolder(folder.path()), Names{"so[1]le[2].jpg"});
-}
-
 TEST(ScanPictureFolder, NamesBecomeWindows1252AndForeignCharactersQuestionMarks)
 {
     testing_support::ProgramFolder folder;

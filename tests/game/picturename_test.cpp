@@ -60,7 +60,7 @@ class PictureNameGrammar : public ::testing::TestWithParam<NameCase> {};
 TEST_P(PictureNameGrammar, GivesSyllablesSortedTextAndDisplayWord)
 {
     const NameCase& c = GetParam();
-    const tk::Collation collation;
+    const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
     EXPECT_EQ(game::Syllables(c.name), c.syllables);
     EXPECT_EQ(game::SortedSyllableText(c.name, collation), c.sorted);
     EXPECT_EQ(game::DisplayWord(c.name, true), c.capitals);

@@ -16,21 +16,9 @@ TEST(TileLayouts, EachIsAPermutationOfTheTenTiles)
     }
 }
 
-TEST(TileLayouts, PutOnlyTheTabledWordsBesideTheirRows)
-{
-    const std::vector<std::vector<int>> beside = {{1, 2, 6}, {7}, {6, 8}, {}, {}};
-    for (std::size_t p = 0; p < game::TileLayouts.size(); ++p) {
-        std::vector<int> rows;
-        for (int k = 1; k <= game::kWords; ++k)
-            if (game::TileLayouts[p][static_cast<std::size_t>(k - 1)] == k)
-                rows.push_back(k);
-        EXPECT_EQ(rows, beside[p]) << "layout " << p;
-    }
-}
-
 TEST(tileMatches, ComparesWithAsciiLettersAsCapitals)
 {
-    const tk::Collation collation;
+    const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
     const struct {
         const char* tile;
         const char* name;

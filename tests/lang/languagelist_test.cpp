@@ -113,6 +113,23 @@ TEST(LanguageList, OnlyARegularFileOfAtMost16MiBIsRead)
     EXPECT_FALSE(called);
 }
 
+TEST(LanguageList, AReadThatFailsMidwayPassesOnTheCompleteLinesThenReportsTheError)
+{
+    tk::WholeFile file;
+    file.outcome = tk::WholeFile::Outcome::ReadFailed;
+    file.systemError = EIO;
+    file.bytes = "italiano\r\nenglish\r\nfran";
+    Entries entries;
+    try {
+        lang::takeLanguageList(file, "/p/lingue.txt", [&](const std::string& e) { entries.push_back(e); });
+        ADD_FAILURE() << "no error";
+    } catch (const tk::EInOutError& e) {
+        EXPECT_EQ(e.message(), "I/O error 5");
+        EXPECT_EQ(e.code(), EIO);
+    }
+    EXPECT_EQ(entries, (Entries{"italiano", "english"}));
+}
+
 TEST(LanguageList, ReadsEveryEntryInOrder)
 {
     testing_support::ProgramFolder folder;

@@ -167,6 +167,20 @@ TEST_F(TranslatorTest, APathWithoutDotsNamesAPropertyOfTheApplication)
     EXPECT_EQ(application.title(), "Translated title");
 }
 
+TEST_F(TranslatorTest, AHandlerThatShortensTheListEndsTheRun)
+{
+    language.onTranslate = [this](lang::TLanguage& sender, tk::Component& c, const std::string& property,
+                                  const std::string& oldValue, std::string& newValue) {
+        events.push_back({c.name(), property, oldValue, newValue});
+        sender.setProperties({"Principale.Caption"}); // one path left: the second is gone
+    };
+    translate("Principale.Caption=new\r\nPrincipale.Esci.Caption=gone\r\n",
+              {"Principale.Caption", "Principale.Esci.Caption", "Principale.Caption"});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(window.caption, "new");
+    EXPECT_EQ(exit.caption, "old");
+}
+
 } // namespace
 
 #include "translator_test.moc"

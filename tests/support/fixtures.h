@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -41,6 +42,10 @@ struct JpegOptions {
 };
 // A colourful picture of `width` x `height`, compressed with libjpeg.
 std::string makeJpeg(int width, int height, const JpegOptions& options = {});
+
+// A CMYK picture of one colour, its four stored values as Adobe writes them (each is
+// 255 less the ink).
+std::string makeCmykJpeg(int width, int height, const std::array<unsigned char, 4>& stored);
 
 // A program folder in a temporary folder: ends in "/", with "immagini/" inside.
 class ProgramFolder {

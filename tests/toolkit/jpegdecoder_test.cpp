@@ -148,4 +148,26 @@ TEST(DecoderErrors, TheDecodersMemoryIsBounded)
     EXPECT_EQ(decodeError(picture, {.maxMemory = 8'000'000}), "no error");
 }
 
+TEST(DecoderPalette, CmykBecomesRgb)
+{
+    // Stored (255, 0, 255, 255) is no cyan, full magenta, no yellow, no black: (255, 0, 255).
+    // Full and empty inks only: the one-pass palette of four components has few levels.
+    const struct {
+        std::array<unsigned char, 4> stored;
+        QRgb colour;
+    } cases[] = {
+        {{255, 0, 255, 255}, qRgb(255, 0, 255)},
+        {{255, 255, 255, 255}, qRgb(255, 255, 255)},
+        {{255, 255, 255, 0}, qRgb(0, 0, 0)}, // full black
+        {{0, 255, 0, 255}, qRgb(0, 255, 0)}, // cyan and yellow inks: green
+    };
+    for (const auto& c : cases) {
+        const QImage image = tk::decodeJpeg(bytesOf(testing_support::makeCmykJpeg(16, 16, c.stored)));
+        const QRgb centre = image.pixel(8, 8);
+        EXPECT_NEAR(qRed(centre), qRed(c.colour), 4) << std::hex << c.colour;
+        EXPECT_NEAR(qGreen(centre), qGreen(c.colour), 4) << std::hex << c.colour;
+        EXPECT_NEAR(qBlue(centre), qBlue(c.colour), 4) << std::hex << c.colour;
+    }
+}
+
 } // namespace

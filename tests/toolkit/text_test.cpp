@@ -47,7 +47,7 @@ TEST(trimControls, RemovesBlanksAndControlCharactersAtBothEnds)
 
 TEST(Collation, IgnoresCaseAndSortsAccentedLettersWithTheirBaseLetters)
 {
-    const tk::Collation collation;
+    const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
     EXPECT_TRUE(collation.before("", "a"));
     EXPECT_TRUE(collation.before("e", "\xE8z")); // è after e ...
     EXPECT_TRUE(collation.before("\xE8", "f"));  // ... and before f, not after z
