@@ -4,6 +4,8 @@
 # it opens maximised with its title, GIOCA deals a game whose picture shows, a tile
 # can be dragged onto a row, and ESCI ends the process with status 0.
 #   realwindow.sh EXECUTABLE
+# TESSELLINO_HOLD=SECONDS holds the pressed tile that long before dragging it;
+# TESSELLINO_SHOT=FILE.png keeps a screenshot of the dealt board.
 set -euo pipefail
 if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
   export TESSELLINO_IN_XVFB=1
@@ -14,45 +16,64 @@ program=$1
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Runs a condition every 0.1 s until it holds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
 
 openbox >/dev/null 2>&1 & wm=$!
-sleep 1
+wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 "$program" >"$work/program.log" 2>&1 & app=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' | head -n 1) ||
   fail "no window titled Tessellino 1.0"
-for _ in $(seq 50); do
-  state=$(xprop -id "$window" _NET_WM_STATE)
-  case "$state" in *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) break ;; esac
-  sleep 0.1
-done
-case "$state" in *MAXIMIZED_VERT*) ;; *) fail "not maximised: $state" ;; esac
-sleep 0.5
+maximised() {
+  case "$(xprop -id "$window" _NET_WM_STATE)" in
+  *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) return 0 ;;
+  *) return 1 ;;
+  esac
+}
+wait_for 5 maximised || fail "not maximised: $(xprop -id "$window" _NET_WM_STATE)"
+screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+client_width() { xwininfo -id "$window" | awk '/Width:/ {print $2}'; }
+wait_for 5 test "$(client_width)" -eq "$screen_width" || fail "the window never filled the screen"
 
-eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT of the client area
+# The client area on the screen (xdotool's geometry counts the frame twice).
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 # A point of the board at design coordinates (738 x 465), on the screen.
 sx() { echo $((X + ($1) * WIDTH / 738)); }
 sy() { echo $((Y + ($1) * HEIGHT / 465)); }
 
 xdotool mousemove "$(sx 524)" "$(sy 437)" click 1 # GIOCA
-sleep 1
-import -window root "$work/dealt.png"
-frame="$(( (321 - 4) * WIDTH / 738 ))x$(( (318 - 4) * HEIGHT / 465 ))+$(sx 410)+$(sy 13)"
-colours=$(convert "$work/dealt.png" -crop "$frame" +repage -format %k info:)
-[ "$colours" -gt 8 ] || fail "the picture frame shows $colours colours after the deal"
+frame="$(((321 - 4) * WIDTH / 738))x$(((318 - 4) * HEIGHT / 465))+$(sx 410)+$(sy 13)"
+frame_colours() {
+  import -window root "$work/dealt.png"
+  colours=$(convert "$work/dealt.png" -crop "$frame" +repage -format %k info:)
+  [ "$colours" -gt 8 ]
+}
+wait_for 10 frame_colours || fail "the picture frame shows $colours colours after the deal"
 [ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/dealt.png" "$TESSELLINO_SHOT"
 
-# Drag the first tile onto the first row (held for TESSELLINO_HOLD seconds first).
+# Drag the first tile onto the first row.
 xdotool mousemove "$(sx 90)" "$(sy 30)" mousedown 1
 sleep "${TESSELLINO_HOLD:-0}"
-for x in 120 160 200 240 300; do xdotool mousemove "$(sx $x)" "$(sy 30)"; sleep 0.05; done
+for x in 120 160 200 240 300; do xdotool mousemove "$(sx $x)" "$(sy 30)"; done
 xdotool mouseup 1
-sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "the program ended during the drag"
 
 xdotool mousemove "$(sx 688)" "$(sy 437)" click 1 # ESCI
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then
+ended() { ! kill -0 "$app" 2>/dev/null; }
+if ! wait_for 5 ended; then
   import -window root "$work/stuck.png"
   [ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/stuck.png" "${TESSELLINO_SHOT%.png}-stuck.png"
   fail "ESCI did not end the program"
