@@ -71,11 +71,14 @@ std::string makeJpeg(int width, int height, const JpegOptions& options)
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
     const bool unknown = options.unknownComponents > 0;
-    cinfo.input_components = unknown ? options.unknownComponents : options.grayscale ? 1 : 3;
-    cinfo.in_color_space = unknown ? JCS_UNKNOWN : options.grayscale ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
+    const bool cmyk = options.cmykColour.has_value();
+    cinfo.input_components = cmyk ? 4 : unknown ? options.unknownComponents : options.grayscale ? 1 : 3;
+    cinfo.in_color_space = cmyk      ? JCS_CMYK
+                           : unknown ? JCS_UNKNOWN
+                                     : (options.grayscale ? JCS_GRAYSCALE : JCS_RGB);
+    jpeg_set_defaults(&cinfo); // CMYK comes with an Adobe marker
     jpeg_set_quality(&cinfo, options.quality, TRUE);
-    if (!options.grayscale && !unknown) {
+    if (!options.grayscale && !unknown && !cmyk) {
         cinfo.comp_info[0].h_samp_factor = options.horizontalSampling;
         cinfo.comp_info[0].v_samp_factor = options.verticalSampling;
     }
@@ -90,7 +93,11 @@ std::string makeJpeg(int width, int height, const JpegOptions& options)
             const auto r = static_cast<unsigned char>((x * 255) / std::max(1, width - 1));
             const auto g = static_cast<unsigned char>((y * 255) / std::max(1, height - 1));
             const auto b = static_cast<unsigned char>(((x / 7 + y / 5) % 2) ? 200 : 40);
-            if (unknown) {
+            if (cmyk) {
+                for (int c = 0; c < 4; ++c)
+                    row[static_cast<std::size_t>(x * 4 + c)] =
+                        (*options.cmykColour)[static_cast<std::size_t>(c)];
+            } else if (unknown) {
                 for (int c = 0; c < cinfo.input_components; ++c)
                     row[static_cast<std::size_t>(x * cinfo.input_components + c)] = c % 2 ? g : r;
             } else if (options.grayscale) {
@@ -113,32 +120,7 @@ std::string makeJpeg(int width, int height, const JpegOptions& options)
 
 std::string makeCmykJpeg(int width, int height, const std::array<unsigned char, 4>& stored)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo); // CMYK with an Adobe marker
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        row[i] = stored[i % 4];
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::string result(reinterpret_cast<const char*>(buffer), size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return result;
+    return makeJpeg(width, height, {.quality = 95, .cmykColour = stored});
 }
 
 ProgramFolder::ProgramFolder() : path_(dir_.path() + QLatin1Char('/'))

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,14 @@ struct JpegOptions {
     // Other than 0: that many components of no colour space (JCS_UNKNOWN), as some
     // tools write; `grayscale` and the sampling are then ignored.
     int unknownComponents = 0;
+    // When set: a CMYK picture of this one colour, its four values stored as Adobe
+    // writes them (each is 255 less the ink).
+    std::optional<std::array<unsigned char, 4>> cmykColour = std::nullopt;
 };
 // A colourful picture of `width` x `height`, compressed with libjpeg.
 std::string makeJpeg(int width, int height, const JpegOptions& options = {});
 
-// A CMYK picture of one colour, its four stored values as Adobe writes them (each is
-// 255 less the ink).
+// A CMYK picture of one colour (see JpegOptions::cmykColour).
 std::string makeCmykJpeg(int width, int height, const std::array<unsigned char, 4>& stored);
 
 // A program folder in a temporary folder: ends in "/", with "immagini/" inside.
