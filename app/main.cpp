@@ -9,8 +9,14 @@
 #include "toolkit/application.h"
 #include "toolkit/filepath.h"
 
+#include "manager/contentfolder.h"
+#include "manager/managerwindow.h"
+#include "manager/translations.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDebug>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <memory>
@@ -18,6 +24,7 @@
 int main(int argc, char* argv[])
 {
     QApplication qtApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessellino"));
     tk::Application application;
     application.setTitle(QStringLiteral(TESSELLINO_TITLE));
@@ -30,17 +37,44 @@ int main(int argc, char* argv[])
     options.addVersionOption();
     const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Speak no words."));
     options.addOption(mute);
+    const QCommandLineOption folder(
+        QStringLiteral("folder"),
+        QStringLiteral("Read the pictures, languages and settings from DIR instead of the program's folder."),
+        QStringLiteral("DIR"));
+    options.addOption(folder);
+    const QCommandLineOption pictures(QStringLiteral("pictures"),
+                                      QStringLiteral("Open the picture manager, for teachers."));
+    options.addOption(pictures);
     options.process(qtApplication);
 
-    // The program reads its content from its own folder and nowhere else.
+    // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
-    if (executable.isEmpty()) {
+    if (executable.isEmpty() && !options.isSet(folder)) {
         QMessageBox::critical(nullptr, application.title(),
                               QStringLiteral("Tessellino cannot tell which folder it was started from, so "
                                              "it cannot find its pictures and languages."));
         return 1;
     }
-    const QString programFolder = game::ProgramFolder(executable);
+    QString programFolder = game::ProgramFolder(executable);
+    if (options.isSet(folder)) {
+        const QFileInfo named(options.value(folder));
+        if (!named.isDir()) {
+            const QString message = QStringLiteral("There is no folder %1.").arg(named.filePath());
+            qCritical().noquote() << message;
+            QMessageBox::critical(nullptr, application.title(), message);
+            return 2;
+        }
+        programFolder = named.absoluteFilePath() + QLatin1Char('/');
+    }
+
+    if (options.isSet(pictures)) {
+        QGuiApplication::setDesktopFileName(QStringLiteral("tessellino-pictures"));
+        manager::loadTranslations();
+        manager::ManagerWindow window(
+            {programFolder, options.isSet(folder), manager::personalContentFolder(), executable});
+        window.show();
+        return QApplication::exec();
+    }
     game::ClockSeededRandom random;
     app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 

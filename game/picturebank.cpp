@@ -46,7 +46,7 @@ QString ProgramFolder(const QString& executablePath)
 
 QString picturePath(const QString& programFolder, const std::string& pictureName)
 {
-    const QString folder = programFolder + QStringLiteral("/immagini/");
+    const QString folder = pictureFolderOf(programFolder);
     const QString asUtf8 = folder + tk::fromWindows1252(pictureName);
     if (std::all_of(pictureName.begin(), pictureName.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -66,22 +66,35 @@ std::string pictureNameOf(std::string_view fileName)
     return std::string(fileName);
 }
 
-std::vector<std::string> ScanPictureFolder(const QString& programFolder)
+QString pictureFolderOf(const QString& programFolder)
 {
-    std::vector<std::string> names;
+    return programFolder + QStringLiteral("/immagini/");
+}
+
+std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
+{
+    std::vector<PictureFile> files;
     // Read with the system's own calls, not QDirIterator: Qt passes over names that are
     // not valid UTF-8, and those are pictures too.
-    const QByteArray folder = tk::encodeFilePath(programFolder + QStringLiteral("/immagini/"));
+    const QByteArray folder = tk::encodeFilePath(pictureFolderOf(programFolder));
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
     if (!entries)
-        return names;
+        return files;
     while (const dirent* entry = ::readdir(entries.get())) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
             continue;
         if (endsWithJpg(name))
-            names.push_back(pictureNameOf(name));
+            files.push_back({tk::decodeFilePath(name), pictureNameOf(name)});
     }
+    return files;
+}
+
+std::vector<std::string> ScanPictureFolder(const QString& programFolder)
+{
+    std::vector<std::string> names;
+    for (PictureFile& file : ScanPictureFiles(programFolder))
+        names.push_back(std::move(file.pictureName));
     return names;
 }
 

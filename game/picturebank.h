@@ -31,4 +31,16 @@ std::string pictureNameOf(std::string_view fileName);
 // when it is opened.
 std::vector<std::string> ScanPictureFolder(const QString& programFolder);
 
+// One entry of the picture folder: its name as the file system holds it (bytes that
+// are not UTF-8 kept as tk::decodeFilePath keeps them) and its PictureName.
+struct PictureFile {
+    QString fileName;
+    std::string pictureName;
+};
+// The entries ScanPictureFolder lists, in the same order, with their file names.
+std::vector<PictureFile> ScanPictureFiles(const QString& programFolder);
+
+// The picture folder of `programFolder`: its "immagini" folder, ending in "/".
+QString pictureFolderOf(const QString& programFolder);
+
 } // namespace game

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which content folder the manager changes, and the teacher's personal copy of the
+// content for an installed game whose own folder cannot be written.
+
+#include "picturefiles.h"
+
+#include <QString>
+#include <functional>
+
+namespace manager {
+
+struct ManagedFolder {
+    QString folder; // a program folder: "immagini", lingue.txt and the .lng files
+    bool writable = false;
+    bool personalCopy = false; // the copy in the teacher's data folder
+};
+
+// The folder to manage: the one named on the command line; else the program's own
+// folder when it can be written; else the personal copy when there is one; else the
+// program's own folder, read-only (the manager then offers the copy).
+ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnCommandLine,
+                                  const QString& personalFolder,
+                                  const std::function<bool(const QString&)>& canWrite);
+
+// Whether files can be made in the picture folder of `programFolder`.
+bool canWritePictures(const QString& programFolder);
+
+// The personal copy's folder: the program's data folder of the user, ending in "/".
+QString personalContentFolder();
+
+// Copies the pictures (with their recordings), lingue.txt, the .lng files and
+// tessellino.conf of `programFolder` into `copyFolder`, leaving any file there as it
+// is. A name that is not UTF-8 is written in the UTF-8 spelling the game reads alike.
+Change makePersonalCopy(const QString& programFolder, const QString& copyFolder);
+
+// The user's own desktop entry "tessellino.desktop", which takes the place of the
+// installed one in the menu: the game started by `executable` on `copyFolder`.
+QString userDesktopEntryPath();
+QString desktopEntryText(const QString& executable, const QString& copyFolder);
+Change writeUserDesktopEntry(const QString& executable, const QString& copyFolder);
+
+} // namespace manager

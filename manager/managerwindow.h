@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The picture manager: the pictures of the game's folder in a table, with what the
+// game makes of each and what goes wrong with it; pictures added (file dialog,
+// dragged from the file manager, pasted), renamed, shrunk and removed.
+
+#include "contentfolder.h"
+#include "worddialog.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <deque>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace manager {
+
+class PictureTableModel;
+
+class ManagerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Folders {
+        QString programFolder;           // the game's folder, ending in "/"
+        bool namedOnCommandLine = false; // by --folder
+        QString personalFolder;          // where a personal copy goes
+        QString executable;              // the game, for the personal desktop entry
+        std::function<bool(const QString&)> canWrite = canWritePictures;
+    };
+
+    explicit ManagerWindow(Folders folders, QWidget* parent = nullptr);
+    ~ManagerWindow() override;
+
+    PictureTableModel& model() const { return *model_; }
+    QTableView& view() const { return *view_; }
+    const ManagedFolder& managed() const { return managed_; }
+    // The dialog of the picture being added or renamed, while it is open.
+    WordDialog* wordDialog() const { return dialog_; }
+
+    QAction* addAction() const { return add_; }
+    QAction* pasteAction() const { return paste_; }
+    QAction* renameAction() const { return rename_; }
+    QAction* shrinkAction() const { return shrink_; }
+    QAction* removeAction() const { return remove_; }
+    QPushButton* personalCopyButton() const { return copyButton_; }
+
+    // Asks for the word of each picture file in turn and adds it.
+    void addFiles(const QStringList& paths);
+    // Asks for the word of `picture` and adds it.
+    void addPicture(const QImage& picture, const QString& suggestedWord);
+    void selectFile(const QString& fileName);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct PendingPicture {
+        QImage picture;
+        QString word;
+    };
+
+    void createActions();
+    void manage(const ManagedFolder& folder);
+    void chooseFiles();
+    void pasteFromClipboard();
+    void askNextWord();
+    void renameSelected();
+    void shrinkSelected();
+    void removeSelected();
+    void makePersonalCopy();
+    int selectedRow() const;
+    void updateActions();
+    void showSummary();
+    // Shows a failed change in a message box; a change made, in the status bar.
+    bool report(const Change& change, const QString& done);
+    bool isTaken(const QString& fileName, const QString& except) const;
+
+    Folders folders_;
+    ManagedFolder managed_;
+    PictureTableModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* view_;
+    QLabel* banner_;
+    QPushButton* copyButton_;
+    QLabel* summary_;
+    QProgressBar* progress_;
+    QAction* add_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* rename_ = nullptr;
+    QAction* shrink_ = nullptr;
+    QAction* remove_ = nullptr;
+    QAction* reload_ = nullptr;
+    std::deque<PendingPicture> pending_;
+    QPointer<WordDialog> dialog_;
+};
+
+} // namespace manager

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the game will find when it opens one picture file: read and decoded exactly as
+// the game reads and decodes it, timed. Safe to run on any thread.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace manager {
+
+struct PictureCheck {
+    enum class Outcome {
+        Shown,    // decoded: `size`, `decodeMilliseconds`, `thumbnail`
+        Empty,    // a file of 0 bytes: the game shows nothing
+        NotAFile, // a folder or another entry that is no regular file
+        Failed,   // `message`: the game's error report, word for word
+    };
+    Outcome outcome = Outcome::Failed;
+    QSize size;
+    double decodeMilliseconds = 0;
+    QString message;
+    QImage thumbnail;
+};
+
+// The longest side, in pixels, of a picture that shows at once; a larger one takes a
+// noticeable time at every first preview and is worth shrinking.
+inline constexpr int kLargestQuickPicture = 1024;
+
+// Reads and decodes the picture at `path` as the game does; `thumbnailSide` is the
+// longest side of the thumbnail made from what the game would show.
+PictureCheck checkPictureFile(const QString& path, int thumbnailSide);
+
+} // namespace manager

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picturefiles.h"
+
+#include "picturecheck.h"
+
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace manager {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return tk::displayFilePath(path);
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(tk::encodeFilePath(path).constData(), &info) == 0;
+}
+
+// Renames without ever replacing a file at `to` (renameat2 with RENAME_NOREPLACE;
+// where the file system lacks it, a hard link then an unlink, which is as safe).
+int renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = tk::encodeFilePath(from);
+    const QByteArray target = tk::encodeFilePath(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    if (::unlink(source.constData()) != 0) {
+        const int error = errno;
+        ::unlink(target.constData());
+        return error;
+    }
+    return 0;
+}
+
+// QFile spells paths in UTF-8 and cannot name a file whose name holds other bytes
+// (a name from a Windows zip). Such a file is first given the UTF-8 spelling of the
+// same name, which the game reads alike; `restore` undoes it.
+struct QtNamedFile {
+    QString path;
+    QString original;
+    void restore() const
+    {
+        if (path != original)
+            renameNoReplace(path, original);
+    }
+};
+std::optional<QtNamedFile> qtNamed(const QString& path, QString* error)
+{
+    if (QFile::encodeName(path) == tk::encodeFilePath(path))
+        return QtNamedFile{path, path};
+    const QString spelled = tk::displayFilePath(path);
+    if (const int code = renameNoReplace(path, spelled); code != 0) {
+        *error = QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
+                     .arg(shown(path), spelled, QString::fromLocal8Bit(std::strerror(code)));
+        return std::nullopt;
+    }
+    return QtNamedFile{spelled, path};
+}
+
+Change writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    if (exists(path))
+        return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(path))};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {QCoreApplication::translate("PictureFiles", "Cannot write %1: %2")
+                    .arg(shown(path), file.errorString())};
+    return {};
+}
+
+// The trash keeps a description of each file beside it; one for a file taken back
+// out would describe nothing.
+void forgetTrashEntry(const QString& pathInTrash)
+{
+    const QFileInfo trashed(pathInTrash);
+    QFile::remove(
+        trashed.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(trashed.fileName())));
+}
+
+} // namespace
+
+QImage readPictureUpright(const QByteArray& bytes, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        *error = reader.errorString();
+    return picture;
+}
+
+QImage readPictureUpright(const QString& path, QString* error)
+{
+    tk::WholeFile file = tk::readRegularFile(path, tk::kMaxPictureFileBytes);
+    switch (file.outcome) {
+    case tk::WholeFile::Outcome::Read:
+        break;
+    case tk::WholeFile::Outcome::TooLarge:
+        *error = tk::fileTooLargeMessage(QStringLiteral("Picture file"), path, file.size,
+                                         tk::kMaxPictureFileBytes);
+        return {};
+    case tk::WholeFile::Outcome::NotRegular:
+        *error = QCoreApplication::translate("PictureFiles", "%1 is not a file.").arg(shown(path));
+        return {};
+    default:
+        *error = QCoreApplication::translate("PictureFiles", "Cannot read %1: %2")
+                     .arg(shown(path), QString::fromLocal8Bit(std::strerror(file.systemError)));
+        return {};
+    }
+    QString why;
+    QImage picture = readPictureUpright(QByteArray::fromStdString(file.bytes), &why);
+    if (picture.isNull())
+        *error = QCoreApplication::translate("PictureFiles", "%1 is no picture that can be read: %2")
+                     .arg(shown(path), why);
+    return picture;
+}
+
+QImage pictureForGame(const QImage& picture)
+{
+    QImage sized = picture;
+    if (std::max(picture.width(), picture.height()) > kLargestQuickPicture)
+        sized = picture.scaled(kLargestQuickPicture, kLargestQuickPicture, Qt::KeepAspectRatio,
+                               Qt::SmoothTransformation);
+    QImage opaque(sized.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, sized);
+    return opaque;
+}
+
+QByteArray encodeGameJpeg(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setOptimizedWrite(true);
+    writer.write(picture);
+    return bytes;
+}
+
+Change addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName)
+{
+    return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
+}
+
+Change renamePicture(const QString& path, const QString& newFileName)
+{
+    const QString target = tk::pathInFolder(QFileInfo(path).path(), newFileName);
+    if (exists(target))
+        return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(target))};
+    if (const int code = renameNoReplace(path, target); code != 0)
+        return {QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
+                    .arg(shown(path), newFileName, QString::fromLocal8Bit(std::strerror(code)))};
+    return {};
+}
+
+Change removePicture(const QString& path)
+{
+    QString error;
+    const std::optional<QtNamedFile> file = qtNamed(path, &error);
+    if (!file)
+        return {error};
+    if (!QFile::moveToTrash(file->path)) {
+        file->restore();
+        return {QCoreApplication::translate("PictureFiles", "No trash can take %1, so it was not removed.")
+                    .arg(shown(path))};
+    }
+    return {};
+}
+
+Change shrinkPicture(const QString& path)
+{
+    QString error;
+    const QImage original = readPictureUpright(path, &error);
+    if (original.isNull())
+        return {error};
+    const QByteArray smaller = encodeGameJpeg(pictureForGame(original));
+    const std::optional<QtNamedFile> file = qtNamed(path, &error);
+    if (!file)
+        return {error};
+    QString pathInTrash;
+    if (!QFile::moveToTrash(file->path, &pathInTrash)) {
+        file->restore();
+        return {QCoreApplication::translate("PictureFiles",
+                                            "No trash can take the original of %1, so it was not shrunk.")
+                    .arg(shown(path))};
+    }
+    if (Change written = writeNewFile(file->path, smaller); !written.ok()) {
+        // The original comes back from the trash as it was.
+        if (QFile::rename(pathInTrash, file->path))
+            forgetTrashEntry(pathInTrash);
+        file->restore();
+        return written;
+    }
+    return {};
+}
+
+} // namespace manager

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wordname.h"
+
+#include "game/picturename.h"
+#include "game/rules.h"
+#include "toolkit/collation.h"
+#include "toolkit/text.h"
+
+#include <QRegularExpression>
+
+namespace manager {
+
+namespace {
+
+constexpr int kMaxSyllables = 9;
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// Characters that would break the grammar or the path: brackets and digits 1..9
+// make markers, a dot could end the word early at ".jpg", a separator would leave
+// the folder.
+bool forbidden(QChar c)
+{
+    return QStringView(u"[]/\\.123456789").contains(c) || c.category() == QChar::Other_Control;
+}
+
+bool inWindows1252(QChar c)
+{
+    return tk::fromWindows1252(tk::toWindows1252(QString(c))) == QString(c);
+}
+
+} // namespace
+
+WordName pictureNameForWord(const QString& typed)
+{
+    WordName result;
+    const QString word = typed.trimmed();
+    if (word.isEmpty()) {
+        result.error = WordName::Error::Empty;
+        return result;
+    }
+    for (const QChar c : word) {
+        if (forbidden(c) || c.isSurrogate()) {
+            result.error =
+                c.isSurrogate() ? WordName::Error::NotWindows1252 : WordName::Error::ForbiddenCharacter;
+            result.offending = c;
+            return result;
+        }
+        if (!c.isSpace() && !inWindows1252(c)) {
+            result.error = WordName::Error::NotWindows1252;
+            result.offending = c;
+            return result;
+        }
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& part : word.split(QLatin1Char('-'))) {
+        const QStringList pieces = part.split(blanks, Qt::SkipEmptyParts);
+        if (pieces.isEmpty()) {
+            result.error = WordName::Error::EmptySyllable;
+            return result;
+        }
+        result.syllables += pieces;
+    }
+    if (result.syllables.size() > kMaxSyllables) {
+        result.error = WordName::Error::TooManySyllables;
+        return result;
+    }
+    for (qsizetype n = 0; n < result.syllables.size(); ++n)
+        result.fileName += result.syllables[n] + QStringLiteral("[%1]").arg(n + 1);
+    result.fileName += QStringLiteral(".jpg");
+    if (result.fileName.toUtf8().size() > kMaxFileNameBytes) {
+        result.error = WordName::Error::TooLong;
+        return result;
+    }
+    result.pictureName = tk::toWindows1252(result.fileName);
+    return result;
+}
+
+QString typedWordOf(const std::string& pictureName)
+{
+    QStringList syllables;
+    for (const std::string& syllable : game::Syllables(pictureName))
+        syllables += tk::fromWindows1252(syllable);
+    return syllables.join(QLatin1Char('-'));
+}
+
+GameTexts gameTextsOf(const std::string& pictureName)
+{
+    static const tk::Collation collation;
+    // The tile's text begins with a blank before each syllable; the first one only
+    // separates it from nothing.
+    QString tile =
+        tk::fromWindows1252(game::ApplyLetterCase(game::SortedSyllableText(pictureName, collation), true));
+    if (tile.startsWith(QLatin1Char(' ')))
+        tile.remove(0, 1);
+    return {
+        tile,
+        tk::fromWindows1252(game::DisplayWord(pictureName, true)),
+        tk::fromWindows1252(game::Hint(pictureName)),
+    };
+}
+
+} // namespace manager
