@@ -2,6 +2,7 @@
 #include "game/picturebank.h"
 #include "game/random.h"
 #include "tessellinoconfig.h"
+#include "programfolderoption.h"
 #include "tprincipale.h"
 
 #include "speech/soundspeaker.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <memory>
@@ -49,23 +49,14 @@ int main(int argc, char* argv[])
 
     // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
-    if (executable.isEmpty() && !options.isSet(folder)) {
-        QMessageBox::critical(nullptr, application.title(),
-                              QStringLiteral("Tessellino cannot tell which folder it was started from, so "
-                                             "it cannot find its pictures and languages."));
+    const app::ProgramFolderChoice choice = app::chooseProgramFolder(
+        executable, options.isSet(folder) ? std::optional(options.value(folder)) : std::nullopt);
+    if (!choice.error.isEmpty()) {
+        qCritical().noquote() << choice.error;
+        QMessageBox::critical(nullptr, application.title(), choice.error);
         return 1;
     }
-    QString programFolder = game::ProgramFolder(executable);
-    if (options.isSet(folder)) {
-        const QFileInfo named(options.value(folder));
-        if (!named.isDir()) {
-            const QString message = QStringLiteral("There is no folder %1.").arg(named.filePath());
-            qCritical().noquote() << message;
-            QMessageBox::critical(nullptr, application.title(), message);
-            return 2;
-        }
-        programFolder = named.absoluteFilePath() + QLatin1Char('/');
-    }
+    const QString& programFolder = choice.folder;
 
     if (options.isSet(pictures)) {
         QGuiApplication::setDesktopFileName(QStringLiteral("tessellino-pictures"));

@@ -15,6 +15,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <optional>
@@ -104,6 +105,29 @@ void forgetTrashEntry(const QString& pathInTrash)
         trashed.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(trashed.fileName())));
 }
 
+// QFile::moveToTrash, where a trash can really take the file. Qt 6.4, when it cannot
+// make the trash in the user's data folder, makes "files" and "info" folders in the
+// current folder and calls that the trash; the data folder's trash is therefore made
+// first, and a file that lands anywhere but in an absolute trash comes back.
+bool moveToTrash(const QString& path, QString* pathInTrash)
+{
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
+        return false;
+    QString landed;
+    if (!QFile::moveToTrash(path, &landed))
+        return false;
+    if (QFileInfo(landed).isAbsolute()) {
+        if (pathInTrash)
+            *pathInTrash = landed;
+        return true;
+    }
+    if (QFile::rename(landed, path))
+        forgetTrashEntry(QFileInfo(landed).absoluteFilePath());
+    return false;
+}
+
 } // namespace
 
 QImage readPictureUpright(const QByteArray& bytes, QString* error)
@@ -191,7 +215,7 @@ Change removePicture(const QString& path)
     const std::optional<QtNamedFile> file = qtNamed(path, &error);
     if (!file)
         return {error};
-    if (!QFile::moveToTrash(file->path)) {
+    if (!moveToTrash(file->path, nullptr)) {
         file->restore();
         return {QCoreApplication::translate("PictureFiles", "No trash can take %1, so it was not removed.")
                     .arg(shown(path))};
@@ -210,7 +234,7 @@ Change shrinkPicture(const QString& path)
     if (!file)
         return {error};
     QString pathInTrash;
-    if (!QFile::moveToTrash(file->path, &pathInTrash)) {
+    if (!moveToTrash(file->path, &pathInTrash)) {
         file->restore();
         return {QCoreApplication::translate("PictureFiles",
                                             "No trash can take the original of %1, so it was not shrunk.")

@@ -9,10 +9,19 @@ namespace manager {
 
 void loadTranslations(const QLocale& locale)
 {
-    auto* own = new QTranslator(QCoreApplication::instance());
-    if (own->load(locale, QStringLiteral("manager"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    static QTranslator* own = nullptr;
+    static QTranslator* qt = nullptr;
+    for (QTranslator* loaded : {own, qt})
+        if (loaded) {
+            QCoreApplication::removeTranslator(loaded);
+            delete loaded;
+        }
+    // English is a translation too: it holds the plural forms ("1 picture ready").
+    own = new QTranslator(QCoreApplication::instance());
+    if (own->load(locale, QStringLiteral("manager"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        own->load(QStringLiteral("manager_en"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(QCoreApplication::instance());
+    qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);

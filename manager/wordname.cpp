@@ -20,7 +20,8 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 // the folder.
 bool forbidden(QChar c)
 {
-    return QStringView(u"[]/\\.123456789").contains(c) || c.category() == QChar::Other_Control;
+    return QStringView(u"[]/\\.123456789").contains(c) ||
+           (c.category() == QChar::Other_Control && !c.isSpace());
 }
 
 bool inWindows1252(QChar c)

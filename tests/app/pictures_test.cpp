@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A word added by the picture manager is dealt and solved by the game; the game reads
+// its content from the folder named by --folder.
+#include "windowfixture.h"
+
+#include "app/programfolderoption.h"
+#include "game/game.h"
+#include "game/picturebank.h"
+#include "game/rules.h"
+#include "manager/managerwindow.h"
+#include "manager/picturetablemodel.h"
+#include "manager/worddialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PicturesTest : public WindowTest {};
+
+TEST_F(PicturesTest, AWordAddedByTheManagerFromAPngIsDealtAndSolved)
+{
+    const QString png = folder.path() + QStringLiteral("farfalla.png");
+    QImage butterfly(640, 480, QImage::Format_RGB32);
+    butterfly.fill(QColor(0xff, 0xa5, 0x00));
+    ASSERT_TRUE(butterfly.save(png));
+    {
+        manager::ManagerWindow manager({folder.path(), true, {}, {}, [](const QString&) { return true; }});
+        manager.addFiles({png});
+        manager::WordDialog* dialog = manager.wordDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->wordField()->setText(QStringLiteral("far-fal-la"));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+        manager.model().waitForChecks();
+        ASSERT_EQ(manager.model().rowCount(), 1);
+        EXPECT_TRUE(manager.model().problemsOf(0).isEmpty());
+    }
+    EXPECT_EQ(game::ScanPictureFolder(folder.path()), std::vector<std::string>{"far[1]fal[2]la[3].jpg"});
+
+    open();
+    random.push({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    click(panel(35));
+    ASSERT_TRUE(reports.texts.empty()) << reports.texts.front().toStdString();
+    tk::Panel& tile = panel(game::TileLayouts[0][0]);
+    EXPECT_EQ(tile.caption(), " FAL FAR LA");
+    drag(tile, panel(11));
+    EXPECT_EQ(panel(11).caption(), "FARFALLA");
+    EXPECT_EQ(panel(33).caption(), "1");
+}
+
+TEST(ProgramFolderOption, NamesTheFolderTheGameReads)
+{
+    QTemporaryDir copy;
+    const app::ProgramFolderChoice named =
+        app::chooseProgramFolder(QStringLiteral("/usr/lib/tessellino/tessellino"), copy.path());
+    EXPECT_EQ(named.folder, copy.path() + QLatin1Char('/'));
+    EXPECT_TRUE(named.error.isEmpty());
+    EXPECT_EQ(app::chooseProgramFolder(QStringLiteral("/usr/lib/tessellino/tessellino"), std::nullopt).folder,
+              QStringLiteral("/usr/lib/tessellino/"));
+    const app::ProgramFolderChoice missing = app::chooseProgramFolder(
+        QStringLiteral("/usr/lib/tessellino/tessellino"), copy.path() + QStringLiteral("/gone"));
+    EXPECT_TRUE(missing.folder.isEmpty());
+    EXPECT_EQ(missing.error, QStringLiteral("There is no folder %1/gone.").arg(copy.path()));
+    EXPECT_FALSE(app::chooseProgramFolder({}, std::nullopt).error.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture manager's window driven as a teacher drives it: a picture dragged in
+// from the file manager and pasted, its word typed, renamed and removed.
+#include "manager/managerwindow.h"
+#include "manager/picturetablemodel.h"
+#include "manager/translations.h"
+#include "manager/worddialog.h"
+
+#include "game/picturebank.h"
+#include "support/fixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+using manager::ManagerWindow;
+using manager::WordDialog;
+
+class ManagerWindowTest : public ::testing::Test {
+protected:
+    ManagerWindowTest()
+    {
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        manager::loadTranslations(QLocale(QLocale::English));
+    }
+    ~ManagerWindowTest() override { qputenv("XDG_DATA_HOME", previousDataHome_); }
+
+    ManagerWindow& open(std::function<bool(const QString&)> canWrite = [](const QString&) { return true; })
+    {
+        window_ = std::make_unique<ManagerWindow>(
+            ManagerWindow::Folders{folder.path(), false, home.path() + QStringLiteral("/tessellino/"),
+                                   QStringLiteral("/usr/lib/tessellino/tessellino"), std::move(canWrite)});
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        window_->model().waitForChecks();
+        return *window_;
+    }
+
+    QString pictures() const { return game::pictureFolderOf(folder.path()); }
+
+    // Types `word` into the open dialog in place of what it holds.
+    static void type(WordDialog& dialog, const QString& word)
+    {
+        QLineEdit* field = dialog.wordField();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, word);
+    }
+    static QPushButton* saveButton(WordDialog& dialog)
+    {
+        return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+    }
+    static bool shows(QWidget& widget, const QString& text)
+    {
+        const QList<QLabel*> labels = widget.findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](QLabel* l) { return l->isVisible() && l->text() == text; });
+    }
+    QString selectedFile() const
+    {
+        const QModelIndexList rows =
+            window_->view().selectionModel()->selectedRows(manager::PictureTableModel::FileName);
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    }
+
+    testing_support::ProgramFolder folder;
+    QTemporaryDir home;
+
+private:
+    std::unique_ptr<ManagerWindow> window_;
+    QByteArray previousDataHome_;
+};
+
+TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    const QString png = home.path() + QStringLiteral("/farfalla.png");
+    QImage butterfly(300, 200, QImage::Format_ARGB32);
+    butterfly.fill(Qt::yellow);
+    ASSERT_TRUE(butterfly.save(png));
+    ManagerWindow& window = open();
+    ASSERT_EQ(window.model().rowCount(), 1);
+
+    // Dragged from the file manager.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(png)});
+    const QPoint middle = window.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+
+    WordDialog* dialog = window.wordDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->wordField()->text(), "farfalla") << "the file's name is the first guess";
+    type(*dialog, QStringLiteral("far-fal-la"));
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("FAL FAR LA")));
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("FARFALLA")));
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("f_____")));
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("far[1]fal[2]la[3].jpg")));
+    QTest::mouseClick(saveButton(*dialog), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]la[3].jpg")));
+    window.model().waitForChecks();
+    EXPECT_EQ(window.model().rowCount(), 2);
+    EXPECT_EQ(selectedFile(), "far[1]fal[2]la[3].jpg");
+
+    // Renamed: a taken name cannot be saved; a free one can.
+    window.renameAction()->trigger();
+    dialog = window.wordDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->wordField()->text(), "far-fal-la");
+    type(*dialog, QStringLiteral("ca-sa"));
+    EXPECT_FALSE(saveButton(*dialog)->isEnabled());
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("A picture named ca[1]sa[2].jpg is in the folder already.")));
+    type(*dialog, QStringLiteral("far[fal"));
+    EXPECT_FALSE(saveButton(*dialog)->isEnabled());
+    type(*dialog, QStringLiteral("far-fal-li-na"));
+    ASSERT_TRUE(saveButton(*dialog)->isEnabled());
+    QTest::mouseClick(saveButton(*dialog), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]la[3].jpg")));
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
+    EXPECT_EQ(selectedFile(), "far[1]fal[2]li[3]na[4].jpg");
+
+    // Removed, into the trash.
+    window.removeAction()->trigger();
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Trash/files/far[1]fal[2]li[3]na[4].jpg")));
+    EXPECT_EQ(window.model().rowCount(), 1);
+
+    // Pasted.
+    QApplication::clipboard()->setImage(butterfly);
+    window.pasteAction()->trigger();
+    dialog = window.wordDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(saveButton(*dialog)->isEnabled()) << "no word yet";
+    type(*dialog, QStringLiteral("gat to"));
+    QTest::mouseClick(saveButton(*dialog), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("gat[1]to[2].jpg")));
+}
+
+TEST_F(ManagerWindowTest, AnOversizedPictureIsShrunkFromTheWindow)
+{
+    testing_support::writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"),
+                               testing_support::makeJpeg(2000, 1500));
+    folder.addPicture("ca[1]sa[2].jpg");
+    ManagerWindow& window = open();
+    window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+    EXPECT_FALSE(window.shrinkAction()->isEnabled());
+    window.selectFile(QStringLiteral("gran[1]de[2].jpg"));
+    ASSERT_TRUE(window.shrinkAction()->isEnabled());
+    window.shrinkAction()->trigger();
+    window.model().waitForChecks();
+    const int row = window.model().rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(window.model().entry(row).check->size, QSize(1024, 768));
+    EXPECT_TRUE(window.model().problemsOf(row).isEmpty());
+}
+
+TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    folder.addFile(QStringLiteral("lingue.txt"), "italiano\r\n");
+    const QString program = folder.path();
+    ManagerWindow& window = open([program](const QString& f) { return f != program; });
+    EXPECT_FALSE(window.managed().writable);
+    EXPECT_FALSE(window.addAction()->isEnabled());
+    ASSERT_TRUE(window.personalCopyButton()->isVisible());
+
+    QTest::mouseClick(window.personalCopyButton(), Qt::LeftButton);
+    const QString copy = home.path() + QStringLiteral("/tessellino/");
+    EXPECT_EQ(window.managed().folder, copy);
+    EXPECT_TRUE(window.managed().personalCopy);
+    EXPECT_TRUE(window.addAction()->isEnabled());
+    EXPECT_FALSE(window.personalCopyButton()->isVisible());
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("immagini/ca[1]sa[2].jpg")));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("lingue.txt")));
+    QFile entry(home.path() + QStringLiteral("/applications/tessellino.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains(("--folder \"" + copy + "\"").toUtf8()));
+    window.model().waitForChecks();
+    EXPECT_EQ(window.model().rowCount(), 1);
+}
+
+TEST_F(ManagerWindowTest, SpeaksTheLanguageOfTheSystem)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    manager::loadTranslations(QLocale(QLocale::Italian, QLocale::Italy));
+    ManagerWindow& window = open();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Immagini di Tessellino"));
+    EXPECT_EQ(
+        window.model().headerData(manager::PictureTableModel::FileName, Qt::Horizontal, Qt::DisplayRole),
+        "Nome del file");
+    EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 immagine pronta, 0 con problemi."));
+    manager::loadTranslations(QLocale(QLocale::English));
+    EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 picture ready, 0 with problems."));
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The manager's changes to the picture folder: what it writes is what the game needs,
+// and no change ever loses a teacher's file.
+#include "manager/contentfolder.h"
+#include "manager/picturecheck.h"
+#include "manager/picturefiles.h"
+
+#include "game/picturebank.h"
+#include "support/fixtures.h"
+#include "toolkit/filepath.h"
+#include "toolkit/jpegdecoder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::writeFile;
+
+// A JPEG whose EXIF APP1 segment tells viewers to turn it: `orientation` 6 means
+// "turn 90 degrees clockwise to show", as phones write for a portrait photo.
+QByteArray jpegWithOrientation(const QImage& stored, quint16 orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "JPEG", 95);
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);          // big-endian, the first IFD right after
+    tiff += QByteArray("\0\x01", 2);                   // one entry
+    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // Orientation, SHORT, count 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xff);
+    tiff += QByteArray("\0\0", 2);     // the value's padding
+    tiff += QByteArray("\0\0\0\0", 4); // no next IFD
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const quint16 length = static_cast<quint16>(exif.size() + 2);
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += exif;
+    return jpeg.left(2) + segment + jpeg.mid(2); // right after SOI
+}
+
+QImage halves(int width, int height, QColor first, QColor second)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(second);
+    QPainter(&picture).fillRect(0, 0, width / 2, height, first);
+    return picture;
+}
+
+QImage decodedAsTheGameDoes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    return tk::decodeJpeg(
+               {reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::size_t>(bytes.size())})
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool near(QRgb pixel, QColor colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    PictureFiles()
+    {
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+    }
+    ~PictureFiles() override { qputenv("XDG_DATA_HOME", previousDataHome_); }
+
+    QString pictures() const { return game::pictureFolderOf(folder.path()); }
+    QStringList trash() const { return filesUnder(home_.path() + QStringLiteral("/Trash/files")); }
+
+    testing_support::ProgramFolder folder;
+    QTemporaryDir home_;
+
+private:
+    QByteArray previousDataHome_;
+};
+
+TEST_F(PictureFiles, APhotoTurnedByItsExifTagIsSavedUpright)
+{
+    // Stored 80 x 40, red left and blue right; shown turned a quarter clockwise it is
+    // 40 x 80 with red on top.
+    const QString source = folder.path() + QStringLiteral("photo.jpg");
+    writeFile(source, jpegWithOrientation(halves(80, 40, Qt::red, Qt::blue), 6).toStdString());
+
+    QString error;
+    const QImage upright = manager::readPictureUpright(source, &error);
+    ASSERT_FALSE(upright.isNull()) << error.toStdString();
+    ASSERT_TRUE(manager::addPicture(upright, pictures(), QStringLiteral("fo[1]to[2].jpg")).ok());
+
+    const QImage saved = decodedAsTheGameDoes(pictures() + QStringLiteral("fo[1]to[2].jpg"));
+    EXPECT_EQ(saved.size(), QSize(40, 80));
+    EXPECT_TRUE(near(saved.pixel(20, 10), Qt::red));
+    EXPECT_TRUE(near(saved.pixel(20, 70), Qt::blue));
+}
+
+TEST_F(PictureFiles, PicturesAreScaledDownToTheQuickSizeAndNeverUp)
+{
+    const struct {
+        QSize in;
+        QSize out;
+    } table[] = {{{4000, 3000}, {1024, 768}},
+                 {{600, 2400}, {256, 1024}},
+                 {{1024, 1024}, {1024, 1024}},
+                 {{300, 200}, {300, 200}},
+                 {{1, 1}, {1, 1}}};
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.in.width());
+        QImage picture(c.in, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        const QImage made = manager::pictureForGame(picture);
+        EXPECT_EQ(made.size(), c.out);
+        EXPECT_EQ(made.pixel(0, 0), QColor(Qt::white).rgb()) << "transparency becomes white, not black";
+    }
+}
+
+TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    QFile original(pictures() + QStringLiteral("ca[1]sa[2].jpg"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+
+    QImage picture(50, 50, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const manager::Change taken = manager::addPicture(picture, pictures(), QStringLiteral("ca[1]sa[2].jpg"));
+    EXPECT_EQ(taken.error, pictures() + QStringLiteral("ca[1]sa[2].jpg exists already."));
+    QFile after(pictures() + QStringLiteral("ca[1]sa[2].jpg"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes) << "the old file as it was";
+
+    const manager::Change nowhere =
+        manager::addPicture(picture, folder.path() + QStringLiteral("nowhere/"), QStringLiteral("x[1].jpg"));
+    EXPECT_TRUE(nowhere.error.startsWith(QStringLiteral("Cannot write "))) << nowhere.error.toStdString();
+    EXPECT_TRUE(nowhere.error.contains(QStringLiteral("No such file or directory")))
+        << nowhere.error.toStdString();
+    EXPECT_EQ(QDir(pictures()).entryList(QDir::Files), QStringList{QStringLiteral("ca[1]sa[2].jpg")});
+}
+
+TEST_F(PictureFiles, RenamingNeverReplacesAPicture)
+{
+    folder.addPicture("ca[1]sa[2].jpg", 40, 30);
+    folder.addPicture("lu[1]na[2].jpg", 50, 30);
+    EXPECT_TRUE(manager::renamePicture(pictures() + QStringLiteral("ca[1]sa[2].jpg"),
+                                       QStringLiteral("ca[1]se[2].jpg"))
+                    .ok());
+    EXPECT_EQ(game::ScanPictureFolder(folder.path()).size(), 2u);
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("ca[1]se[2].jpg")));
+
+    const manager::Change taken = manager::renamePicture(pictures() + QStringLiteral("ca[1]se[2].jpg"),
+                                                         QStringLiteral("lu[1]na[2].jpg"));
+    EXPECT_FALSE(taken.ok());
+    EXPECT_EQ(decodedAsTheGameDoes(pictures() + QStringLiteral("lu[1]na[2].jpg")).size(), QSize(50, 30));
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("ca[1]se[2].jpg")));
+}
+
+TEST_F(PictureFiles, RemovingMovesThePictureToTheTrash)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    testing_support::writeNativeFile(tk::encodeFilePath(pictures()) + "caf[1]f\xE8[2].jpg", "bytes of a zip");
+    ASSERT_TRUE(manager::removePicture(pictures() + QStringLiteral("ca[1]sa[2].jpg")).ok());
+    ASSERT_TRUE(manager::removePicture(pictures() + tk::decodeFilePath("caf[1]f\xE8[2].jpg")).ok());
+    EXPECT_TRUE(game::ScanPictureFolder(folder.path()).empty());
+    QStringList names;
+    for (const QString& path : trash())
+        names.append(QFileInfo(path).fileName());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QString::fromUtf8("caf[1]fè[2].jpg")}));
+}
+
+TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
+{
+    // A data folder under a file: no trash can be made there.
+    writeFile(home_.path() + QStringLiteral("/file"), "x");
+    qputenv("XDG_DATA_HOME", (home_.path() + QStringLiteral("/file/data")).toUtf8());
+    writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), testing_support::makeJpeg(1500, 1000));
+
+    const manager::Change removed = manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    EXPECT_EQ(removed.error,
+              QStringLiteral("No trash can take %1gran[1]de[2].jpg, so it was not removed.").arg(pictures()));
+    const manager::Change shrunk = manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    EXPECT_FALSE(shrunk.ok());
+    EXPECT_EQ(decodedAsTheGameDoes(pictures() + QStringLiteral("gran[1]de[2].jpg")).size(),
+              QSize(1500, 1000));
+}
+
+TEST_F(PictureFiles, ShrinkingPutsTheOriginalInTheTrash)
+{
+    const std::string original = testing_support::makeJpeg(1500, 1000);
+    writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), original);
+    ASSERT_TRUE(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg")).ok());
+
+    const manager::PictureCheck check =
+        manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
+    EXPECT_EQ(check.outcome, manager::PictureCheck::Outcome::Shown);
+    EXPECT_EQ(check.size, QSize(1024, 682));
+    ASSERT_EQ(trash().size(), 1);
+    QFile trashed(trash().first());
+    ASSERT_TRUE(trashed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(trashed.readAll().toStdString(), original);
+}
+
+TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    writeFile(pictures() + QStringLiteral("ca[1]sa[2].ogg"), "a recording");
+    testing_support::writeNativeFile(tk::encodeFilePath(pictures()) + "caf[1]f\xE8[2].jpg", "from a zip");
+    folder.addFile(QStringLiteral("lingue.txt"), "italiano\r\nenglish\r\n");
+    folder.addFile(QStringLiteral("english.lng"), "[Translations]\r\n");
+    folder.addFile(QStringLiteral("tessellino.conf"), "[voice]\n");
+    folder.addFile(QStringLiteral("tessellino"), "the program itself stays");
+
+    const QString copy = home_.path() + QStringLiteral("/tessellino/");
+    ASSERT_TRUE(manager::makePersonalCopy(folder.path(), copy).ok());
+    QStringList copied = QDir(copy).entryList(QDir::Files);
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{"english.lng", "lingue.txt", "tessellino.conf"}));
+    QStringList copiedPictures = QDir(copy + QStringLiteral("immagini")).entryList(QDir::Files);
+    copiedPictures.sort();
+    EXPECT_EQ(copiedPictures,
+              (QStringList{"ca[1]sa[2].jpg", "ca[1]sa[2].ogg", QString::fromUtf8("caf[1]fè[2].jpg")}));
+    // The game reads the copy alike: the same PictureNames.
+    std::vector<std::string> inCopy = game::ScanPictureFolder(copy);
+    std::vector<std::string> inProgram = game::ScanPictureFolder(folder.path());
+    std::sort(inCopy.begin(), inCopy.end());
+    std::sort(inProgram.begin(), inProgram.end());
+    EXPECT_EQ(inCopy, inProgram);
+
+    // Only the folder named on the command line, or one that can be written, is
+    // managed as it is; a read-only program folder gives way to the personal copy.
+    const auto never = [](const QString&) { return false; };
+    const auto always = [](const QString&) { return true; };
+    const auto onlyCopy = [&](const QString& f) { return f == copy; };
+    EXPECT_EQ(manager::chooseManagedFolder(folder.path(), false, copy, always).folder, folder.path());
+    EXPECT_EQ(manager::chooseManagedFolder(folder.path(), true, copy, never).folder, folder.path());
+    const manager::ManagedFolder readOnly =
+        manager::chooseManagedFolder(folder.path(), false, copy, onlyCopy);
+    EXPECT_EQ(readOnly.folder, copy);
+    EXPECT_TRUE(readOnly.personalCopy && readOnly.writable);
+    const manager::ManagedFolder noCopyYet =
+        manager::chooseManagedFolder(folder.path(), false, home_.path() + QStringLiteral("/none/"), never);
+    EXPECT_EQ(noCopyYet.folder, folder.path());
+    EXPECT_FALSE(noCopyYet.writable || noCopyYet.personalCopy);
+
+    ASSERT_TRUE(manager::writeUserDesktopEntry(QStringLiteral("/usr/lib/tessellino/tessellino"), copy).ok());
+    QFile entry(home_.path() + QStringLiteral("/applications/tessellino.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains(
+        QStringLiteral("\nExec=\"/usr/lib/tessellino/tessellino\" --folder \"%1\"\n").arg(copy).toUtf8()));
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validator.isEmpty()) {
+        QProcess validate;
+        validate.start(validator, {entry.fileName()});
+        ASSERT_TRUE(validate.waitForFinished());
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    }
+    EXPECT_TRUE(manager::desktopEntryText(QStringLiteral("/a $b/t"), QStringLiteral("/c \"100%\"/"))
+                    .contains(QStringLiteral("Exec=\"/a \\\\$b/t\" --folder \"/c \\\\\"100%%\\\\\"/\"\n")));
+}
+
+} // namespace

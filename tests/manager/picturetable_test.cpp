@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The manager's table lists what the game's scan lists, and says in plain words what
+// goes wrong with each picture, as the game would meet it.
+#include "manager/picturetablemodel.h"
+
+#include "game/picturebank.h"
+#include "support/fixtures.h"
+#include "toolkit/filepath.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::makeJpeg;
+
+struct FileCase {
+    QString fileName;
+    std::string bytes; // ignored for a folder
+    bool folder = false;
+    QStringList problems; // each must stand, word for word, among the row's problems
+    QString size;         // the size column, when the picture shows
+};
+
+std::string notAJpeg()
+{
+    return std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0');
+}
+
+class PictureTable : public ::testing::Test {
+protected:
+    std::vector<FileCase> cases()
+    {
+        return {
+            {"far[1]fal[2]la[3].jpg", makeJpeg(40, 30), false, {}, "40 × 30"},
+            {"sole.jpg",
+             makeJpeg(40, 30),
+             false,
+             {"No syllable markers: the word has no syllables, and any empty tile solves it."},
+             "40 × 30"},
+            {"sa[2]po[1]ne[3].jpg", makeJpeg(40, 30), false, {"The syllable markers are out of order."}, {}},
+            {"ma[1]ma[1].jpg", makeJpeg(40, 30), false, {"The marker [1] stands more than once."}, {}},
+            {"ca[1]ro[3].jpg", makeJpeg(40, 30), false, {"The marker [2] is missing."}, {}},
+            {"a[1]b[2]c[3]d[4]e[5]f[6]g[7]h[8]i[9]j[10].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"More than nine syllables: the game deals the first nine only."},
+             {}},
+            {"[1]ca[2].jpg", makeJpeg(40, 30), false, {"The syllable before [1] is empty."}, {}},
+            {QString::fromUtf8("жу[1]к[2].jpg"),
+             makeJpeg(40, 30),
+             false,
+             {QString::fromUtf8("The name holds characters the game cannot show (жук): it shows \"?\" and "
+                                "cannot open the picture.")},
+             {}},
+            {"ra[1]na[2].jpg",
+             notAJpeg(),
+             false,
+             {"The game cannot show it: Not a JPEG file: starts with $89 $50."},
+             {}},
+            {"to[1]po[2].jpg", makeJpeg(40, 30).substr(0, 300), false, {"The game cannot show it: "}, {}},
+            {"vuo[1]to[2].jpg", "", false, {"The file is empty (0 bytes): the game shows no picture."}, {}},
+            {"car[1]tel[2]la[3].jpg",
+             {},
+             true,
+             {"This is a folder or another entry that is no file: the game cannot open it."},
+             {}},
+            {"gran[1]de[2].jpg",
+             makeJpeg(1500, 1000),
+             false,
+             {"Larger than 1024 pixels: it takes "},
+             "1500 × 1000"},
+            {"ca[1]sa[2].jpg", makeJpeg(40, 30), false, {"The same word as cas[1]a[2].jpg."}, {}},
+            {"cas[1]a[2].jpg", makeJpeg(40, 30), false, {"The same word as ca[1]sa[2].jpg."}, {}},
+            {"LU[1]NA[2].JPG",
+             makeJpeg(40, 30),
+             false,
+             {"The name ends in \".JPG\": the solved word shows it. Write \".jpg\"."},
+             {}},
+        };
+    }
+
+    testing_support::ProgramFolder folder;
+};
+
+TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)
+{
+    const std::vector<FileCase> table = cases();
+    for (const FileCase& c : table) {
+        if (c.folder)
+            QDir().mkpath(folder.path() + QStringLiteral("immagini/") + c.fileName);
+        else
+            testing_support::writeFile(folder.path() + QStringLiteral("immagini/") + c.fileName, c.bytes);
+    }
+    testing_support::writeFile(folder.path() + QStringLiteral("immagini/notes.txt"), "not a picture");
+
+    manager::PictureTableModel model;
+    model.setFolder(folder.path());
+    EXPECT_EQ(model.rowCount(), static_cast<int>(table.size())) << "the scan's entries, not notes.txt";
+    model.waitForChecks();
+    ASSERT_FALSE(model.checking());
+
+    const std::vector<std::string> scanned = game::ScanPictureFolder(folder.path());
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.entry(row).file.pictureName, scanned[static_cast<std::size_t>(row)]) << "same order";
+
+    int withProblems = 0;
+    for (const FileCase& c : table) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        const int row = model.rowOfFile(c.fileName);
+        ASSERT_GE(row, 0);
+        const QStringList problems = model.problemsOf(row);
+        if (c.problems.isEmpty()) {
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ++withProblems;
+        }
+        for (const QString& expected : c.problems) {
+            EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                    [&](const QString& p) { return p.startsWith(expected); }))
+                << "missing: " << expected.toStdString()
+                << "\ngot: " << problems.join(QLatin1Char('\n')).toStdString();
+        }
+        if (!c.size.isEmpty()) {
+            EXPECT_EQ(model.index(row, manager::PictureTableModel::Size).data().toString(), c.size);
+        }
+    }
+    EXPECT_EQ(model.problemCount(), withProblems);
+    EXPECT_EQ(model.readyCount(), static_cast<int>(table.size()) - withProblems);
+    EXPECT_EQ(model.summary(), QStringLiteral("1 picture ready, 15 with problems."));
+
+    // The decode time of an oversized picture is measured, not made up.
+    const int big = model.rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
+    EXPECT_GT(model.entry(big).check->decodeMilliseconds, 0.0);
+    EXPECT_TRUE(model.isOversized(big));
+    EXPECT_FALSE(model.isOversized(model.rowOfFile(QStringLiteral("far[1]fal[2]la[3].jpg"))));
+}
+
+TEST_F(PictureTable, ShowsTheTileWordAndHintTheGameShows)
+{
+    folder.addPicture("far[1]fal[2]la[3].jpg");
+    folder.addPicture("caf[1]f\xE8[2].jpg");
+    manager::PictureTableModel model;
+    model.setFolder(folder.path());
+    model.waitForChecks();
+    const int row = model.rowOfFile(QStringLiteral("far[1]fal[2]la[3].jpg"));
+    using Column = manager::PictureTableModel::Column;
+    EXPECT_EQ(model.index(row, Column::Tile).data().toString(), "FAL FAR LA");
+    EXPECT_EQ(model.index(row, Column::Word).data().toString(), "FARFALLA");
+    EXPECT_EQ(model.index(row, Column::Hint).data().toString(), "f_____");
+    EXPECT_FALSE(model.index(row, Column::Thumbnail).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(
+        model.index(model.rowOfFile(QString::fromUtf8("caf[1]fè[2].jpg")), Column::Word).data().toString(),
+        QString::fromUtf8("CAFFè"));
+}
+
+TEST_F(PictureTable, ANameThatIsNotUtf8IsListedAndReadByItsBytes)
+{
+    testing_support::writeNativeFile(tk::encodeFilePath(folder.path()) + "immagini/caf[1]f\xE8[2].jpg",
+                                     makeJpeg(40, 30));
+    manager::PictureTableModel model;
+    model.setFolder(folder.path());
+    model.waitForChecks();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_TRUE(model.problemsOf(0).isEmpty()) << model.problemsOf(0).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(model.index(0, manager::PictureTableModel::FileName).data().toString(),
+              QString::fromUtf8("caf[1]fè[2].jpg"));
+}
+
+TEST_F(PictureTable, AnEmptyOrMissingFolderSaysSo)
+{
+    manager::PictureTableModel model;
+    model.setFolder(folder.path() + QStringLiteral("nowhere/"));
+    model.waitForChecks();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.summary(), QStringLiteral("The folder holds no pictures yet."));
+}
+
+} // namespace
