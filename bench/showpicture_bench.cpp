@@ -142,6 +142,11 @@ public:
             const double show = time(byName, "BM_ShowPicture");
             if (bare > 0 && show > 0)
                 std::printf("%-16s %12.2f %12.2f %8.3f\n", label.c_str(), bare, show, show / bare);
+            const double manager = time(byName, "BM_ManagerFirstPaint");
+            const double game = time(byName, "BM_GameFirstPaint");
+            if (manager > 0 && game > 0)
+                std::printf("%-16s first paint: manager %.2f ms, game %.2f ms, ratio %.3f\n", label.c_str(),
+                            manager, game, manager / game);
             const double moves = time(byName, "BM_PreviewHundredMoves");
             if (moves > 0 && show > 0)
                 std::printf("%-16s 100 moves %.2f ms = %.3f decodes\n", label.c_str(), moves, moves / show);

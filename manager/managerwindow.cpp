@@ -24,7 +24,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -48,15 +47,14 @@ QStringList localFiles(const QMimeData& data)
 
 ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), model_(new PictureTableModel(this)),
-      sorted_(new QSortFilterProxyModel(this)), view_(new QTableView(this)), banner_(new QLabel(this)),
+      view_(new QTableView(this)), banner_(new QLabel(this)),
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
       progress_(new QProgressBar(this))
 {
     setWindowTitle(tr("Tessellino pictures"));
     setAcceptDrops(true);
 
-    sorted_->setSourceModel(model_);
-    view_->setModel(sorted_);
+    view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,7 +169,7 @@ void ManagerWindow::showSummary()
 int ManagerWindow::selectedRow() const
 {
     const QModelIndexList rows = view_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : sorted_->mapToSource(rows.first()).row();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void ManagerWindow::selectFile(const QString& fileName)
@@ -179,7 +177,7 @@ void ManagerWindow::selectFile(const QString& fileName)
     const int row = model_->rowOfFile(fileName);
     if (row < 0)
         return;
-    const QModelIndex index = sorted_->mapFromSource(model_->index(row, 0));
+    const QModelIndex index = model_->index(row, 0);
     view_->selectRow(index.row());
     view_->scrollTo(index);
 }

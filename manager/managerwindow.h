@@ -17,7 +17,6 @@ class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace manager {
@@ -86,7 +85,6 @@ private:
     Folders folders_;
     ManagedFolder managed_;
     PictureTableModel* model_;
-    QSortFilterProxyModel* sorted_;
     QTableView* view_;
     QLabel* banner_;
     QPushButton* copyButton_;

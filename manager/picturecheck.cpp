@@ -6,6 +6,7 @@
 #include "toolkit/filepath.h"
 #include "toolkit/jpegdecoder.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/text.h"
 
 #include <QElapsedTimer>
 
@@ -42,6 +43,27 @@ PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
         check.message = tk::Application::reportText(error.message());
     }
     return check;
+}
+
+QString unheldCharacters(const game::PictureFile& file)
+{
+    if (std::all_of(file.fileName.begin(), file.fileName.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {};
+    if (!tk::isValidUtf8(tk::encodeFilePath(file.fileName).toStdString()))
+        return {};
+    QString unheld;
+    for (const QChar c : file.fileName) {
+        const QString one(c);
+        if (tk::fromWindows1252(tk::toWindows1252(one)) != one && !unheld.contains(c))
+            unheld += c;
+    }
+    return unheld;
+}
+
+PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide)
+{
+    return {gameTextsOf(file.pictureName), nameProblems(file.pictureName), unheldCharacters(file),
+            checkPictureFile(pictureFolder + file.fileName, thumbnailSide)};
 }
 
 } // namespace manager

@@ -3,6 +3,11 @@
 // What the game will find when it opens one picture file: read and decoded exactly as
 // the game reads and decodes it, timed. Safe to run on any thread.
 
+#include "namecheck.h"
+#include "wordname.h"
+
+#include "game/picturebank.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -30,5 +35,19 @@ inline constexpr int kLargestQuickPicture = 1024;
 // Reads and decodes the picture at `path` as the game does; `thumbnailSide` is the
 // longest side of the thumbnail made from what the game would show.
 PictureCheck checkPictureFile(const QString& path, int thumbnailSide);
+
+// The characters of a file name that the game's Windows-1252 texts cannot hold (and
+// turn into "?"); none for a name taken byte for byte.
+QString unheldCharacters(const game::PictureFile& file);
+
+// Everything the manager tells of one entry of the picture folder, apart from what
+// only the whole folder tells (the same word twice).
+struct PictureReport {
+    GameTexts texts;
+    std::vector<NameProblem> nameProblems;
+    QString unheldCharacters;
+    PictureCheck check;
+};
+PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide);
 
 } // namespace manager

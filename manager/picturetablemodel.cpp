@@ -8,28 +8,16 @@
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
 #include <map>
+#include <algorithm>
 
 namespace manager {
 
-namespace {
-
-// The characters of a UTF-8 name that become "?" in the game's Windows-1252 texts.
-QString unheldCharacters(const game::PictureFile& file)
+PictureTableModel::PictureTableModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    if (!tk::isValidUtf8(tk::encodeFilePath(file.fileName).toStdString()))
-        return {}; // taken byte for byte: every byte is a Windows-1252 character
-    QString unheld;
-    for (const QChar c : file.fileName) {
-        const QString one(c);
-        if (tk::fromWindows1252(tk::toWindows1252(one)) != one && !unheld.contains(c))
-            unheld += c;
-    }
-    return unheld;
+    batch_.setSingleShot(true);
+    batch_.setInterval(40);
+    connect(&batch_, &QTimer::timeout, this, &PictureTableModel::takeReports);
 }
-
-} // namespace
-
-PictureTableModel::PictureTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 PictureTableModel::~PictureTableModel()
 {
@@ -51,54 +39,121 @@ void PictureTableModel::setFolder(const QString& programFolder)
     beginResetModel();
     folder_ = programFolder;
     entries_.clear();
-    checked_ = 0;
-    std::map<QString, QStringList> byWord;
-    for (game::PictureFile& file : game::ScanPictureFiles(programFolder)) {
+    arrived_.clear();
+    batch_.stop();
+    examined_ = ready_ = withProblems_ = 0;
+    std::vector<game::PictureFile> files = game::ScanPictureFiles(programFolder);
+    entries_.reserve(files.size());
+    for (game::PictureFile& file : files) {
         Entry entry;
-        entry.texts = gameTextsOf(file.pictureName);
-        entry.nameProblems = nameProblems(file.pictureName);
-        entry.unheldCharacters = unheldCharacters(file);
+        entry.shownName = tk::displayFilePath(file.fileName);
         entry.file = std::move(file);
-        byWord[entry.texts.word].append(tk::displayFilePath(entry.file.fileName));
+        entry.examination = entries_.size();
         entries_.push_back(std::move(entry));
     }
-    for (Entry& entry : entries_) {
-        entry.sameWordAs = byWord[entry.texts.word];
-        entry.sameWordAs.removeOne(tk::displayFilePath(entry.file.fileName));
-        entry.problems = findProblems(entry);
+    // Examined in the order the table shows them, so the rows in view fill in first.
+    sortEntries();
+    rowOfExamination_.assign(entries_.size(), 0);
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        entries_[row].examination = row;
+        rowOfExamination_[row] = row;
     }
+    complete_ = entries_.empty();
     endResetModel();
 
-    QStringList paths;
-    for (int row = 0; row < rowCount(); ++row)
-        paths.append(pathOf(row));
-    watcher_ = new QFutureWatcher<PictureCheck>(this);
-    connect(watcher_, &QFutureWatcherBase::resultReadyAt, this, &PictureTableModel::takeCheck);
-    watcher_->setFuture(QtConcurrent::mapped(
-        paths, [](const QString& path) { return checkPictureFile(path, kThumbnailSide); }));
+    if (!complete_) {
+        watcher_ = new QFutureWatcher<PictureReport>(this);
+        connect(watcher_, &QFutureWatcherBase::resultReadyAt, this, [this](int row) {
+            arrived_.push_back(row);
+            if (!batch_.isActive())
+                batch_.start();
+        });
+        connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
+            takeReports();
+            compareWords();
+        });
+        std::vector<game::PictureFile> toExamine;
+        toExamine.reserve(entries_.size());
+        for (const Entry& entry : entries_)
+            toExamine.push_back(entry.file);
+        watcher_->setFuture(QtConcurrent::mapped(
+            &pool_, std::move(toExamine),
+            [folder = game::pictureFolderOf(programFolder)](const game::PictureFile& file) {
+                return examinePicture(folder, file, kThumbnailSide);
+            }));
+    }
     emit progress(0, rowCount());
     emit summaryChanged();
 }
 
-void PictureTableModel::takeCheck(int row)
+void PictureTableModel::takeReports()
 {
-    Entry& entry = entries_.at(static_cast<std::size_t>(row));
-    entry.check = watcher_->resultAt(row);
-    if (!entry.check->thumbnail.isNull())
-        entry.thumbnail = QPixmap::fromImage(entry.check->thumbnail);
-    entry.check->thumbnail = QImage();
-    entry.problems = findProblems(entry);
-    ++checked_;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-    emit progress(checked_, rowCount());
+    batch_.stop();
+    if (arrived_.empty())
+        return;
+    for (int examination : std::exchange(arrived_, {})) {
+        const auto row = static_cast<int>(rowOfExamination_.at(static_cast<std::size_t>(examination)));
+        Entry& entry = entries_.at(static_cast<std::size_t>(row));
+        entry.report = watcher_->resultAt(examination);
+        QImage& thumbnail = entry.report->check.thumbnail;
+        if (!thumbnail.isNull())
+            entry.thumbnail = QPixmap::fromImage(thumbnail);
+        thumbnail = QImage();
+        entry.problems = findProblems(entry);
+        ++examined_;
+        ++(entry.problems.isEmpty() ? ready_ : withProblems_);
+        rowChanged(row);
+    }
+    emit progress(examined_, rowCount());
     emit summaryChanged();
+}
+
+// Only the whole folder tells which files give the same solved word.
+void PictureTableModel::compareWords()
+{
+    std::map<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        if (entries_[row].report)
+            byWord[entries_[row].report->texts.word].push_back(row);
+    for (const auto& [word, rows] : byWord) {
+        if (rows.size() < 2)
+            continue;
+        for (std::size_t row : rows) {
+            Entry& entry = entries_[row];
+            // A few of the others by name, so that a folder of many alike stays readable.
+            for (std::size_t other : rows)
+                if (other != row && entry.sameWordAs.size() < kSameWordNamesShown)
+                    entry.sameWordAs.append(entries_[other].shownName);
+            entry.sameWordMore =
+                static_cast<int>(rows.size()) - 1 - static_cast<int>(entry.sameWordAs.size());
+            entry.problems = findProblems(entry);
+            rowChanged(static_cast<int>(row));
+        }
+    }
+    ready_ = withProblems_ = 0;
+    for (const Entry& entry : entries_)
+        ++(entry.problems.isEmpty() ? ready_ : withProblems_);
+    complete_ = true;
+    // Rows sorted by what the examination tells take their places once it has told it
+    // for all; sooner, they would jump about while the teacher looks.
+    if (sortColumn_ != FileName)
+        sort(sortColumn_, sortOrder_);
+    emit progress(rowCount(), rowCount());
+    emit summaryChanged();
+}
+
+void PictureTableModel::rowChanged(int row)
+{
+    // Not the file name: a table sorted by name need not sort again.
+    emit dataChanged(index(row, Thumbnail), index(row, Thumbnail));
+    emit dataChanged(index(row, Tile), index(row, Problems));
 }
 
 void PictureTableModel::waitForChecks()
 {
-    while (watcher_ && checking()) {
+    while (watcher_ && !complete_) {
         watcher_->waitForFinished();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 }
 
@@ -117,9 +172,9 @@ int PictureTableModel::rowOfFile(const QString& fileName) const
 
 bool PictureTableModel::isOversized(int row) const
 {
-    const std::optional<PictureCheck>& check = entry(row).check;
-    return check && check->outcome == PictureCheck::Outcome::Shown &&
-           std::max(check->size.width(), check->size.height()) > kLargestQuickPicture;
+    const std::optional<PictureReport>& report = entry(row).report;
+    return report && report->check.outcome == PictureCheck::Outcome::Shown &&
+           std::max(report->check.size.width(), report->check.size.height()) > kLargestQuickPicture;
 }
 
 QString PictureTableModel::nameProblemText(const NameProblem& problem) const
@@ -151,53 +206,40 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem) const
 QStringList PictureTableModel::findProblems(const Entry& e) const
 {
     QStringList problems;
-    for (const NameProblem& problem : e.nameProblems)
+    if (!e.report)
+        return problems;
+    for (const NameProblem& problem : e.report->nameProblems)
         problems.append(nameProblemText(problem));
-    if (!e.unheldCharacters.isEmpty())
+    if (!e.report->unheldCharacters.isEmpty())
         problems.append(tr("The name holds characters the game cannot show (%1): it shows \"?\" and cannot "
                            "open the picture.")
-                            .arg(e.unheldCharacters));
-    if (e.check) {
-        switch (e.check->outcome) {
-        case PictureCheck::Outcome::Shown:
-            if (std::max(e.check->size.width(), e.check->size.height()) > kLargestQuickPicture)
-                problems.append(tr("Larger than %1 pixels: it takes %2 ms to show. Shrink it.")
-                                    .arg(kLargestQuickPicture)
-                                    .arg(QLocale().toString(e.check->decodeMilliseconds, 'f', 0)));
-            break;
-        case PictureCheck::Outcome::Empty:
-            problems.append(tr("The file is empty (0 bytes): the game shows no picture."));
-            break;
-        case PictureCheck::Outcome::NotAFile:
-            problems.append(
-                tr("This is a folder or another entry that is no file: the game cannot open it."));
-            break;
-        case PictureCheck::Outcome::Failed:
-            problems.append(tr("The game cannot show it: %1").arg(e.check->message));
-            break;
-        }
+                            .arg(e.report->unheldCharacters));
+    const PictureCheck& check = e.report->check;
+    switch (check.outcome) {
+    case PictureCheck::Outcome::Shown:
+        if (std::max(check.size.width(), check.size.height()) > kLargestQuickPicture)
+            problems.append(tr("Larger than %1 pixels: it takes %2 ms to show. Shrink it.")
+                                .arg(kLargestQuickPicture)
+                                .arg(QLocale().toString(check.decodeMilliseconds, 'f', 0)));
+        break;
+    case PictureCheck::Outcome::Empty:
+        problems.append(tr("The file is empty (0 bytes): the game shows no picture."));
+        break;
+    case PictureCheck::Outcome::NotAFile:
+        problems.append(tr("This is a folder or another entry that is no file: the game cannot open it."));
+        break;
+    case PictureCheck::Outcome::Failed:
+        problems.append(tr("The game cannot show it: %1").arg(check.message));
+        break;
     }
-    if (!e.sameWordAs.isEmpty())
-        problems.append(tr("The same word as %1.").arg(e.sameWordAs.join(QStringLiteral(", "))));
+    if (!e.sameWordAs.isEmpty()) {
+        if (e.sameWordMore > 0)
+            problems.append(tr("The same word as %1 and %n other(s).", nullptr, e.sameWordMore)
+                                .arg(e.sameWordAs.join(QStringLiteral(", "))));
+        else
+            problems.append(tr("The same word as %1.").arg(e.sameWordAs.join(QStringLiteral(", "))));
+    }
     return problems;
-}
-
-int PictureTableModel::readyCount() const
-{
-    int ready = 0;
-    for (int row = 0; row < rowCount(); ++row)
-        if (entry(row).check && problemsOf(row).isEmpty())
-            ++ready;
-    return ready;
-}
-
-int PictureTableModel::problemCount() const
-{
-    int withProblems = 0;
-    for (int row = 0; row < rowCount(); ++row)
-        if (!problemsOf(row).isEmpty())
-            ++withProblems;
-    return withProblems;
 }
 
 QString PictureTableModel::summary() const
@@ -207,7 +249,7 @@ QString PictureTableModel::summary() const
     const QString counts = tr("%1, %2.").arg(tr("%n picture(s) ready", nullptr, readyCount()),
                                              tr("%n with problems", nullptr, problemCount()));
     if (checking())
-        return counts + QLatin1Char(' ') + tr("Checking %1 of %2…").arg(checked_ + 1).arg(rowCount());
+        return counts + QLatin1Char(' ') + tr("Checking %1 of %2…").arg(examined_).arg(rowCount());
     return counts;
 }
 
@@ -236,23 +278,70 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case FileName:
-        return tk::displayFilePath(e.file.fileName);
+        return e.shownName;
     case Tile:
-        return e.texts.tile;
+        return e.report ? e.report->texts.tile : QString();
     case Word:
-        return e.texts.word;
+        return e.report ? e.report->texts.word : QString();
     case Hint:
-        return e.texts.hint;
+        return e.report ? e.report->texts.hint : QString();
     case Size:
-        if (e.check && e.check->outcome == PictureCheck::Outcome::Shown)
-            return tr("%1 × %2").arg(e.check->size.width()).arg(e.check->size.height());
+        if (e.report && e.report->check.outcome == PictureCheck::Outcome::Shown)
+            return tr("%1 × %2").arg(e.report->check.size.width()).arg(e.report->check.size.height());
         return {};
     case Problems:
-        if (!e.check)
+        if (!e.report)
             return tr("Checking…");
         return problemsOf(index.row()).join(QLatin1Char(' '));
     }
     return {};
+}
+
+void PictureTableModel::sortEntries()
+{
+    const int column = sortColumn_;
+    static const QString none;
+    const auto text = [column](const Entry& e) -> const QString& {
+        if (column == FileName || !e.report)
+            return column == FileName ? e.shownName : none;
+        return column == Tile   ? e.report->texts.tile
+               : column == Word ? e.report->texts.word
+                                : e.report->texts.hint;
+    };
+    const auto number = [column](const Entry& e) -> qint64 {
+        if (column == Problems)
+            return e.problems.size();
+        return e.report ? qint64{e.report->check.size.width()} * e.report->check.size.height() : -1;
+    };
+    const bool byNumber = column == Thumbnail || column == Size || column == Problems;
+    const auto less = [&](const Entry& a, const Entry& b) {
+        return byNumber ? number(a) < number(b) : QString::compare(text(a), text(b), Qt::CaseInsensitive) < 0;
+    };
+    if (sortOrder_ == Qt::AscendingOrder)
+        std::stable_sort(entries_.begin(), entries_.end(), less);
+    else
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [&](const Entry& a, const Entry& b) { return less(b, a); });
+}
+
+void PictureTableModel::sort(int column, Qt::SortOrder order)
+{
+    sortColumn_ = column;
+    sortOrder_ = order;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::size_t> examinationsBefore;
+    for (const QModelIndex& index : before)
+        examinationsBefore.push_back(entries_.at(static_cast<std::size_t>(index.row())).examination);
+    sortEntries();
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        rowOfExamination_.at(entries_[row].examination) = row;
+    QModelIndexList after;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(before.size()); ++i)
+        after.append(index(static_cast<int>(rowOfExamination_.at(examinationsBefore[i])),
+                           before[static_cast<qsizetype>(i)].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 QVariant PictureTableModel::headerData(int section, Qt::Orientation orientation, int role) const

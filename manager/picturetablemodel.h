@@ -2,18 +2,19 @@
 #pragma once
 // The pictures of one program folder as the game sees them: one row per entry of the
 // game's own scan, with what the game makes of its name and what goes wrong with it.
-// The names are there at once; the files are read and decoded on other threads, and
-// each row fills in as its result arrives.
+// The file names are listed at once; each entry is examined on other threads (its
+// name by the grammar, its file read and decoded as the game does), and its row fills
+// in as the result arrives. Two files with the same word are found at the end.
 
-#include "namecheck.h"
 #include "picturecheck.h"
-#include "wordname.h"
 
 #include "game/picturebank.h"
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>
 #include <QPixmap>
+#include <QThreadPool>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -26,19 +27,19 @@ public:
 
     struct Entry {
         game::PictureFile file;
-        GameTexts texts;
-        std::vector<NameProblem> nameProblems;
-        QString unheldCharacters; // those of the name that Windows-1252 cannot hold
-        QStringList sameWordAs;   // the other files that give the same solved word
-        std::optional<PictureCheck> check;
+        QString shownName;                   // the file name as the table shows it
+        std::optional<PictureReport> report; // once examined
+        QStringList sameWordAs;              // other files that give the same solved word, a few
+        int sameWordMore = 0;                // how many more do
         QPixmap thumbnail;
-        QStringList problems; // in plain words, kept up to date
+        QStringList problems;        // in plain words, kept up to date
+        std::size_t examination = 0; // its index among the examinations under way
     };
 
     explicit PictureTableModel(QObject* parent = nullptr);
     ~PictureTableModel() override;
 
-    // Lists the pictures of `programFolder` and starts checking their files.
+    // Lists the pictures of `programFolder` and starts examining them.
     void setFolder(const QString& programFolder);
     void reload() { setFolder(folder_); }
     const QString& folder() const { return folder_; }
@@ -50,34 +51,56 @@ public:
     const QStringList& problemsOf(int row) const { return entry(row).problems; }
     bool isOversized(int row) const;
 
-    bool checking() const { return checked_ < static_cast<int>(entries_.size()); }
-    int readyCount() const;
-    int problemCount() const;
-    // "40 pictures are ready, 2 have problems." (while checking, how far it is).
+    // Until every entry is examined and the folder compared with itself.
+    bool checking() const { return !complete_; }
+    int readyCount() const { return ready_; }
+    int problemCount() const { return withProblems_; }
+    // "40 pictures ready, 2 with problems." (while checking, how far it is).
     QString summary() const;
-    // Waits until every file is checked and its row filled in (for tests and tools).
+    // Waits until the check is complete and every row filled in (for tests and tools).
     void waitForChecks();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Sorts the rows here rather than through a proxy: a thousand rows sort in a
+    // fraction of the time, and the view's rows are the model's.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     static constexpr int kThumbnailSide = 48;
+    static constexpr qsizetype kSameWordNamesShown = 3;
 
 signals:
     void progress(int checked, int total);
     void summaryChanged();
 
 private:
-    void takeCheck(int row);
+    void takeReports();
+    void compareWords();
+    void count();
+    void rowChanged(int row);
+    void sortEntries();
     QString nameProblemText(const NameProblem& problem) const;
     QStringList findProblems(const Entry& entry) const;
 
     QString folder_;
     std::vector<Entry> entries_;
-    int checked_ = 0;
-    QFutureWatcher<PictureCheck>* watcher_ = nullptr;
+    std::vector<std::size_t> rowOfExamination_;
+    int sortColumn_ = FileName;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    int examined_ = 0;
+    int ready_ = 0;
+    int withProblems_ = 0;
+    bool complete_ = true;
+    // Results are taken in batches, a few times a second: a row at a time would keep
+    // the window busy redrawing while a thousand arrive.
+    std::vector<int> arrived_;
+    QTimer batch_;
+    QFutureWatcher<PictureReport>* watcher_ = nullptr;
+    // The examinations' own threads: Qt's raster engine paints large areas on the
+    // global pool, so work there would hold the window's first paint until it ends.
+    QThreadPool pool_;
 };
 
 } // namespace manager

@@ -86,7 +86,8 @@ QString typedWordOf(const std::string& pictureName)
 
 GameTexts gameTextsOf(const std::string& pictureName)
 {
-    static const tk::Collation collation;
+    // One per thread: the manager examines pictures on several at once.
+    thread_local const tk::Collation collation;
     // The tile's text begins with a blank before each syllable; the first one only
     // separates it from nothing.
     QString tile =

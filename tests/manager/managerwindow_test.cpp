@@ -171,7 +171,7 @@ TEST_F(ManagerWindowTest, AnOversizedPictureIsShrunkFromTheWindow)
     window.model().waitForChecks();
     const int row = window.model().rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(window.model().entry(row).check->size, QSize(1024, 768));
+    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 768));
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty());
 }
 

@@ -100,9 +100,22 @@ TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)
     model.waitForChecks();
     ASSERT_FALSE(model.checking());
 
-    const std::vector<std::string> scanned = game::ScanPictureFolder(folder.path());
-    for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_EQ(model.entry(row).file.pictureName, scanned[static_cast<std::size_t>(row)]) << "same order";
+    // The same entries as the game's scan, in the order of their names.
+    std::vector<std::string> scanned = game::ScanPictureFolder(folder.path());
+    std::vector<std::string> listed;
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        listed.push_back(model.entry(row).file.pictureName);
+        shown.append(model.index(row, manager::PictureTableModel::FileName).data().toString());
+    }
+    std::sort(scanned.begin(), scanned.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, scanned);
+    QStringList sorted = shown;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(shown, sorted);
 
     int withProblems = 0;
     for (const FileCase& c : table) {
@@ -131,9 +144,38 @@ TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)
 
     // The decode time of an oversized picture is measured, not made up.
     const int big = model.rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
-    EXPECT_GT(model.entry(big).check->decodeMilliseconds, 0.0);
+    EXPECT_GT(model.entry(big).report->check.decodeMilliseconds, 0.0);
     EXPECT_TRUE(model.isOversized(big));
     EXPECT_FALSE(model.isOversized(model.rowOfFile(QStringLiteral("far[1]fal[2]la[3].jpg"))));
+}
+
+TEST_F(PictureTable, SortsByAnyColumnAndKeepsTheSelection)
+{
+    folder.addPicture("ca[1]sa[2].jpg", 40, 30);
+    folder.addPicture("a[1]pe[2].jpg", 300, 200);
+    folder.addPicture("zuc[1]ca[2].jpg", 100, 100);
+    manager::PictureTableModel model;
+    model.setFolder(folder.path());
+    model.waitForChecks();
+    const auto column = [&](int c) {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, c).data().toString());
+        return texts;
+    };
+    using Column = manager::PictureTableModel::Column;
+    EXPECT_EQ(column(Column::FileName), (QStringList{"a[1]pe[2].jpg", "ca[1]sa[2].jpg", "zuc[1]ca[2].jpg"}));
+    const QPersistentModelIndex casa = model.index(1, Column::Word);
+    model.sort(Column::Size, Qt::DescendingOrder);
+    EXPECT_EQ(column(Column::Size), (QStringList{"300 × 200", "100 × 100", "40 × 30"}));
+    EXPECT_EQ(casa.row(), 2);
+    EXPECT_EQ(casa.data().toString(), "CASA");
+    model.sort(Column::Tile, Qt::AscendingOrder);
+    EXPECT_EQ(column(Column::Tile), (QStringList{"A PE", "CA SA", "CA ZUC"}));
+    // A reload keeps the order chosen.
+    model.reload();
+    model.waitForChecks();
+    EXPECT_EQ(column(Column::Tile), (QStringList{"A PE", "CA SA", "CA ZUC"}));
 }
 
 TEST_F(PictureTable, ShowsTheTileWordAndHintTheGameShows)
