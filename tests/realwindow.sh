@@ -3,7 +3,7 @@
 # The real program in a real X server with a window manager, driven as a user would:
 # it opens maximised with its title, GIOCA deals a game whose picture shows, a tile
 # can be dragged onto a row, and ESCI ends the process with status 0.
-#   realwindow.sh EXECUTABLE
+#   realwindow.sh EXECUTABLE [OPTION...]   (the options go to the program)
 # TESSELLINO_HOLD=SECONDS holds the pressed tile that long before dragging it;
 # TESSELLINO_SHOT=FILE.png keeps a screenshot of the dealt board.
 set -euo pipefail
@@ -13,6 +13,7 @@ if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
 fi
 
 program=$1
+shift
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,7 +30,7 @@ wait_for() {
 
 openbox >/dev/null 2>&1 & wm=$!
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
-"$program" >"$work/program.log" 2>&1 & app=$!
+"$program" "$@" >"$work/program.log" 2>&1 & app=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' | head -n 1) ||
   fail "no window titled Tessellino 1.0"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program's picture manager in a real X server with a window manager: it
+# opens on a folder named by --folder, lists its pictures and their problems, and
+# quits with Ctrl+Q; a --folder that does not exist is refused with a message.
+#   picturemanager.sh EXECUTABLE CONTENT_DIR
+# TESSELLINO_SHOT=FILE.png keeps a screenshot of the manager.
+set -euo pipefail
+if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
+  export TESSELLINO_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+
+program=$1
+content=$2
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+ended() { ! kill -0 "$app" 2>/dev/null; }
+
+openbox >/dev/null 2>&1 & wm=$!
+wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+# The manager on a copy of the content with two broken names.
+cp -r "$content" "$work/content"
+cp "$work/content/immagini/ca[1]sa[2].jpg" "$work/content/immagini/ca[2]sa[1].jpg"
+printf 'not a picture' >"$work/content/immagini/gi[1]ra[2]sole.jpg"
+ls -la --time-style=full-iso "$work/content/immagini" >"$work/before.txt"
+export XDG_DATA_HOME="$work/data"
+LANG=en_GB.UTF-8 "$program" --pictures --folder "$work/content" >"$work/manager.log" 2>&1 & app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino pictures$' | head -n 1) ||
+  fail "no window titled Tessellino pictures: $(cat "$work/manager.log")"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 2 # the examinations fill the table in
+import -window root "$work/manager.png"
+[ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/manager.png" "$TESSELLINO_SHOT"
+colours=$(convert "$work/manager.png" -format %k info:)
+[ "$colours" -gt 64 ] || fail "the manager's window shows only $colours colours"
+xdotool key ctrl+q
+wait_for 5 ended || fail "Ctrl+Q did not end the manager"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the manager ended with status $status: $(cat "$work/manager.log")"
+ls -la --time-style=full-iso "$work/content/immagini" | diff "$work/before.txt" - || fail "the manager changed the folder"
+
+# A folder that is not there: a message, then status 1.
+"$program" --folder "$work/missing" >"$work/missing.log" 2>&1 & app=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0$' | head -n 1) ||
+  fail "no message for a missing folder"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_for 5 ended || fail "the message did not end the program"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 1 ] || fail "a missing folder ended with status $status"
+grep -q "There is no folder $work/missing." "$work/missing.log" || fail "no reason given: $(cat "$work/missing.log")"
+echo "picture manager: opened on --folder with $colours colours, quit with Ctrl+Q; a missing folder refused"
