@@ -2,6 +2,7 @@
 // The manager's table lists what the game's scan lists, and says in plain words what
 // goes wrong with each picture, as the game would meet it.
 #include "manager/picturetablemodel.h"
+#include "manager/translations.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"
@@ -29,6 +30,8 @@ std::string notAJpeg()
 
 class PictureTable : public ::testing::Test {
 protected:
+    PictureTable() { manager::loadTranslations(QLocale(QLocale::English)); }
+
     std::vector<FileCase> cases()
     {
         return {
