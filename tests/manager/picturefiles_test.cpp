@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -117,6 +118,43 @@ TEST_F(PictureFiles, APhotoTurnedByItsExifTagIsSavedUpright)
     EXPECT_EQ(saved.size(), QSize(40, 80));
     EXPECT_TRUE(near(saved.pixel(20, 10), Qt::red));
     EXPECT_TRUE(near(saved.pixel(20, 70), Qt::blue));
+}
+
+TEST_F(PictureFiles, EveryCommonFormatIsReadAndSavedAsAJpegTheGameShows)
+{
+    // A GIF of one white pixel, as Qt reads GIF but does not write it.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00"
+                         "\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                         35);
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(30, 144, 255));
+    for (const char* format : {"png", "jpg", "bmp", "webp", "gif"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes = gif;
+        if (std::string_view(format) != "gif") {
+            if (!QImageWriter::supportedImageFormats().contains(format)) {
+                ADD_FAILURE() << "Qt cannot write " << format << " here (qt6-image-formats-plugins for WebP)";
+                continue;
+            }
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(picture.save(&buffer, format));
+        }
+        const QString source = folder.path() + QStringLiteral("picture.") + QString::fromLatin1(format);
+        writeFile(source, bytes.toStdString());
+        QString error;
+        const QImage read = manager::readPictureUpright(source, &error);
+        ASSERT_FALSE(read.isNull()) << error.toStdString();
+        const QString name = QStringLiteral("%1[1].jpg").arg(QString::fromLatin1(format));
+        ASSERT_TRUE(manager::addPicture(read, pictures(), name).ok());
+        EXPECT_EQ(decodedAsTheGameDoes(pictures() + name).size(), read.size());
+    }
+    QString error;
+    writeFile(folder.path() + QStringLiteral("notes.txt"), "not a picture");
+    EXPECT_TRUE(manager::readPictureUpright(folder.path() + QStringLiteral("notes.txt"), &error).isNull());
+    EXPECT_TRUE(
+        error.startsWith(folder.path() + QStringLiteral("notes.txt is no picture that can be read: ")))
+        << error.toStdString();
 }
 
 TEST_F(PictureFiles, PicturesAreScaledDownToTheQuickSizeAndNeverUp)
