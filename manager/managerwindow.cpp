@@ -65,12 +65,17 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     view_->verticalHeader()->setDefaultSectionSize(PictureTableModel::kThumbnailSide + 8);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setStretchLastSection(true);
-    view_->setColumnWidth(PictureTableModel::Thumbnail, PictureTableModel::kThumbnailSide + 16);
-    view_->setColumnWidth(PictureTableModel::FileName, 190);
-    view_->setColumnWidth(PictureTableModel::Tile, 120);
-    view_->setColumnWidth(PictureTableModel::Word, 110);
-    view_->setColumnWidth(PictureTableModel::Hint, 60);
-    view_->setColumnWidth(PictureTableModel::Size, 90);
+    // Widths for the usual content, never narrower than the heading in the language
+    // shown (measured from the heading alone: a thousand rows are not measured).
+    const std::pair<int, int> widths[] = {
+        {PictureTableModel::Thumbnail, PictureTableModel::kThumbnailSide + 16},
+        {PictureTableModel::FileName, 190},
+        {PictureTableModel::Tile, 120},
+        {PictureTableModel::Word, 110},
+        {PictureTableModel::Hint, 60},
+        {PictureTableModel::Size, 90}};
+    for (const auto& [column, width] : widths)
+        view_->setColumnWidth(column, std::max(width, view_->horizontalHeader()->sectionSizeHint(column)));
 
     banner_->setWordWrap(true);
     auto* bannerRow = new QHBoxLayout;
