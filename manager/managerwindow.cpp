@@ -5,6 +5,7 @@
 #include "worddialog.h"
 
 #include "game/picturebank.h"
+#include "speech/spokenwords.h"
 #include "toolkit/filepath.h"
 
 #include <QAction>
@@ -310,11 +311,12 @@ void ManagerWindow::renameSelected()
         typedWordOf(model_->entry(row).file.pictureName),
         [this, current](const QString& name) { return isTaken(name, current); }, this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog_, &QDialog::accepted, this, [this, path, current] {
+    const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    connect(dialog_, &QDialog::accepted, this, [this, path, current, recording] {
         const QString fileName = dialog_->wordName().fileName;
         if (fileName == current)
             return;
-        if (report(renamePicture(path, fileName),
+        if (report(renamePicture(path, fileName, recording),
                    tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName))) {
             model_->reload();
             selectFile(fileName);
@@ -342,7 +344,8 @@ void ManagerWindow::removeSelected()
     if (row < 0 || !managed_.writable)
         return;
     const QString fileName = tk::displayFilePath(model_->entry(row).file.fileName);
-    if (report(removePicture(model_->pathOf(row)), tr("Moved %1 to the trash.").arg(fileName)))
+    const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    if (report(removePicture(model_->pathOf(row), recording), tr("Moved %1 to the trash.").arg(fileName)))
         model_->reload();
 }
 

@@ -198,27 +198,46 @@ Change addPicture(const QImage& picture, const QString& pictureFolder, const QSt
     return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
 }
 
-Change renamePicture(const QString& path, const QString& newFileName)
+Change renamePicture(const QString& path, const QString& newFileName, const QString& recording)
 {
-    const QString target = tk::pathInFolder(QFileInfo(path).path(), newFileName);
-    if (exists(target))
-        return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(target))};
+    const QString folder = QFileInfo(path).path();
+    const QString target = tk::pathInFolder(folder, newFileName);
+    const QString recordingTarget =
+        recording.isEmpty()
+            ? QString()
+            : target.left(target.size() - 4) + recording.mid(recording.lastIndexOf(QLatin1Char('.')));
+    for (const QString& taken : {target, recordingTarget})
+        if (!taken.isEmpty() && exists(taken))
+            return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(taken))};
     if (const int code = renameNoReplace(path, target); code != 0)
         return {QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
                     .arg(shown(path), newFileName, QString::fromLocal8Bit(std::strerror(code)))};
+    if (!recording.isEmpty()) {
+        if (const int code = renameNoReplace(recording, recordingTarget); code != 0) {
+            renameNoReplace(target, path);
+            return {QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
+                        .arg(shown(recording), QFileInfo(recordingTarget).fileName(),
+                             QString::fromLocal8Bit(std::strerror(code)))};
+        }
+    }
     return {};
 }
 
-Change removePicture(const QString& path)
+Change removePicture(const QString& path, const QString& recording)
 {
-    QString error;
-    const std::optional<QtNamedFile> file = qtNamed(path, &error);
-    if (!file)
-        return {error};
-    if (!moveToTrash(file->path, nullptr)) {
-        file->restore();
-        return {QCoreApplication::translate("PictureFiles", "No trash can take %1, so it was not removed.")
-                    .arg(shown(path))};
+    for (const QString& file : {path, recording}) {
+        if (file.isEmpty())
+            continue;
+        QString error;
+        const std::optional<QtNamedFile> named = qtNamed(file, &error);
+        if (!named)
+            return {error};
+        if (!moveToTrash(named->path, nullptr)) {
+            named->restore();
+            return {
+                QCoreApplication::translate("PictureFiles", "No trash can take %1, so it was not removed.")
+                    .arg(shown(file))};
+        }
     }
     return {};
 }

@@ -34,11 +34,13 @@ QByteArray encodeGameJpeg(const QImage& picture);
 // game by pictureForGame. Refused when the name is taken.
 Change addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName);
 
-// Gives the picture at `path` the name `newFileName` in the same folder.
-Change renamePicture(const QString& path, const QString& newFileName);
+// Gives the picture at `path` the name `newFileName` in the same folder. The teacher's
+// recording of its word (`recording`, the path of an existing .wav, .ogg or .mp3, or
+// empty) follows it; when it cannot, the picture keeps its old name too.
+Change renamePicture(const QString& path, const QString& newFileName, const QString& recording = {});
 
-// Moves the picture at `path` to the trash.
-Change removePicture(const QString& path);
+// Moves the picture at `path` to the trash, and its recording with it.
+Change removePicture(const QString& path, const QString& recording = {});
 
 // Replaces the picture at `path` by a copy made for the game by pictureForGame; the
 // original goes to the trash.

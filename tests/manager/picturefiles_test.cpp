@@ -203,12 +203,17 @@ TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
 TEST_F(PictureFiles, RenamingNeverReplacesAPicture)
 {
     folder.addPicture("ca[1]sa[2].jpg", 40, 30);
+    writeFile(pictures() + QStringLiteral("ca[1]sa[2].ogg"), "the teacher's voice");
     folder.addPicture("lu[1]na[2].jpg", 50, 30);
     EXPECT_TRUE(manager::renamePicture(pictures() + QStringLiteral("ca[1]sa[2].jpg"),
-                                       QStringLiteral("ca[1]se[2].jpg"))
+                                       QStringLiteral("ca[1]se[2].jpg"),
+                                       pictures() + QStringLiteral("ca[1]sa[2].ogg"))
                     .ok());
     EXPECT_EQ(game::ScanPictureFolder(folder.path()).size(), 2u);
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("ca[1]se[2].jpg")));
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("ca[1]se[2].ogg")))
+        << "the recording follows its picture";
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("ca[1]sa[2].ogg")));
 
     const manager::Change taken = manager::renamePicture(pictures() + QStringLiteral("ca[1]se[2].jpg"),
                                                          QStringLiteral("lu[1]na[2].jpg"));
@@ -220,15 +225,20 @@ TEST_F(PictureFiles, RenamingNeverReplacesAPicture)
 TEST_F(PictureFiles, RemovingMovesThePictureToTheTrash)
 {
     folder.addPicture("ca[1]sa[2].jpg");
+    writeFile(pictures() + QStringLiteral("ca[1]sa[2].wav"), "the teacher's voice");
     testing_support::writeNativeFile(tk::encodeFilePath(pictures()) + "caf[1]f\xE8[2].jpg", "bytes of a zip");
-    ASSERT_TRUE(manager::removePicture(pictures() + QStringLiteral("ca[1]sa[2].jpg")).ok());
+    ASSERT_TRUE(manager::removePicture(pictures() + QStringLiteral("ca[1]sa[2].jpg"),
+                                       pictures() + QStringLiteral("ca[1]sa[2].wav"))
+                    .ok());
     ASSERT_TRUE(manager::removePicture(pictures() + tk::decodeFilePath("caf[1]f\xE8[2].jpg")).ok());
     EXPECT_TRUE(game::ScanPictureFolder(folder.path()).empty());
     QStringList names;
     for (const QString& path : trash())
         names.append(QFileInfo(path).fileName());
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QString::fromUtf8("caf[1]fè[2].jpg")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]sa[2].wav"),
+                                  QString::fromUtf8("caf[1]fè[2].jpg")}));
+    EXPECT_TRUE(QDir(pictures()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
