@@ -5,16 +5,12 @@
 # same folder, the median of RUNS starts each.
 #   bench/startup.sh EXECUTABLE FOLDER [RUNS]
 set -euo pipefail
-if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
-  export TESSELLINO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../tests/xsession.sh"
 program=$1
 folder=$2
 runs=${3:-11}
-openbox >/dev/null 2>&1 & wm=$!
+start_window_manager
 trap 'kill "$wm" 2>/dev/null || true' EXIT
-sleep 1
 export XDG_DATA_HOME=$(mktemp -d)
 
 # Milliseconds from the start of "$@" until a window named $title is visible.

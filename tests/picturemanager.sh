@@ -6,29 +6,15 @@
 #   picturemanager.sh EXECUTABLE CONTENT_DIR
 # TESSELLINO_SHOT=FILE.png keeps a screenshot of the manager.
 set -euo pipefail
-if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
-  export TESSELLINO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xsession.sh"
 
 program=$1
 content=$2
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
-openbox >/dev/null 2>&1 & wm=$!
-wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_window_manager
 
 # The manager on a copy of the content with two broken names.
 cp -r "$content" "$work/content"

@@ -7,29 +7,13 @@
 # TESSELLINO_HOLD=SECONDS holds the pressed tile that long before dragging it;
 # TESSELLINO_SHOT=FILE.png keeps a screenshot of the dealt board.
 set -euo pipefail
-if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
-  export TESSELLINO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xsession.sh"
 
 program=$1
 shift
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# Runs a condition every 0.1 s until it holds, for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-
-openbox >/dev/null 2>&1 & wm=$!
-wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_window_manager
 "$program" "$@" >"$work/program.log" 2>&1 & app=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' | head -n 1) ||

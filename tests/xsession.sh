@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that drive the real program on a real X server: runs the
+# calling script again inside xvfb-run (1280 x 800), and gives it fail, wait_for and
+# start_window_manager (openbox, its process in $wm).
+if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
+  export TESSELLINO_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs a condition every 0.1 s until it holds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
