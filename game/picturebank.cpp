@@ -84,8 +84,16 @@ std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        if (endsWithJpg(name))
-            files.push_back({tk::decodeFilePath(name), pictureNameOf(name)});
+        if (!endsWithJpg(name))
+            continue;
+        // As pictureNameOf, with the name decoded once for both spellings.
+        if (tk::isValidUtf8(name)) {
+            QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            std::string pictureName = tk::toWindows1252(fileName);
+            files.push_back({std::move(fileName), std::move(pictureName)});
+        } else {
+            files.push_back({tk::decodeFilePath(name), std::string(name)});
+        }
     }
     return files;
 }
