@@ -4,7 +4,9 @@
 #include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
 #include <map>
@@ -268,8 +270,12 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const Entry& e = entry(index.row());
-    if (role == Qt::DecorationRole && index.column() == Thumbnail)
+    if (role == Qt::DecorationRole && index.column() == Thumbnail) {
+        // A file the game cannot show gets the warning sign in place of a picture.
+        if (e.report && e.thumbnail.isNull())
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return e.thumbnail;
+    }
     if (role == Qt::ForegroundRole && index.column() == Problems)
         return QColor(0xb0, 0x1c, 0x1c);
     if (role == Qt::ToolTipRole && index.column() == Problems)
