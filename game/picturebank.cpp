@@ -71,21 +71,31 @@ QString pictureFolderOf(const QString& programFolder)
     return programFolder + QStringLiteral("/immagini/");
 }
 
-std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
+namespace {
+
+// Calls `take` with the name's bytes of every entry of the picture folder that ends in
+// ".jpg" in any letter case, in the order the folder lists them. Read with the
+// system's own calls, not QDirIterator: Qt passes over names that are not valid UTF-8,
+// and those are pictures too.
+template <typename Take> void forEachPictureEntry(const QString& programFolder, Take take)
 {
-    std::vector<PictureFile> files;
-    // Read with the system's own calls, not QDirIterator: Qt passes over names that are
-    // not valid UTF-8, and those are pictures too.
     const QByteArray folder = tk::encodeFilePath(pictureFolderOf(programFolder));
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
     if (!entries)
-        return files;
+        return;
     while (const dirent* entry = ::readdir(entries.get())) {
         const std::string_view name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        if (!endsWithJpg(name))
-            continue;
+        if (name != "." && name != ".." && endsWithJpg(name))
+            take(name);
+    }
+}
+
+} // namespace
+
+std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
+{
+    std::vector<PictureFile> files;
+    forEachPictureEntry(programFolder, [&files](std::string_view name) {
         // As pictureNameOf, with the name decoded once for both spellings.
         if (tk::isValidUtf8(name)) {
             QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -94,15 +104,15 @@ std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
         } else {
             files.push_back({tk::decodeFilePath(name), std::string(name)});
         }
-    }
+    });
     return files;
 }
 
 std::vector<std::string> ScanPictureFolder(const QString& programFolder)
 {
     std::vector<std::string> names;
-    for (PictureFile& file : ScanPictureFiles(programFolder))
-        names.push_back(std::move(file.pictureName));
+    forEachPictureEntry(programFolder,
+                        [&names](std::string_view name) { names.push_back(pictureNameOf(name)); });
     return names;
 }
 

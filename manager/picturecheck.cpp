@@ -52,11 +52,9 @@ QString unheldCharacters(const game::PictureFile& file)
     if (!tk::isValidUtf8(tk::encodeFilePath(file.fileName).toStdString()))
         return {};
     QString unheld;
-    for (const QChar c : file.fileName) {
-        const QString one(c);
-        if (tk::fromWindows1252(tk::toWindows1252(one)) != one && !unheld.contains(c))
+    for (const QChar c : file.fileName)
+        if (!inWindows1252(c) && !unheld.contains(c))
             unheld += c;
-    }
     return unheld;
 }
 

@@ -78,7 +78,6 @@ signals:
 private:
     void takeReports();
     void compareWords();
-    void count();
     void rowChanged(int row);
     void sortEntries();
     QString nameProblemText(const NameProblem& problem) const;

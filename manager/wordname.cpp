@@ -24,12 +24,12 @@ bool forbidden(QChar c)
            (c.category() == QChar::Other_Control && !c.isSpace());
 }
 
+} // namespace
+
 bool inWindows1252(QChar c)
 {
     return tk::fromWindows1252(tk::toWindows1252(QString(c))) == QString(c);
 }
-
-} // namespace
 
 WordName pictureNameForWord(const QString& typed)
 {

@@ -32,6 +32,9 @@ struct WordName {
 // count. Letters keep the case they were typed in.
 WordName pictureNameForWord(const QString& typed);
 
+// Whether the game's Windows-1252 texts can hold `c` (else it becomes "?").
+bool inWindows1252(QChar c);
+
 // The typed form of an existing name's syllables, for editing: "far-fal-la".
 QString typedWordOf(const std::string& pictureName);
 
