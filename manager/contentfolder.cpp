@@ -81,7 +81,7 @@ Change copyFiles(const QString& from, const QString& to, const std::function<boo
 }
 
 // A command-line argument of a desktop entry's Exec key: quoted, with the characters
-// the specification reserves escaped, and "%" doubled (it starts a field code).
+// that desktop entries reserve escaped, and "%" doubled (it starts a field code).
 QString execArgument(QString argument)
 {
     argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
