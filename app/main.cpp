@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
     const app::ProgramFolderChoice choice = app::chooseProgramFolder(
-        executable, options.isSet(folder) ? std::optional(options.value(folder)) : std::nullopt);
+        executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
     if (!choice.error.isEmpty()) {
         qCritical().noquote() << choice.error;
         QMessageBox::critical(nullptr, application.title(), choice.error);

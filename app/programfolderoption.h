@@ -14,7 +14,14 @@ struct ProgramFolderChoice {
 };
 
 // `namedFolder` (the --folder option) when given, made absolute; else the folder of
-// `executable`.
+// `executable`. Paths are lossless (tk::decodeFilePath): a folder whose name is not
+// UTF-8 is found by its bytes.
 ProgramFolderChoice chooseProgramFolder(const QString& executable, const std::optional<QString>& namedFolder);
+
+// The value of the option `name` ("--folder") in the program's arguments, taken from
+// their bytes: QCommandLineParser decodes arguments with the locale's codec, which
+// loses bytes that are not UTF-8. "--folder DIR" and "--folder=DIR"; the last one
+// counts; nothing after "--".
+std::optional<QString> optionValueFromBytes(int argc, const char* const* argv, const char* name);
 
 } // namespace app

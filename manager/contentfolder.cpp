@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contentfolder.h"
 
+#include "desktopentry.h"
+#include "trash.h"
+
 #include "game/picturebank.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
+#include "toolkit/filewriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QFile>
 
-#include <cstring>
+#include <cerrno>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -20,10 +23,32 @@ namespace manager {
 
 namespace {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ContentFolder", text);
+}
+
 bool isFolder(const QString& path)
 {
     struct stat info {};
     return ::stat(tk::encodeFilePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int makeFolder(const QString& path)
+{
+    return ::mkdir(tk::encodeFilePath(path).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+// Makes `path` and the folders above it that are missing.
+int makeFolders(const QString& path)
+{
+    if (isFolder(path))
+        return 0;
+    const qsizetype slash = QDir::cleanPath(path).lastIndexOf(QLatin1Char('/'));
+    if (slash > 0)
+        if (const int error = makeFolders(QDir::cleanPath(path).left(slash)); error != 0)
+            return error;
+    return makeFolder(path);
 }
 
 // The regular files of `folder` that `wanted` takes, by their names' bytes.
@@ -51,26 +76,23 @@ bool endsWith(std::string_view name, std::string_view ending)
 
 Change copyFile(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to))
-        return {};
     const tk::WholeFile file = tk::readRegularFile(from, tk::kMaxPictureFileBytes);
     if (!file.ok())
-        return {QCoreApplication::translate("ContentFolder", "Cannot read %1: %2")
-                    .arg(tk::displayFilePath(from), QString::fromLocal8Bit(std::strerror(file.systemError)))};
-    QSaveFile copy(to);
-    if (!copy.open(QIODevice::WriteOnly) ||
-        copy.write(file.bytes.data(), static_cast<qint64>(file.bytes.size())) !=
-            static_cast<qint64>(file.bytes.size()) ||
-        !copy.commit())
         return {
-            QCoreApplication::translate("ContentFolder", "Cannot write %1: %2").arg(to, copy.errorString())};
+            tr("Cannot read %1: %2")
+                .arg(tk::displayFilePath(from), reasonOf(file.systemError != 0 ? file.systemError : EINVAL))};
+    if (const int code = tk::writeFileAtomically(to, QByteArray::fromStdString(file.bytes),
+                                                 tk::PendingFile::Place::Beside);
+        code != 0 && code != EEXIST)
+        return {tr("Cannot write %1: %2").arg(tk::displayFilePath(to), reasonOf(code))};
+    passStep("copied");
     return {};
 }
 
 Change copyFiles(const QString& from, const QString& to, const std::function<bool(std::string_view)>& wanted)
 {
-    if (!QDir().mkpath(to))
-        return {QCoreApplication::translate("ContentFolder", "Cannot make the folder %1.").arg(to)};
+    if (const int code = makeFolders(to); code != 0)
+        return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(to), reasonOf(code))};
     for (const std::string& name : filesIn(from, wanted)) {
         const QString source = tk::pathInFolder(from, tk::decodeFilePath(name));
         const QString target = tk::pathInFolder(to, tk::displayFilePath(tk::decodeFilePath(name)));
@@ -80,20 +102,19 @@ Change copyFiles(const QString& from, const QString& to, const std::function<boo
     return {};
 }
 
-// A command-line argument of a desktop entry's Exec key: quoted, with the characters
-// that desktop entries reserve escaped, and "%" doubled (it starts a field code).
-QString execArgument(QString argument)
+// Moves every entry of the folder `from` into the folder `to` where the name is free,
+// the picture folder last: it is what tells that a copy is there.
+Change mergeInto(const QString& from, const QString& to)
 {
-    argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += QLatin1Char('\\');
-        quoted += c;
+    std::vector<std::string> names = filesIn(from, [](std::string_view) { return true; });
+    names.emplace_back("immagini");
+    for (const std::string& name : names) {
+        const QString target = tk::pathInFolder(to, tk::decodeFilePath(name));
+        const int code = tk::renameNoReplace(tk::pathInFolder(from, tk::decodeFilePath(name)), target);
+        if (code != 0 && code != EEXIST && code != ENOTEMPTY)
+            return {tr("Cannot write %1: %2").arg(tk::displayFilePath(target), reasonOf(code))};
     }
-    // The key's value is itself a string value, in which "\" is written "\\".
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return {};
 }
 
 } // namespace
@@ -104,7 +125,7 @@ ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnComm
 {
     if (namedOnCommandLine || canWrite(programFolder))
         return {programFolder, canWrite(programFolder), false};
-    if (isFolder(game::pictureFolderOf(personalFolder)))
+    if (!personalFolder.isEmpty() && isFolder(game::pictureFolderOf(personalFolder)))
         return {personalFolder, canWrite(personalFolder), true};
     return {programFolder, false, false};
 }
@@ -116,52 +137,93 @@ bool canWritePictures(const QString& programFolder)
 
 QString personalContentFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    const QString dataHome = userDataHome();
+    return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/tessellino/");
 }
 
 Change makePersonalCopy(const QString& programFolder, const QString& copyFolder)
 {
-    if (Change copied = copyFiles(game::pictureFolderOf(programFolder), game::pictureFolderOf(copyFolder),
+    if (copyFolder.isEmpty())
+        return {tr("There is no home folder to hold your own copy.")};
+    const QString destination = QDir::cleanPath(copyFolder);
+    const QString parent = destination.left(destination.lastIndexOf(QLatin1Char('/')));
+    if (const int code = makeFolders(parent); code != 0)
+        return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(parent), reasonOf(code))};
+    // A copy cut short before is begun again.
+    const QString partial = parent + QStringLiteral("/.tessellino-copy.partial");
+    QDir(partial).removeRecursively();
+    if (Change copied = copyFiles(game::pictureFolderOf(programFolder), game::pictureFolderOf(partial),
                                   [](std::string_view) { return true; });
         !copied.ok())
         return copied;
-    return copyFiles(programFolder, copyFolder, [](std::string_view name) {
-        return name == "lingue.txt" || name == "tessellino.conf" || endsWith(name, ".lng");
-    });
+    if (Change copied = copyFiles(programFolder, partial,
+                                  [](std::string_view name) {
+                                      return name == "lingue.txt" || name == "tessellino.conf" ||
+                                             endsWith(name, ".lng");
+                                  });
+        !copied.ok())
+        return copied;
+    const int code = tk::renameNoReplace(partial, destination);
+    if (code == EEXIST || code == ENOTEMPTY) {
+        if (Change merged = mergeInto(partial, destination); !merged.ok())
+            return merged;
+        QDir(partial).removeRecursively();
+    } else if (code != 0) {
+        return {tr("Cannot write %1: %2").arg(tk::displayFilePath(destination), reasonOf(code))};
+    }
+    passStep("copy in place");
+    return {};
 }
 
 QString userDesktopEntryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
-           QStringLiteral("/tessellino.desktop");
+    const QString dataHome = userDataHome();
+    return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/applications/tessellino.desktop");
 }
 
-QString desktopEntryText(const QString& executable, const QString& copyFolder)
+std::optional<QString> desktopEntryText(const QString& executable, const QString& copyFolder, QString* error)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Tessellino\n"
-                          "GenericName=Word game\n"
-                          "Comment=Match scrambled syllables to the pictures they name\n"
-                          "Exec=%1 --folder %2\n"
-                          "Icon=tessellino\n"
-                          "Terminal=false\n"
-                          "Categories=Game;KidsGame;\n"
-                          "Keywords=words;syllables;reading;children;\n")
-        .arg(execArgument(executable), execArgument(copyFolder));
+    const std::optional<QString> exec =
+        execValue({executable, QStringLiteral("--folder"), copyFolder}, error);
+    if (!exec)
+        return std::nullopt;
+    // The installed entry, built into the program, with the command of the copy.
+    QFile installed(QStringLiteral(":/packaging/tessellino.desktop"));
+    if (!installed.open(QIODevice::ReadOnly)) {
+        *error = tr("The program's own desktop entry is missing.");
+        return std::nullopt;
+    }
+    QStringList lines = QString::fromUtf8(installed.readAll()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.startsWith(QLatin1String("Exec=")))
+            line = QStringLiteral("Exec=") + *exec;
+    return lines.join(QLatin1Char('\n'));
 }
 
 Change writeUserDesktopEntry(const QString& executable, const QString& copyFolder)
 {
     const QString path = userDesktopEntryPath();
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return {QCoreApplication::translate("ContentFolder", "Cannot make the folder %1.")
-                    .arg(QFileInfo(path).path())};
-    QSaveFile entry(path);
-    const QByteArray text = desktopEntryText(executable, copyFolder).toUtf8();
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.commit())
-        return {QCoreApplication::translate("ContentFolder", "Cannot write %1: %2")
-                    .arg(path, entry.errorString())};
+    if (path.isEmpty())
+        return {tr("There is no home folder to hold a menu entry.")};
+    QString error;
+    const std::optional<QString> text = desktopEntryText(executable, copyFolder, &error);
+    if (!text)
+        return {error};
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+    if (const int code = makeFolders(folder); code != 0)
+        return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(folder), reasonOf(code))};
+    const QByteArray bytes = text->toUtf8();
+    if (const int code = tk::writeFileAtomically(path, bytes, tk::PendingFile::Place::Over); code != 0)
+        return {tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(code))};
+    passStep("entry written");
+    // Read back as a desktop reads it: it must start the game on the copy, nothing else.
+    const tk::WholeFile written = tk::readRegularFile(path, tk::kMaxTextFileBytes);
+    const std::optional<QString> exec =
+        written.ok() ? desktopEntryValue(QByteArray::fromStdString(written.bytes), QStringLiteral("Exec"))
+                     : std::nullopt;
+    const std::optional<QStringList> command = exec ? execArguments(*exec) : std::nullopt;
+    if (!command || *command != QStringList{executable, QStringLiteral("--folder"), copyFolder})
+        return {tr("The menu entry %1 does not start the game on your copy.").arg(tk::displayFilePath(path))};
     return {};
 }
 

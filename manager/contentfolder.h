@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace manager {
 
@@ -26,18 +27,25 @@ ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnComm
 // Whether files can be made in the picture folder of `programFolder`.
 bool canWritePictures(const QString& programFolder);
 
-// The personal copy's folder: the program's data folder of the user, ending in "/".
+// The personal copy's folder, "tessellino" in the user's data folder (userDataHome),
+// ending in "/"; empty without a home.
 QString personalContentFolder();
 
 // Copies the pictures (with their recordings), lingue.txt, the .lng files and
-// tessellino.conf of `programFolder` into `copyFolder`, leaving any file there as it
-// is. A name that is not UTF-8 is written in the UTF-8 spelling the game reads alike.
+// tessellino.conf of `programFolder` into `copyFolder`, all or nothing: the copy is
+// made in a hidden folder beside it and takes its name in one rename when complete.
+// A name that is not UTF-8 is written in the UTF-8 spelling the game reads alike.
+// Files already in an existing `copyFolder` stay as they are.
 Change makePersonalCopy(const QString& programFolder, const QString& copyFolder);
 
 // The user's own desktop entry "tessellino.desktop", which takes the place of the
 // installed one in the menu: the game started by `executable` on `copyFolder`.
 QString userDesktopEntryPath();
-QString desktopEntryText(const QString& executable, const QString& copyFolder);
+// The entry's text: the installed entry with an Exec line of its own; nothing, and
+// `error` says why, when a path cannot stand in a desktop entry.
+std::optional<QString> desktopEntryText(const QString& executable, const QString& copyFolder, QString* error);
+// Writes the entry and reads it back: it is in use only when it starts exactly the
+// game on the copy.
 Change writeUserDesktopEntry(const QString& executable, const QString& copyFolder);
 
 } // namespace manager

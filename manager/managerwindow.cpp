@@ -7,6 +7,7 @@
 #include "game/picturebank.h"
 #include "speech/spokenwords.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filewriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +164,10 @@ void ManagerWindow::manage(const ManagedFolder& folder)
     else
         banner_->setText(tr("Pictures of the game in %1.").arg(pictureFolder));
     copyButton_->setVisible(!folder.writable && !folder.personalCopy && !folders_.namedOnCommandLine);
+    // A copy whose menu entry was not written (the program stopped in between) gets it.
+    if (folder.personalCopy && !folders_.executable.isEmpty() && !tk::pathExists(userDesktopEntryPath()))
+        if (const Change entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
+            statusBar()->showMessage(entry.error);
     model_->setFolder(folder.folder);
     updateActions();
 }
@@ -203,6 +208,8 @@ bool ManagerWindow::report(const Change& change, const QString& done)
 {
     if (!change.ok()) {
         QMessageBox::critical(this, windowTitle(), change.error);
+        // What failed may have met a folder changed by another program: show it as it is.
+        model_->reload();
         return false;
     }
     statusBar()->showMessage(done, 8000);
@@ -211,7 +218,7 @@ bool ManagerWindow::report(const Change& change, const QString& done)
 
 bool ManagerWindow::isTaken(const QString& fileName, const QString& except) const
 {
-    return fileName != except && QFileInfo::exists(game::pictureFolderOf(managed_.folder) + fileName);
+    return fileName != except && tk::pathExists(game::pictureFolderOf(managed_.folder) + fileName);
 }
 
 void ManagerWindow::chooseFiles()
@@ -312,16 +319,17 @@ void ManagerWindow::renameSelected()
         [this, current](const QString& name) { return isTaken(name, current); }, this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
-    connect(dialog_, &QDialog::accepted, this, [this, path, current, recording] {
-        const QString fileName = dialog_->wordName().fileName;
-        if (fileName == current)
-            return;
-        if (report(renamePicture(path, fileName, recording),
-                   tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName))) {
-            model_->reload();
-            selectFile(fileName);
-        }
-    });
+    connect(dialog_, &QDialog::accepted, this,
+            [this, path, current, recording, examined = model_->identityOf(row)] {
+                const QString fileName = dialog_->wordName().fileName;
+                if (fileName == current)
+                    return;
+                if (report(renamePicture(path, fileName, recording, examined),
+                           tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName))) {
+                    model_->reload();
+                    selectFile(fileName);
+                }
+            });
     dialog_->open();
 }
 
@@ -331,7 +339,7 @@ void ManagerWindow::shrinkSelected()
     if (row < 0 || !managed_.writable || !model_->isOversized(row))
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    if (report(shrinkPicture(model_->pathOf(row)),
+    if (report(shrinkPicture(model_->pathOf(row), model_->identityOf(row)),
                tr("Shrunk %1; the original is in the trash.").arg(tk::displayFilePath(fileName)))) {
         model_->reload();
         selectFile(tk::displayFilePath(fileName));
@@ -345,7 +353,8 @@ void ManagerWindow::removeSelected()
         return;
     const QString fileName = tk::displayFilePath(model_->entry(row).file.fileName);
     const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
-    if (report(removePicture(model_->pathOf(row), recording), tr("Moved %1 to the trash.").arg(fileName)))
+    if (report(removePicture(model_->pathOf(row), recording, model_->identityOf(row)),
+               tr("Moved %1 to the trash.").arg(fileName)))
         model_->reload();
 }
 
@@ -354,6 +363,7 @@ void ManagerWindow::makePersonalCopy()
     const QString copy = folders_.personalFolder;
     if (!report(manager::makePersonalCopy(managed_.folder, copy), QString()))
         return;
+    // Without its menu entry the copy is only half made: the next start finishes it.
     if (!report(writeUserDesktopEntry(folders_.executable, copy),
                 tr("Your own copy is in %1; the game in the menu now uses it.").arg(copy)))
         return;

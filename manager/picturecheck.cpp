@@ -17,6 +17,7 @@ namespace manager {
 PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
 {
     PictureCheck check;
+    check.identity = identityOf(path);
     struct stat info {};
     if (::stat(tk::encodeFilePath(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         check.outcome = PictureCheck::Outcome::NotAFile;

@@ -4,6 +4,7 @@
 // the game reads and decodes it, timed. Safe to run on any thread.
 
 #include "namecheck.h"
+#include "picturefiles.h"
 #include "wordname.h"
 
 #include "game/picturebank.h"
@@ -26,6 +27,7 @@ struct PictureCheck {
     double decodeMilliseconds = 0;
     QString message;
     QImage thumbnail;
+    std::optional<FileIdentity> identity; // the file that was examined
 };
 
 // The longest side, in pixels, of a picture that shows at once; a larger one takes a

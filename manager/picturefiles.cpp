@@ -2,147 +2,129 @@
 #include "picturefiles.h"
 
 #include "picturecheck.h"
+#include "trash.h"
 
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
+#include "toolkit/filewriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
-#include <QStandardPaths>
+
+#include <algorithm>
 
 #include <cerrno>
-#include <optional>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace manager {
 
 namespace {
+
+testing::StepHook stepHook = nullptr;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PictureFiles", text);
+}
 
 QString shown(const QString& path)
 {
     return tk::displayFilePath(path);
 }
 
-bool exists(const QString& path)
+QString fileNameOf(const QString& path)
 {
-    struct stat info {};
-    return ::lstat(tk::encodeFilePath(path).constData(), &info) == 0;
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Renames without ever replacing a file at `to` (renameat2 with RENAME_NOREPLACE;
-// where the file system lacks it, a hard link then an unlink, which is as safe).
-int renameNoReplace(const QString& from, const QString& to)
+// Why an action on `path` may not go on: the file was changed or replaced since it was
+// examined, or is gone.
+QString changedSinceExamined(const QString& path, const std::optional<FileIdentity>& examined)
 {
-    const QByteArray source = tk::encodeFilePath(from);
-    const QByteArray target = tk::encodeFilePath(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (::link(source.constData(), target.constData()) != 0)
-        return errno;
-    if (::unlink(source.constData()) != 0) {
-        const int error = errno;
-        ::unlink(target.constData());
-        return error;
-    }
-    return 0;
-}
-
-// QFile spells paths in UTF-8 and cannot name a file whose name holds other bytes
-// (a name from a Windows zip). Such a file is first given the UTF-8 spelling of the
-// same name, which the game reads alike; `restore` undoes it.
-struct QtNamedFile {
-    QString path;
-    QString original;
-    void restore() const
-    {
-        if (path != original)
-            renameNoReplace(path, original);
-    }
-};
-std::optional<QtNamedFile> qtNamed(const QString& path, QString* error)
-{
-    if (QFile::encodeName(path) == tk::encodeFilePath(path))
-        return QtNamedFile{path, path};
-    const QString spelled = tk::displayFilePath(path);
-    if (const int code = renameNoReplace(path, spelled); code != 0) {
-        *error = QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
-                     .arg(shown(path), spelled, QString::fromLocal8Bit(std::strerror(code)));
-        return std::nullopt;
-    }
-    return QtNamedFile{spelled, path};
+    if (!examined)
+        return {};
+    const std::optional<FileIdentity> now = identityOf(path);
+    if (!now)
+        return tr("%1 is no longer there.").arg(shown(path));
+    if (*now != *examined)
+        return tr("%1 was changed by another program since it was checked. Look at it again and try once "
+                  "more.")
+            .arg(shown(path));
+    return {};
 }
 
 Change writeNewFile(const QString& path, const QByteArray& bytes)
 {
-    if (exists(path))
-        return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(path))};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {QCoreApplication::translate("PictureFiles", "Cannot write %1: %2")
-                    .arg(shown(path), file.errorString())};
+    if (tk::pathExists(path))
+        return {tr("%1 exists already.").arg(shown(path))};
+    if (const int code = tk::writeFileAtomically(path, bytes, tk::PendingFile::Place::Beside); code != 0)
+        return {code == EEXIST ? tr("%1 exists already.").arg(shown(path))
+                               : tr("Cannot write %1: %2").arg(shown(path), reasonOf(code))};
     return {};
-}
-
-// The trash keeps a description of each file beside it; one for a file taken back
-// out would describe nothing.
-void forgetTrashEntry(const QString& pathInTrash)
-{
-    const QFileInfo trashed(pathInTrash);
-    QFile::remove(
-        trashed.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(trashed.fileName())));
-}
-
-// QFile::moveToTrash, where a trash can really take the file. Qt 6.4, when it cannot
-// make the trash in the user's data folder, makes "files" and "info" folders in the
-// current folder and calls that the trash; the data folder's trash is therefore made
-// first, and a file that lands anywhere but in an absolute trash comes back.
-bool moveToTrash(const QString& path, QString* pathInTrash)
-{
-    const QString trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
-    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
-        return false;
-    QString landed;
-    if (!QFile::moveToTrash(path, &landed))
-        return false;
-    if (QFileInfo(landed).isAbsolute()) {
-        if (pathInTrash)
-            *pathInTrash = landed;
-        return true;
-    }
-    if (QFile::rename(landed, path))
-        forgetTrashEntry(QFileInfo(landed).absoluteFilePath());
-    return false;
 }
 
 } // namespace
 
-QImage readPictureUpright(const QByteArray& bytes, QString* error)
+void testing::setStepHook(StepHook hook)
 {
+    stepHook = hook;
+}
+
+void passStep(std::string_view step)
+{
+    if (stepHook)
+        stepHook(step);
+}
+
+QString reasonOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return tr("the disk is full");
+    case EDQUOT:
+        return tr("your share of the disk is used up");
+    case EROFS:
+        return tr("the disk can only be read");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    }
+}
+
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(tk::encodeFilePath(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::int64_t>(info.st_size),
+                        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                            info.st_mtim.tv_nsec};
+}
+
+QImage readPictureUpright(const QByteArray& bytes, QString* error, int longestSide)
+{
+    // Large enough for the decode of any picture the game itself accepts (64
+    // megapixels of 4 bytes); Qt's own default (128 MiB) stops at about 33.
+    QImageReader::setAllocationLimit(256);
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // The size is read in the file's own orientation, as the scaled size is given.
+    if (const QSize size = reader.size();
+        longestSide > 0 && size.isValid() && std::max(size.width(), size.height()) > longestSide)
+        reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
     QImage picture = reader.read();
     if (picture.isNull())
         *error = reader.errorString();
     return picture;
 }
 
-QImage readPictureUpright(const QString& path, QString* error)
+QImage readPictureUpright(const QString& path, QString* error, int longestSide)
 {
     tk::WholeFile file = tk::readRegularFile(path, tk::kMaxPictureFileBytes);
     switch (file.outcome) {
@@ -153,18 +135,16 @@ QImage readPictureUpright(const QString& path, QString* error)
                                          tk::kMaxPictureFileBytes);
         return {};
     case tk::WholeFile::Outcome::NotRegular:
-        *error = QCoreApplication::translate("PictureFiles", "%1 is not a file.").arg(shown(path));
+        *error = tr("%1 is not a file.").arg(shown(path));
         return {};
     default:
-        *error = QCoreApplication::translate("PictureFiles", "Cannot read %1: %2")
-                     .arg(shown(path), QString::fromLocal8Bit(std::strerror(file.systemError)));
+        *error = tr("Cannot read %1: %2").arg(shown(path), reasonOf(file.systemError));
         return {};
     }
     QString why;
-    QImage picture = readPictureUpright(QByteArray::fromStdString(file.bytes), &why);
+    QImage picture = readPictureUpright(QByteArray::fromStdString(file.bytes), &why, longestSide);
     if (picture.isNull())
-        *error = QCoreApplication::translate("PictureFiles", "%1 is no picture that can be read: %2")
-                     .arg(shown(path), why);
+        *error = tr("%1 is no picture that can be read: %2").arg(shown(path), why);
     return picture;
 }
 
@@ -198,74 +178,72 @@ Change addPicture(const QImage& picture, const QString& pictureFolder, const QSt
     return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
 }
 
-Change renamePicture(const QString& path, const QString& newFileName, const QString& recording)
+Change renamePicture(const QString& path, const QString& newFileName, const QString& recording,
+                     const std::optional<FileIdentity>& examined)
 {
-    const QString folder = QFileInfo(path).path();
+    if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
+        return {changed};
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     const QString target = tk::pathInFolder(folder, newFileName);
     const QString recordingTarget =
         recording.isEmpty()
             ? QString()
             : target.left(target.size() - 4) + recording.mid(recording.lastIndexOf(QLatin1Char('.')));
     for (const QString& taken : {target, recordingTarget})
-        if (!taken.isEmpty() && exists(taken))
-            return {QCoreApplication::translate("PictureFiles", "%1 exists already.").arg(shown(taken))};
-    if (const int code = renameNoReplace(path, target); code != 0)
-        return {QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
-                    .arg(shown(path), newFileName, QString::fromLocal8Bit(std::strerror(code)))};
+        if (!taken.isEmpty() && tk::pathExists(taken))
+            return {tr("%1 exists already.").arg(shown(taken))};
+    if (const int code = tk::renameNoReplace(path, target); code != 0)
+        return {tr("Cannot rename %1 to %2: %3").arg(shown(path), newFileName, reasonOf(code))};
     if (!recording.isEmpty()) {
-        if (const int code = renameNoReplace(recording, recordingTarget); code != 0) {
-            renameNoReplace(target, path);
-            return {QCoreApplication::translate("PictureFiles", "Cannot rename %1 to %2: %3")
-                        .arg(shown(recording), QFileInfo(recordingTarget).fileName(),
-                             QString::fromLocal8Bit(std::strerror(code)))};
+        if (const int code = tk::renameNoReplace(recording, recordingTarget); code != 0) {
+            tk::renameNoReplace(target, path);
+            return {tr("Cannot rename %1 to %2: %3")
+                        .arg(shown(recording), fileNameOf(recordingTarget), reasonOf(code))};
         }
     }
     return {};
 }
 
-Change removePicture(const QString& path, const QString& recording)
+Change removePicture(const QString& path, const QString& recording,
+                     const std::optional<FileIdentity>& examined)
 {
-    for (const QString& file : {path, recording}) {
-        if (file.isEmpty())
-            continue;
-        QString error;
-        const std::optional<QtNamedFile> named = qtNamed(file, &error);
-        if (!named)
-            return {error};
-        if (!moveToTrash(named->path, nullptr)) {
-            named->restore();
-            return {
-                QCoreApplication::translate("PictureFiles", "No trash can take %1, so it was not removed.")
-                    .arg(shown(file))};
+    if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
+        return {changed};
+    const Trashing picture = moveToTrash(path);
+    if (!picture.ok())
+        return {picture.gone ? picture.error : tr("%1 was not removed: %2").arg(shown(path), picture.error)};
+    if (!recording.isEmpty()) {
+        const Trashing voice = moveToTrash(recording);
+        if (!voice.ok() && !voice.gone) {
+            // The picture stays with its recording.
+            takeBackFromTrash(picture.entry, path);
+            return {tr("%1 was not removed: %2").arg(shown(path), voice.error)};
         }
     }
     return {};
 }
 
-Change shrinkPicture(const QString& path)
+Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined)
 {
+    if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
+        return {changed};
     QString error;
-    const QImage original = readPictureUpright(path, &error);
+    const QImage original = readPictureUpright(path, &error, kLargestQuickPicture);
     if (original.isNull())
         return {error};
-    const QByteArray smaller = encodeGameJpeg(pictureForGame(original));
-    const std::optional<QtNamedFile> file = qtNamed(path, &error);
-    if (!file)
-        return {error};
-    QString pathInTrash;
-    if (!moveToTrash(file->path, &pathInTrash)) {
-        file->restore();
-        return {QCoreApplication::translate("PictureFiles",
-                                            "No trash can take the original of %1, so it was not shrunk.")
-                    .arg(shown(path))};
+    tk::PendingFile smaller(path, encodeGameJpeg(pictureForGame(original)));
+    if (smaller.error() != 0)
+        return {tr("Cannot write a smaller copy of %1: %2").arg(shown(path), reasonOf(smaller.error()))};
+    passStep("written");
+    const Trashing trashed = copyToTrash(path);
+    if (!trashed.ok())
+        return {trashed.gone ? trashed.error : tr("%1 was not shrunk: %2").arg(shown(path), trashed.error)};
+    passStep("trashed");
+    if (const int code = smaller.commit(tk::PendingFile::Place::Over); code != 0) {
+        dropFromTrash(trashed.entry);
+        return {tr("Cannot write %1: %2").arg(shown(path), reasonOf(code))};
     }
-    if (Change written = writeNewFile(file->path, smaller); !written.ok()) {
-        // The original comes back from the trash as it was.
-        if (QFile::rename(pathInTrash, file->path))
-            forgetTrashEntry(pathInTrash);
-        file->restore();
-        return written;
-    }
+    passStep("replaced");
     return {};
 }
 

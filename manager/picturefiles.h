@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manager's changes to the picture folder. None of them loses a teacher's file:
-// new pictures are written through QSaveFile and never over an existing name, names
-// change by one atomic rename that never replaces a file, and pictures leave the
-// folder only into the desktop's trash.
+// new pictures are written whole under a temporary name and put in place in one step,
+// never over an existing name; names change by one rename that never replaces a file;
+// pictures leave the folder only into the desktop's trash. Paths are the lossless
+// QStrings of tk::decodeFilePath, so names whose bytes are not UTF-8 work alike.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace manager {
 
@@ -18,10 +23,29 @@ struct Change {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The system's reason for the failure `systemError` (an errno), in plain words: a full
+// disk says so.
+QString reasonOf(int systemError);
+
+// Which file a name held when it was examined: an action on the name first checks
+// that it still holds that file, so that two managers on one folder, or a file
+// manager, cannot make it act on a file nobody looked at.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> identityOf(const QString& path);
+
 // A picture of any format Qt reads, from a file of at most 64 MiB or from bytes,
-// turned upright by its EXIF orientation. A null image and `error` on failure.
-QImage readPictureUpright(const QString& path, QString* error);
-QImage readPictureUpright(const QByteArray& bytes, QString* error);
+// turned upright by its EXIF orientation. With `longestSide`, a larger picture is
+// decoded straight to that size (a JPEG by libjpeg's scaling, which is much cheaper
+// than a full decode), so that photos of up to 64 megapixels are read. A null image
+// and `error` on failure.
+QImage readPictureUpright(const QString& path, QString* error, int longestSide = 0);
+QImage readPictureUpright(const QByteArray& bytes, QString* error, int longestSide = 0);
 
 // `picture` with its longest side at most kLargestQuickPicture pixels; a smaller
 // picture is never enlarged. Transparent parts become white.
@@ -36,14 +60,30 @@ Change addPicture(const QImage& picture, const QString& pictureFolder, const QSt
 
 // Gives the picture at `path` the name `newFileName` in the same folder. The teacher's
 // recording of its word (`recording`, the path of an existing .wav, .ogg or .mp3, or
-// empty) follows it; when it cannot, the picture keeps its old name too.
-Change renamePicture(const QString& path, const QString& newFileName, const QString& recording = {});
+// empty) follows it; when it cannot, the picture keeps its old name too. With
+// `examined`, refused when the file is no longer the one examined.
+Change renamePicture(const QString& path, const QString& newFileName, const QString& recording = {},
+                     const std::optional<FileIdentity>& examined = {});
 
 // Moves the picture at `path` to the trash, and its recording with it.
-Change removePicture(const QString& path, const QString& recording = {});
+Change removePicture(const QString& path, const QString& recording = {},
+                     const std::optional<FileIdentity>& examined = {});
 
-// Replaces the picture at `path` by a copy made for the game by pictureForGame; the
-// original goes to the trash.
-Change shrinkPicture(const QString& path);
+// Replaces the picture at `path` by a copy made for the game by pictureForGame, the
+// original kept in the trash. The smaller copy is written first under a temporary
+// name, the original is then put in the trash while it stays in place, and the copy
+// takes its place in one rename: whenever the program stops, the folder holds the
+// original or the copy.
+Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {});
+
+namespace testing {
+// Called between the steps of the changes that take more than one ("written",
+// "trashed", "replaced", "copied", "entry written"): a test stops the program there.
+using StepHook = void (*)(std::string_view step);
+void setStepHook(StepHook hook);
+} // namespace testing
+
+// Calls the test's step hook, if any.
+void passStep(std::string_view step);
 
 } // namespace manager

@@ -179,6 +179,12 @@ bool PictureTableModel::isOversized(int row) const
            std::max(report->check.size.width(), report->check.size.height()) > kLargestQuickPicture;
 }
 
+std::optional<FileIdentity> PictureTableModel::identityOf(int row) const
+{
+    const std::optional<PictureReport>& report = entry(row).report;
+    return report ? report->check.identity : std::nullopt;
+}
+
 QString PictureTableModel::nameProblemText(const NameProblem& problem) const
 {
     const QString text = tk::fromWindows1252(problem.text);

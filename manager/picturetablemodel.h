@@ -50,6 +50,8 @@ public:
     // The row's problems in plain words; empty for a picture that is ready.
     const QStringList& problemsOf(int row) const { return entry(row).problems; }
     bool isOversized(int row) const;
+    // The file the row's examination read, to check before an action on it.
+    std::optional<FileIdentity> identityOf(int row) const;
 
     // Until every entry is examined and the folder compared with itself.
     bool checking() const { return !complete_; }

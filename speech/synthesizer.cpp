@@ -4,6 +4,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace speech {
 
@@ -37,6 +38,25 @@ int collect(short* samples, int count, espeak_EVENT* events)
     return (*collector->cancelled && (*collector->cancelled)()) ? 1 : 0;
 }
 
+// Whether `wanted` is the name or one of the languages of a voice in the engine's own
+// list (without regard to case). espeak-ng takes any path as a voice name and reads
+// that file as a voice, and a file that is no voice crashes its synthesis later: only
+// a listed voice ever reaches it.
+bool isListedVoice(const QByteArray& wanted)
+{
+    for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
+        if ((*voice)->name && qstricmp((*voice)->name, wanted.constData()) == 0)
+            return true;
+        // Languages: a priority byte, a name and its terminating zero each, then a zero.
+        for (const char* language = (*voice)->languages; language && *language != 0;
+             language += 1 + std::strlen(language + 1) + 1) {
+            if (qstricmp(language + 1, wanted.constData()) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Synthesizer::Synthesizer(const QString& voice, int wordsPerMinute)
@@ -53,7 +73,8 @@ Synthesizer::Synthesizer(const QString& voice, int wordsPerMinute)
         return;
     }
     espeak_SetSynthCallback(collect);
-    if (espeak_SetVoiceByName(voice.toUtf8().constData()) != EE_OK) {
+    const QByteArray name = voice.toUtf8();
+    if (!isListedVoice(name) || espeak_SetVoiceByName(name.constData()) != EE_OK) {
         error_ = QStringLiteral("espeak-ng has no voice \"%1\"").arg(voice);
         return;
     }

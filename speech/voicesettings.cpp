@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voicesettings.h"
 
-#include <QSettings>
+#include "toolkit/settingsfile.h"
 
 namespace speech {
 
-VoiceSettings readVoiceSettings(const QString& path)
+VoiceSettings voiceSettingsOf(const tk::SettingsFile& file)
 {
     VoiceSettings settings;
-    const QSettings file(path, QSettings::IniFormat);
-    settings.enabled = file.value(QStringLiteral("voice/enabled"), settings.enabled).toBool();
-    const QString language = file.value(QStringLiteral("voice/language")).toString().trimmed();
+    settings.enabled = file.boolean(QStringLiteral("voice/enabled")).value_or(settings.enabled);
+    const QString language = file.value(QStringLiteral("voice/language")).value_or(QString()).trimmed();
     if (!language.isEmpty())
         settings.language = language;
-    bool isNumber = false;
-    const int rate = file.value(QStringLiteral("voice/rate")).toInt(&isNumber);
     // espeak-ng speaks from 80 to 450 words a minute.
-    if (isNumber && rate >= 80 && rate <= 450)
-        settings.rate = rate;
+    settings.rate = file.integer(QStringLiteral("voice/rate"), 80, 450).value_or(settings.rate);
     return settings;
+}
+
+VoiceSettings readVoiceSettings(const QString& path)
+{
+    return voiceSettingsOf(tk::SettingsFile::load(path));
 }
 
 bool voiceWanted(bool muteOption, const VoiceSettings& settings)

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace tk {
+class SettingsFile;
+}
+
 namespace speech {
 
 // The voice as tessellino.conf in the program folder sets it:
@@ -17,9 +21,11 @@ struct VoiceSettings {
     int rate = 120;
 };
 
-// The settings of the file at `path`; a missing file, or a missing or unreadable
-// value, leaves the default.
+// The settings of the file at `path`; a missing file, one that is no regular file, or
+// a missing or unreadable value, leaves the default. The voice is checked against the
+// engine's own list only when the engine starts.
 VoiceSettings readVoiceSettings(const QString& path);
+VoiceSettings voiceSettingsOf(const tk::SettingsFile& file);
 
 // Whether the program speaks: not with --mute, not when the settings switch it off.
 bool voiceWanted(bool muteOption, const VoiceSettings& settings);

@@ -16,6 +16,14 @@
 namespace tk {
 
 QString decodeFilePath(std::string_view bytes);
+inline QString decodeFilePath(const char* bytes)
+{
+    return decodeFilePath(std::string_view(bytes));
+}
+inline QString decodeFilePath(const QByteArray& bytes)
+{
+    return decodeFilePath(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 QByteArray encodeFilePath(const QString& path);
 
 // Whether `bytes` are valid UTF-8 throughout.

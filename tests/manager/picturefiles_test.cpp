@@ -232,12 +232,10 @@ TEST_F(PictureFiles, RemovingMovesThePictureToTheTrash)
                     .ok());
     ASSERT_TRUE(manager::removePicture(pictures() + tk::decodeFilePath("caf[1]f\xE8[2].jpg")).ok());
     EXPECT_TRUE(game::ScanPictureFolder(folder.path()).empty());
-    QStringList names;
-    for (const QString& path : trash())
-        names.append(QFileInfo(path).fileName());
-    names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]sa[2].wav"),
-                                  QString::fromUtf8("caf[1]fè[2].jpg")}));
+    // The trash keeps each name as it was, bytes that are not UTF-8 too.
+    EXPECT_EQ(testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files")),
+              (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]sa[2].wav"),
+                           tk::decodeFilePath("caf[1]f\xE8[2].jpg")}));
     EXPECT_TRUE(QDir(pictures()).entryList(QDir::Files).isEmpty());
 }
 
@@ -250,7 +248,9 @@ TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
 
     const manager::Change removed = manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_EQ(removed.error,
-              QStringLiteral("No trash can take %1gran[1]de[2].jpg, so it was not removed.").arg(pictures()));
+              QStringLiteral("%1gran[1]de[2].jpg was not removed: The trash %2/file/data/Trash "
+                             "cannot be made: Not a directory")
+                  .arg(pictures(), home_.path()));
     const manager::Change shrunk = manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_FALSE(shrunk.ok());
     EXPECT_EQ(decodedAsTheGameDoes(pictures() + QStringLiteral("gran[1]de[2].jpg")).size(),
@@ -327,7 +327,9 @@ TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
         ASSERT_TRUE(validate.waitForFinished());
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
     }
-    EXPECT_TRUE(manager::desktopEntryText(QStringLiteral("/a $b/t"), QStringLiteral("/c \"100%\"/"))
+    QString error;
+    EXPECT_TRUE(manager::desktopEntryText(QStringLiteral("/a $b/t"), QStringLiteral("/c \"100%\"/"), &error)
+                    .value_or(QString())
                     .contains(QStringLiteral("Exec=\"/a \\\\$b/t\" --folder \"/c \\\\\"100%%\\\\\"/\"\n")));
 }
 

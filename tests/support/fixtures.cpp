@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
 #include "toolkit/text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <stdexcept>
 
@@ -43,6 +47,24 @@ void writeNativeFile(const QByteArray& nativePath, std::string_view bytes)
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file)
         throw std::runtime_error("cannot write " + nativePath.toStdString());
+}
+
+QStringList entriesIn(const QString& folder)
+{
+    QStringList names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(tk::encodeFilePath(folder).constData()),
+                                                      ::closedir);
+    while (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr)
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.append(tk::decodeFilePath(entry->d_name));
+    names.sort();
+    return names;
+}
+
+QByteArray readNativeFile(const QString& path)
+{
+    const tk::WholeFile file = tk::readRegularFile(path, std::size_t{1} << 30);
+    return file.ok() ? QByteArray::fromStdString(file.bytes) : QByteArray();
 }
 
 void makeFifo(const QString& path)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdint>
@@ -33,6 +34,10 @@ std::string testData(const char* name);
 void writeFile(const QString& path, std::string_view bytes);
 // The same by the file system's own bytes, for names that are not UTF-8.
 void writeNativeFile(const QByteArray& nativePath, std::string_view bytes);
+// The names in `folder`, by the file system's bytes (tk::decodeFilePath), sorted.
+QStringList entriesIn(const QString& folder);
+// The bytes of the file at the lossless `path`; empty when it cannot be read.
+QByteArray readNativeFile(const QString& path);
 // Makes a FIFO at `path`; nobody ever writes to it.
 void makeFifo(const QString& path);
 // Makes a file of `size` bytes that takes no room on disk (a hole).
