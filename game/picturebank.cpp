@@ -37,6 +37,14 @@ QString rawFileName(const std::string& pictureName)
     return name;
 }
 
+// The composed form (NFC) of a name; a name of ASCII alone, nearly every name, is
+// composed already.
+QString composed(const QString& name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? name : name.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 QString ProgramFolder(const QString& executablePath)
@@ -51,10 +59,13 @@ QString picturePath(const QString& programFolder, const std::string& pictureName
     if (std::all_of(pictureName.begin(), pictureName.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return asUtf8;
-    // A name with accented letters is on disk as UTF-8, or, when it was listed byte
-    // for byte, as those very bytes.
+    // A name with accented letters is on disk as UTF-8, composed or decomposed (as
+    // macOS writes names), or, when it was listed byte for byte, as those very bytes.
     if (exists(asUtf8))
         return asUtf8;
+    if (const QString decomposed = asUtf8.normalized(QString::NormalizationForm_D);
+        decomposed != asUtf8 && exists(decomposed))
+        return decomposed;
     const QString asBytes = folder + rawFileName(pictureName);
     return exists(asBytes) ? asBytes : asUtf8;
 }
@@ -62,7 +73,8 @@ QString picturePath(const QString& programFolder, const std::string& pictureName
 std::string pictureNameOf(std::string_view fileName)
 {
     if (tk::isValidUtf8(fileName))
-        return tk::toWindows1252(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
+        return tk::toWindows1252(
+            composed(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))));
     return std::string(fileName);
 }
 
@@ -99,7 +111,7 @@ std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
         // As pictureNameOf, with the name decoded once for both spellings.
         if (tk::isValidUtf8(name)) {
             QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            std::string pictureName = tk::toWindows1252(fileName);
+            std::string pictureName = tk::toWindows1252(composed(fileName));
             files.push_back({std::move(fileName), std::move(pictureName)});
         } else {
             files.push_back({tk::decodeFilePath(name), std::string(name)});

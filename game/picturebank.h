@@ -17,7 +17,8 @@ QString ProgramFolder(const QString& executablePath);
 QString picturePath(const QString& programFolder, const std::string& pictureName);
 
 // The PictureName of a file named by the bytes `fileName`: a name that is valid UTF-8
-// (as Linux names are) becomes Windows-1252, where a character that set cannot
+// (as Linux names are) becomes Windows-1252 from its composed form (NFC: a name from
+// a Mac spells "è" as "e" and a combining accent), where a character that set cannot
 // express becomes "?"; any other name (made on another system, for example a zip
 // file from Windows) already is Windows-1252 and is taken byte for byte.
 std::string pictureNameOf(std::string_view fileName);

@@ -17,6 +17,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -53,6 +55,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
       progress_(new QProgressBar(this))
 {
+    reader_.setMaxThreadCount(1);
     setWindowTitle(tr("Tessellino pictures"));
     setAcceptDrops(true);
 
@@ -262,15 +265,8 @@ void ManagerWindow::dropEvent(QDropEvent* event)
 
 void ManagerWindow::addFiles(const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        QString error;
-        const QImage picture = readPictureUpright(path, &error);
-        if (picture.isNull()) {
-            QMessageBox::warning(this, windowTitle(), error);
-            continue;
-        }
-        pending_.push_back({picture, QFileInfo(path).completeBaseName()});
-    }
+    for (const QString& path : paths)
+        pending_.push_back({path, {}, QFileInfo(path).completeBaseName()});
     askNextWord();
 }
 
@@ -278,21 +274,56 @@ void ManagerWindow::addPicture(const QImage& picture, const QString& suggestedWo
 {
     if (picture.isNull())
         return;
-    pending_.push_back({picture, suggestedWord});
+    pending_.push_back({{}, pictureForGame(picture), suggestedWord});
     askNextWord();
 }
 
 void ManagerWindow::askNextWord()
 {
-    if (dialog_ || pending_.empty() || !managed_.writable)
+    if (dialog_ || reading_ || pending_.empty() || !managed_.writable)
         return;
-    const PendingPicture next = pending_.front();
+    PendingPicture next = std::move(pending_.front());
     pending_.pop_front();
+    if (next.path.isEmpty()) {
+        askWord(next.picture, next.word);
+        return;
+    }
+    struct Read {
+        QImage picture;
+        QString error;
+    };
+    reading_ = true;
+    auto* watcher = new QFutureWatcher<Read>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, word = next.word] {
+        reading_ = false;
+        const Read read = watcher->result();
+        watcher->deleteLater();
+        if (!read.picture.isNull()) {
+            askWord(read.picture, word);
+            return;
+        }
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), read.error, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
+        box->open();
+    });
+    // Only what will be saved is kept: the picture at the size the game gets.
+    watcher->setFuture(QtConcurrent::run(&reader_, [path = next.path] {
+        Read read;
+        const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
+        if (!picture.isNull())
+            read.picture = pictureForGame(picture);
+        return read;
+    }));
+}
+
+void ManagerWindow::askWord(const QImage& picture, const QString& word)
+{
     dialog_ = new WordDialog(
-        tr("Add a Picture"), next.picture, next.word,
-        [this](const QString& name) { return isTaken(name, QString()); }, this);
+        tr("Add a Picture"), picture, word, [this](const QString& name) { return isTaken(name, QString()); },
+        this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog_, &QDialog::accepted, this, [this, picture = next.picture] {
+    connect(dialog_, &QDialog::accepted, this, [this, picture] {
         const WordName name = dialog_->wordName();
         if (report(manager::addPicture(picture, game::pictureFolderOf(managed_.folder), name.fileName),
                    tr("Added %1.").arg(name.fileName))) {

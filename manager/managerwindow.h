@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QThreadPool>
 #include <deque>
 #include <functional>
 
@@ -61,7 +62,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A picture waiting for its word: a file, read only when its turn comes, or a
+    // pasted picture, already made small.
     struct PendingPicture {
+        QString path;
         QImage picture;
         QString word;
     };
@@ -71,6 +75,7 @@ private:
     void chooseFiles();
     void pasteFromClipboard();
     void askNextWord();
+    void askWord(const QImage& picture, const QString& word);
     void renameSelected();
     void shrinkSelected();
     void removeSelected();
@@ -98,6 +103,10 @@ private:
     QAction* reload_ = nullptr;
     std::deque<PendingPicture> pending_;
     QPointer<WordDialog> dialog_;
+    // Pictures are read one at a time, off the window's thread: a phone photo takes
+    // a good part of a second, and twenty of them would freeze the window.
+    bool reading_ = false;
+    QThreadPool reader_;
 };
 
 } // namespace manager

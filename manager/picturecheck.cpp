@@ -8,11 +8,29 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/text.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
+
+#include <mutex>
 
 #include <sys/stat.h>
 
 namespace manager {
+
+namespace {
+
+// Whether the JPEG `bytes` holds more pixels than a quick picture, by its header.
+bool isLargePicture(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    return !size.isValid() || qint64{size.width()} * size.height() > qint64{kLargestQuickPicture} * kLargestQuickPicture;
+}
+
+} // namespace
 
 PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
 {
@@ -31,13 +49,24 @@ PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
             check.outcome = PictureCheck::Outcome::Empty;
             return check;
         }
+        // One picture larger than the quick size is decoded at a time: two 64-megapixel
+        // decodes at once would take most of a gigabyte.
+        static std::mutex largeDecode;
+        std::unique_lock<std::mutex> large(largeDecode, std::defer_lock);
+        if (isLargePicture(bytes))
+            large.lock();
         const QImage picture =
             tk::decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
         check.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         check.outcome = PictureCheck::Outcome::Shown;
         check.size = picture.size();
-        check.thumbnail =
-            picture.convertToFormat(QImage::Format_RGB32)
+        // Brought near the thumbnail's size while it is still 8-bit: a photo converted
+        // to 32-bit colour whole would take four times its pixels.
+        const QImage near = std::max(picture.width(), picture.height()) > thumbnailSide * 4
+                                ? picture.scaled(thumbnailSide * 4, thumbnailSide * 4, Qt::KeepAspectRatio,
+                                                 Qt::FastTransformation)
+                                : picture;
+        check.thumbnail = near.convertToFormat(QImage::Format_RGB32)
                 .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const tk::Error& error) {
         check.outcome = PictureCheck::Outcome::Failed;
@@ -53,7 +82,7 @@ QString unheldCharacters(const game::PictureFile& file)
     if (!tk::isValidUtf8(tk::encodeFilePath(file.fileName).toStdString()))
         return {};
     QString unheld;
-    for (const QChar c : file.fileName)
+    for (const QChar c : file.fileName.normalized(QString::NormalizationForm_C))
         if (!inWindows1252(c) && !unheld.contains(c))
             unheld += c;
     return unheld;

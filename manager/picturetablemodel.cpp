@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <map>
 #include <algorithm>
 
@@ -42,6 +43,8 @@ void PictureTableModel::setFolder(const QString& programFolder)
     folder_ = programFolder;
     entries_.clear();
     arrived_.clear();
+    thumbnails_.clear();
+    thumbnailsAsked_.clear();
     batch_.stop();
     examined_ = ready_ = withProblems_ = 0;
     std::vector<game::PictureFile> files = game::ScanPictureFiles(programFolder);
@@ -64,7 +67,7 @@ void PictureTableModel::setFolder(const QString& programFolder)
     endResetModel();
 
     if (!complete_) {
-        watcher_ = new QFutureWatcher<PictureReport>(this);
+        watcher_ = new QFutureWatcher<std::shared_ptr<PictureReport>>(this);
         connect(watcher_, &QFutureWatcherBase::resultReadyAt, this, [this](int row) {
             arrived_.push_back(row);
             if (!batch_.isActive())
@@ -81,7 +84,7 @@ void PictureTableModel::setFolder(const QString& programFolder)
         watcher_->setFuture(QtConcurrent::mapped(
             &pool_, std::move(toExamine),
             [folder = game::pictureFolderOf(programFolder)](const game::PictureFile& file) {
-                return examinePicture(folder, file, kThumbnailSide);
+                return std::make_shared<PictureReport>(examinePicture(folder, file, kThumbnailSide));
             }));
     }
     emit progress(0, rowCount());
@@ -96,10 +99,10 @@ void PictureTableModel::takeReports()
     for (int examination : std::exchange(arrived_, {})) {
         const auto row = static_cast<int>(rowOfExamination_.at(static_cast<std::size_t>(examination)));
         Entry& entry = entries_.at(static_cast<std::size_t>(row));
-        entry.report = watcher_->resultAt(examination);
+        entry.report = std::move(*watcher_->resultAt(examination));
         QImage& thumbnail = entry.report->check.thumbnail;
         if (!thumbnail.isNull())
-            entry.thumbnail = QPixmap::fromImage(thumbnail);
+            thumbnails_.insert(entry.file.fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
         thumbnail = QImage();
         entry.problems = findProblems(entry);
         ++examined_;
@@ -149,6 +152,30 @@ void PictureTableModel::rowChanged(int row)
     // Not the file name: a table sorted by name need not sort again.
     emit dataChanged(index(row, Thumbnail), index(row, Thumbnail));
     emit dataChanged(index(row, Tile), index(row, Problems));
+}
+
+// A row shown again after its thumbnail was let go: made again on the examinations'
+// threads, and shown when it is there.
+void PictureTableModel::makeThumbnail(const Entry& entry) const
+{
+    const QString fileName = entry.file.fileName;
+    if (thumbnailsAsked_.contains(fileName))
+        return;
+    thumbnailsAsked_.insert(fileName);
+    auto* watcher = new QFutureWatcher<QImage>(const_cast<PictureTableModel*>(this));
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, fileName, folder = folder_] {
+        watcher->deleteLater();
+        thumbnailsAsked_.remove(fileName);
+        const QImage thumbnail = watcher->result();
+        const int row = rowOfFile(fileName);
+        if (folder != folder_ || row < 0 || thumbnail.isNull())
+            return;
+        thumbnails_.insert(fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
+        emit const_cast<PictureTableModel*>(this)->dataChanged(index(row, Thumbnail), index(row, Thumbnail));
+    });
+    watcher->setFuture(QtConcurrent::run(const_cast<QThreadPool*>(&pool_), [path = pathOf(rowOfFile(fileName))] {
+        return checkPictureFile(path, kThumbnailSide).thumbnail;
+    }));
 }
 
 void PictureTableModel::waitForChecks()
@@ -277,10 +304,15 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
         return {};
     const Entry& e = entry(index.row());
     if (role == Qt::DecorationRole && index.column() == Thumbnail) {
+        if (!e.report)
+            return {};
         // A file the game cannot show gets the warning sign in place of a picture.
-        if (e.report && e.thumbnail.isNull())
+        if (e.report->check.outcome != PictureCheck::Outcome::Shown)
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return e.thumbnail;
+        if (const QPixmap* thumbnail = thumbnails_.object(e.file.fileName))
+            return *thumbnail;
+        makeThumbnail(e);
+        return {};
     }
     if (role == Qt::ForegroundRole && index.column() == Problems)
         return QColor(0xb0, 0x1c, 0x1c);

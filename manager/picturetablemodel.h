@@ -11,10 +11,13 @@
 #include "game/picturebank.h"
 
 #include <QAbstractTableModel>
+#include <QCache>
+#include <QSet>
 #include <QFutureWatcher>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +34,6 @@ public:
         std::optional<PictureReport> report; // once examined
         QStringList sameWordAs;              // other files that give the same solved word, a few
         int sameWordMore = 0;                // how many more do
-        QPixmap thumbnail;
         QStringList problems;        // in plain words, kept up to date
         std::size_t examination = 0; // its index among the examinations under way
     };
@@ -71,6 +73,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     static constexpr int kThumbnailSide = 48;
+    // Thumbnails are kept for this many rows, those shown last: a folder of 100,000
+    // pictures would otherwise hold a gigabyte of them. Others are made again when
+    // their rows come into view.
+    static constexpr int kThumbnailsKept = 1000;
     static constexpr qsizetype kSameWordNamesShown = 3;
 
 signals:
@@ -81,6 +87,7 @@ private:
     void takeReports();
     void compareWords();
     void rowChanged(int row);
+    void makeThumbnail(const Entry& entry) const;
     void sortEntries();
     QString nameProblemText(const NameProblem& problem) const;
     QStringList findProblems(const Entry& entry) const;
@@ -98,7 +105,11 @@ private:
     // the window busy redrawing while a thousand arrive.
     std::vector<int> arrived_;
     QTimer batch_;
-    QFutureWatcher<PictureReport>* watcher_ = nullptr;
+    // The results are shared pointers whose reports are moved out when taken: the
+    // future keeps every result until the next folder.
+    QFutureWatcher<std::shared_ptr<PictureReport>>* watcher_ = nullptr;
+    mutable QCache<QString, QPixmap> thumbnails_{kThumbnailsKept};
+    mutable QSet<QString> thumbnailsAsked_;
     // The examinations' own threads: Qt's raster engine paints large areas on the
     // global pool, so work there would hold the window's first paint until it ends.
     QThreadPool pool_;

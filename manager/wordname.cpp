@@ -6,7 +6,7 @@
 #include "toolkit/collation.h"
 #include "toolkit/text.h"
 
-#include <QRegularExpression>
+#include <utility>
 
 namespace manager {
 
@@ -17,11 +17,12 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 
 // Characters that would break the grammar or the path: brackets and digits 1..9
 // make markers, a dot could end the word early at ".jpg", a separator would leave
-// the folder.
+// the folder; control characters, and invisible ones (a soft hyphen, a zero-width
+// space) that would make two words look alike.
 bool forbidden(QChar c)
 {
     return QStringView(u"[]/\\.123456789").contains(c) ||
-           (c.category() == QChar::Other_Control && !c.isSpace());
+           (c.category() == QChar::Other_Control && !c.isSpace()) || c.category() == QChar::Other_Format;
 }
 
 } // namespace
@@ -34,27 +35,38 @@ bool inWindows1252(QChar c)
 WordName pictureNameForWord(const QString& typed)
 {
     WordName result;
-    const QString word = typed.trimmed();
+    // A word typed or pasted decomposed ("e" and a combining accent) is the same word.
+    const QString word = typed.normalized(QString::NormalizationForm_C).trimmed();
     if (word.isEmpty()) {
         result.error = WordName::Error::Empty;
         return result;
     }
-    for (const QChar c : word) {
-        if (forbidden(c) || c.isSurrogate()) {
-            result.error =
-                c.isSurrogate() ? WordName::Error::NotWindows1252 : WordName::Error::ForbiddenCharacter;
-            result.offending = c;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        // A character outside the Basic Multilingual Plane (an emoji) is named whole.
+        const bool pair = c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate();
+        const QString whole = word.mid(i, pair ? 2 : 1);
+        if (forbidden(c)) {
+            result.error = WordName::Error::ForbiddenCharacter;
+            result.offending = whole;
             return result;
         }
-        if (!c.isSpace() && !inWindows1252(c)) {
+        if (c.isSurrogate() || (!c.isSpace() && !inWindows1252(c))) {
             result.error = WordName::Error::NotWindows1252;
-            result.offending = c;
+            result.offending = whole;
             return result;
         }
     }
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const QString& part : word.split(QLatin1Char('-'))) {
-        const QStringList pieces = part.split(blanks, Qt::SkipEmptyParts);
+        // Any blank parts syllables, a no-break space too.
+        QStringList pieces;
+        QString piece;
+        for (const QChar c : part + QLatin1Char(' ')) {
+            if (!c.isSpace())
+                piece += c;
+            else if (!piece.isEmpty())
+                pieces.append(std::exchange(piece, {}));
+        }
         if (pieces.isEmpty()) {
             result.error = WordName::Error::EmptySyllable;
             return result;

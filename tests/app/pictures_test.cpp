@@ -28,6 +28,7 @@ TEST_F(PicturesTest, AWordAddedByTheManagerFromAPngIsDealtAndSolved)
     {
         manager::ManagerWindow manager({folder.path(), true, {}, {}, [](const QString&) { return true; }});
         manager.addFiles({png});
+        QTRY_VERIFY(manager.wordDialog() != nullptr);
         manager::WordDialog* dialog = manager.wordDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->wordField()->setText(QStringLiteral("far-fal-la"));

@@ -106,6 +106,8 @@ TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)
     QDropEvent drop(QPointF(middle), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
 
+    // The picture is read off the window's thread; its dialog opens then.
+    QTRY_VERIFY(window.wordDialog() != nullptr);
     WordDialog* dialog = window.wordDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->wordField()->text(), "farfalla") << "the file's name is the first guess";
