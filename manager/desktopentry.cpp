@@ -191,9 +191,7 @@ std::optional<QString> desktopEntryValue(const QByteArray& text, const QString& 
         if (inEntryGroup && line.left(equals).trimmed() == key) {
             if (found)
                 return std::nullopt;
-            found = unescapedString(QStringView(line).mid(equals + 1).trimmed());
-            if (!found)
-                return std::nullopt;
+            found = QStringView(line).mid(equals + 1).trimmed().toString();
         }
     }
     return found;

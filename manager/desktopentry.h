@@ -19,13 +19,14 @@ namespace manager {
 // that are not UTF-8.
 std::optional<QString> execValue(const QStringList& arguments, QString* error);
 
-// The arguments of an Exec value, split and unquoted as a desktop splits them; nothing
-// when the value is malformed or holds a field code.
+// The arguments of an Exec value as it stands in the entry: its string escapes undone,
+// then split and unquoted as a desktop splits them; nothing when the value is
+// malformed or holds a field code.
 std::optional<QStringList> execArguments(const QString& value);
 
-// The value of `key` in the group "[Desktop Entry]" of the entry `text`, with the
-// string escapes (\s \n \t \r \\) undone; nothing when it is not there exactly once
-// or a line of the entry is neither a group, a comment nor "key=value".
+// The value of `key` in the group "[Desktop Entry]" of the entry `text`, as it stands
+// there; nothing when it is not there exactly once or a line of the entry is neither a
+// group, a comment nor "key=value" of printable characters.
 std::optional<QString> desktopEntryValue(const QByteArray& text, const QString& key);
 
 } // namespace manager

@@ -88,6 +88,21 @@ TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirByte
               folder.path() + QStringLiteral("/immagini/giù.jpg"));
 }
 
+TEST(ScanPictureFolder, ADecomposedNameFromAMacIsListedComposedAndOpenedByItsBytes)
+{
+    // A zip made on macOS spells "è" as "e" and U+0300, the combining grave accent.
+    testing_support::ProgramFolder folder;
+    const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
+    testing_support::writeNativeFile(pictures + "caf[1]fe\xCC\x80[2].jpg", testing_support::makeJpeg(20, 10));
+    EXPECT_EQ(game::ScanPictureFolder(folder.path()), Names{"caf[1]f\xE8[2].jpg"});
+    EXPECT_EQ(game::pictureNameOf("caf[1]fe\xCC\x80[2].jpg"), "caf[1]f\xE8[2].jpg");
+    EXPECT_EQ(tk::encodeFilePath(game::picturePath(folder.path(), "caf[1]f\xE8[2].jpg")),
+              pictures + "caf[1]fe\xCC\x80[2].jpg");
+    const std::vector<game::PictureFile> files = game::ScanPictureFiles(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].pictureName, "caf[1]f\xE8[2].jpg");
+}
+
 TEST(ScanPictureFolder, WorksUnderAFolderWhoseNameIsNotUtf8)
 {
     testing_support::ProgramFolder outer;

@@ -75,7 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"ca\tsa", E::None, "ca[1]sa[2].jpg"}, WordCase{"ca\x01sa", E::ForbiddenCharacter, ""},
         WordCase{"жу-к", E::NotWindows1252, ""}, WordCase{"ca-sa-😀", E::NotWindows1252, ""},
         WordCase{"a-b-c-d-e-f-g-h-i", E::None, "a[1]b[2]c[3]d[4]e[5]f[6]g[7]h[8]i[9].jpg"},
-        WordCase{"a-b-c-d-e-f-g-h-i-j", E::TooManySyllables, ""}));
+        WordCase{"a-b-c-d-e-f-g-h-i-j", E::TooManySyllables, ""},
+        // Decomposed, as a Mac types and pastes it: the same word as "caf-fè".
+        WordCase{"caf-fe\u0300", E::None, "caf[1]fè[2].jpg"},
+        // A no-break space parts syllables as a blank does; invisible characters are refused.
+        WordCase{"ro\u00A0sa", E::None, "ro[1]sa[2].jpg"}, WordCase{"ro\u00ADsa", E::ForbiddenCharacter, ""},
+        WordCase{"ro\u200Bsa", E::ForbiddenCharacter, ""}));
+
+TEST(TypedWords, ARefusalNamesTheWholeCharacter)
+{
+    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("ca-sa-😀")).offending, QStringLiteral("😀"));
+    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("ro\u00ADsa")).offending, QStringLiteral("\u00AD"));
+    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("жу-к")).offending, QStringLiteral("ж"));
+}
 
 TEST(GameTexts, AreWhatTheGameDealsAndShows)
 {

@@ -334,3 +334,81 @@ TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
+{
+    // A program folder named "caffè" in Latin-1, as a zip from Windows makes it.
+    const QByteArray native = tk::encodeFilePath(folder.path()) + "caff\xE8/";
+    testing_support::writeNativeFile(native + "immagini/gran[1]de[2].jpg", testing_support::makeJpeg(1500, 1000));
+    const QString pictureFolder = game::pictureFolderOf(tk::decodeFilePath(native));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    const manager::Change added = manager::addPicture(picture, pictureFolder, QStringLiteral("ca[1]sa[2].jpg"));
+    ASSERT_TRUE(added.ok()) << added.error.toStdString();
+    const manager::Change renamed =
+        manager::renamePicture(pictureFolder + QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]se[2].jpg"));
+    ASSERT_TRUE(renamed.ok()) << renamed.error.toStdString();
+    const manager::Change shrunk = manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
+    ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
+    EXPECT_EQ(manager::checkPictureFile(pictureFolder + QStringLiteral("gran[1]de[2].jpg"), 16).size,
+              QSize(1024, 682));
+    const manager::Change removed = manager::removePicture(pictureFolder + QStringLiteral("ca[1]se[2].jpg"));
+    ASSERT_TRUE(removed.ok()) << removed.error.toStdString();
+    EXPECT_EQ(testing_support::entriesIn(pictureFolder), QStringList{QStringLiteral("gran[1]de[2].jpg")});
+    EXPECT_EQ(testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files")),
+              (QStringList{QStringLiteral("ca[1]se[2].jpg"), QStringLiteral("gran[1]de[2].jpg")}));
+}
+
+TEST_F(PictureFiles, PhotosUpToTheLargestTheGameShowsAreAddedAndShrunk)
+{
+    // 48 megapixels (8000 x 6000) and 64 (8192 x 8192): over Qt's own limit of about 33
+    // for a whole decode, read here at the size that is saved.
+    const struct {
+        QSize size;
+        QSize saved;
+    } photos[] = {{{8000, 6000}, {1024, 768}}, {{8192, 8192}, {1024, 1024}}};
+    for (const auto& photo : photos) {
+        SCOPED_TRACE(photo.size.width());
+        const QString path = pictures() + QStringLiteral("fo[1]to[2].jpg");
+        writeFile(path, testing_support::makeJpeg(photo.size.width(), photo.size.height(), {.quality = 50}));
+        QString error;
+        const QImage read = manager::readPictureUpright(path, &error, manager::kLargestQuickPicture);
+        ASSERT_FALSE(read.isNull()) << error.toStdString();
+        EXPECT_EQ(read.size(), photo.saved);
+        const manager::Change shrunk = manager::shrinkPicture(path);
+        ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
+        EXPECT_EQ(manager::checkPictureFile(path, 16).size, photo.saved);
+        QFile::remove(path);
+    }
+}
+
+TEST_F(PictureFiles, AnActionOnAFileChangedSinceItWasCheckedIsRefused)
+{
+    // Two managers on one folder: the second acts on what the first already changed.
+    writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), testing_support::makeJpeg(1500, 1000));
+    const manager::PictureCheck examined =
+        manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
+    ASSERT_TRUE(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).ok());
+    const QByteArray once = testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    const QString changed = QStringLiteral("%1gran[1]de[2].jpg was changed by another program since it was "
+                                           "checked. Look at it again and try once more.")
+                                .arg(pictures());
+    EXPECT_EQ(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).error,
+              changed);
+    EXPECT_EQ(manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), {}, examined.identity).error,
+              changed);
+    EXPECT_EQ(testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg")), once);
+    EXPECT_EQ(testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files")).size(), 1)
+        << "one original in the trash, not two";
+
+    // Gone meanwhile: said so in plain words.
+    QFile::remove(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    EXPECT_EQ(manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg")).error,
+              QStringLiteral("%1gran[1]de[2].jpg is no longer there.").arg(pictures()));
+    EXPECT_EQ(manager::reasonOf(ENOSPC), QStringLiteral("the disk is full"));
+}
+
+} // namespace

@@ -3,12 +3,14 @@
 #include "speech/synthesizer.h"
 #include "speech/voicesettings.h"
 #include "support/fixtures.h"
+#include "toolkit/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 namespace {
@@ -116,11 +118,83 @@ TEST(Synthesizer, SaysCasaWithTheItalianVoice)
         engine.synthesize({"ca", "sa"}, std::chrono::milliseconds(350), [] { return true; }).isEmpty());
 }
 
-TEST(Synthesizer, AMissingVoiceSaysWhy)
+TEST(Synthesizer, OnlyAVoiceTheEngineListsIsTaken)
 {
-    speech::Synthesizer engine("no-such-voice", 120);
-    EXPECT_EQ(engine.error(), "espeak-ng has no voice \"no-such-voice\"");
-    EXPECT_TRUE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty());
+    // espeak-ng reads any path as a voice file, and one that is no voice crashes its
+    // synthesis: such a name is refused before the engine sees it.
+    const struct {
+        const char* voice;
+        bool speaks;
+    } cases[] = {
+        {"it", true},
+        {"IT", true},
+        {"Italian", true},
+        {"en", true},
+        {"es", true},
+        {"no-such-voice", false},
+        {"../../../../../../etc/passwd", false},
+        {"/etc/passwd", false},
+        {"roa/../../../../../etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        speech::Synthesizer engine(QString::fromUtf8(c.voice), 120);
+        if (!c.speaks) {
+            EXPECT_EQ(engine.error(), QStringLiteral("espeak-ng has no voice \"%1\"").arg(c.voice)) << c.voice;
+            EXPECT_TRUE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty()) << c.voice;
+            continue;
+        }
+        ASSERT_EQ(engine.error(), "") << c.voice;
+        EXPECT_FALSE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty()) << c.voice;
+    }
+}
+
+TEST(VoiceSettings, OnlyARegularFileIsReadAndNothingElseBlocks)
+{
+    testing_support::ProgramFolder folder;
+    const QString path = folder.path() + "tessellino.conf";
+    const QString voiceOff = QStringLiteral("[voice]\nenabled=false\n");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool enabled;
+    } cases[] = {
+        {"a regular file", [&] { folder.addFile("tessellino.conf", voiceOff.toStdString()); }, false},
+        {"a FIFO", [&] { testing_support::makeFifo(path); }, true},
+        {"a folder", [&] { QDir().mkpath(path); }, true},
+        {"a device", [&] { QFile::link(QStringLiteral("/dev/zero"), path); }, true},
+        {"a link to a FIFO",
+         [&] {
+             testing_support::makeFifo(folder.path() + "fifo");
+             QFile::link(folder.path() + "fifo", path);
+         },
+         true},
+        {"larger than a settings file may be",
+         [&] { testing_support::makeSparseFile(path, tk::SettingsFile::kMaxSettingsFileBytes + 1); }, true},
+    };
+    for (const auto& c : cases) {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        c.make();
+        // A FIFO would block here for ever if it were opened for reading as it is.
+        EXPECT_EQ(speech::readVoiceSettings(path).enabled, c.enabled) << c.what;
+    }
+}
+
+TEST(SettingsFile, ReadsTheIniTextQSettingsWrites)
+{
+    const tk::SettingsFile file = tk::SettingsFile::parse(
+        "; a comment\r\n[General]\r\ntop=1\r\n[voice]\r\n language = \"en\" \r\nrate=150\r\nrate=90\r\n"
+        "enabled=False\r\nwords=\"a \\\"b\\\" c\"\r\nno equals sign\r\n=no key\r\n[board]\nanimations=maybe\n");
+    EXPECT_EQ(file.value("top"), QStringLiteral("1"));
+    EXPECT_EQ(file.value("voice/language"), QStringLiteral("en"));
+    EXPECT_EQ(file.integer("voice/rate", 80, 450), 150) << "the first value of a key counts";
+    EXPECT_EQ(file.integer("voice/rate", 200, 450), std::nullopt) << "out of its range";
+    EXPECT_EQ(file.boolean("voice/enabled"), false);
+    EXPECT_EQ(file.value("voice/words"), QStringLiteral("a \"b\" c"));
+    EXPECT_EQ(file.boolean("board/animations"), std::nullopt) << "neither true nor false";
+    EXPECT_EQ(file.value("voice/no equals sign"), std::nullopt);
+    EXPECT_EQ(file.value("language"), std::nullopt) << "keys belong to their section";
 }
 
 } // namespace
