@@ -6,19 +6,38 @@
 #include "game/random.h"
 #include "manager/managerwindow.h"
 #include "manager/picturetablemodel.h"
+#include "manager/worddialog.h"
+#include "game/picturebank.h"
 #include "support/fixtures.h"
 #include "toolkit/application.h"
 
+#include <QFile>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kPictures = 1000;
+
+// A different word for each number: its digits in base 26, as letters.
+QString letters(int number)
+{
+    QString word;
+    do {
+        word.prepend(QChar(u'a' + number % 26));
+        number /= 26;
+    } while (number > 0);
+    return word;
+}
 
 const testing_support::ProgramFolder& thousandPictures()
 {
@@ -110,8 +129,99 @@ void BM_GameFirstPaint(benchmark::State& state)
     state.SetLabel("1,000 pictures");
 }
 
+// The peak resident memory of the whole process so far, in MiB.
+double peakMemoryMiB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The longest time the window's thread did not answer, sampled by a timer every 10 ms.
+class StallWatch : public QObject {
+public:
+    StallWatch()
+    {
+        clock_.start();
+        timer_.callOnTimeout([this] { longest_ = std::max(longest_, clock_.restart()); });
+        timer_.start(10);
+    }
+    qint64 longestMilliseconds() const { return longest_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+    qint64 longest_ = 0;
+};
+
+// Twenty 12-megapixel photos dropped at once: each is read when its dialog's turn
+// comes, and the dialog is cancelled. Run alone to read its peak memory
+// (--benchmark_filter=BM_ManagerPasteTwentyPhotos).
+void BM_ManagerPasteTwentyPhotos(benchmark::State& state)
+{
+    const testing_support::ProgramFolder folder;
+    QTemporaryDir photos;
+    const std::string photo = testing_support::makeJpeg(4000, 3000);
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.append(photos.path() + QStringLiteral("/IMG_%1.jpg").arg(i));
+        testing_support::writeFile(paths.last(), photo);
+    }
+    for (auto _ : state) {
+        manager::ManagerWindow window({folder.path(), true, {}, {}, [](const QString&) { return true; }});
+        window.show();
+        const StallWatch stalls;
+        window.addFiles(paths);
+        for (int shown = 0; shown < 20; ++shown) {
+            while (!window.wordDialog())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            window.wordDialog()->reject();
+            QCoreApplication::processEvents();
+        }
+        state.counters["longest_stall_ms"] = static_cast<double>(stalls.longestMilliseconds());
+    }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    state.SetLabel("20 photos of 4000 x 3000");
+}
+
+// A folder of 100,000 small pictures (the argument), checked whole while the window
+// answers. Run alone to read its peak memory
+// (--benchmark_filter=BM_ManagerHundredThousandPictures).
+void BM_ManagerHundredThousandPictures(benchmark::State& state)
+{
+    const testing_support::ProgramFolder folder;
+    testing_support::writeFile(folder.path() + QStringLiteral("picture.jpg"),
+                               testing_support::makeJpeg(200, 150));
+    const QByteArray original = QFile::encodeName(folder.path() + QStringLiteral("picture.jpg"));
+    const QString pictures = game::pictureFolderOf(folder.path());
+    for (int i = 0; i < state.range(0); ++i)
+        ::link(original.constData(),
+               QFile::encodeName(pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i))));
+    for (auto _ : state) {
+        manager::ManagerWindow window({folder.path(), true, {}, {}, [](const QString&) { return true; }});
+        window.show();
+        const StallWatch stalls;
+        while (window.model().checking())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // Through the whole table, as a teacher scrolling it would.
+        for (int row = 0; row < window.model().rowCount(); row += 500) {
+            window.view().scrollTo(window.model().index(row, 0));
+            QCoreApplication::processEvents();
+        }
+        state.counters["longest_stall_ms"] = static_cast<double>(stalls.longestMilliseconds());
+    }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    state.SetLabel("pictures of 200 x 150");
+}
+
 } // namespace
 
+BENCHMARK(BM_ManagerPasteTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ManagerHundredThousandPictures)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ManagerCheckPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ManagerFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GameFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -132,7 +132,9 @@ ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnComm
 
 bool canWritePictures(const QString& programFolder)
 {
-    return ::access(tk::encodeFilePath(game::pictureFolderOf(programFolder)).constData(), W_OK) == 0;
+    // A folder without pictures yet gets its picture folder with the first picture.
+    const QString pictures = game::pictureFolderOf(programFolder);
+    return ::access(tk::encodeFilePath(isFolder(pictures) ? pictures : programFolder).constData(), W_OK) == 0;
 }
 
 QString personalContentFolder()

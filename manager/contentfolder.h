@@ -24,7 +24,8 @@ ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnComm
                                   const QString& personalFolder,
                                   const std::function<bool(const QString&)>& canWrite);
 
-// Whether files can be made in the picture folder of `programFolder`.
+// Whether files can be made in the picture folder of `programFolder` (or, where it is
+// not there yet, the picture folder can be made).
 bool canWritePictures(const QString& programFolder);
 
 // The personal copy's folder, "tessellino" in the user's data folder (userDataHome),

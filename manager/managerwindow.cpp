@@ -160,6 +160,9 @@ void ManagerWindow::manage(const ManagedFolder& folder)
     if (folder.personalCopy)
         banner_->setText(
             tr("These are your own pictures, in %1. The game in the menu uses them.").arg(pictureFolder));
+    else if (!folder.writable && folders_.namedOnCommandLine)
+        banner_->setText(
+            tr("The pictures in %1 cannot be changed: you may not write in this folder.").arg(pictureFolder));
     else if (!folder.writable)
         banner_->setText(tr("The pictures in %1 cannot be changed. Make your own copy of them to add, rename "
                             "and remove pictures; the game in the menu will then use your copy.")

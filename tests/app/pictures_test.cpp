@@ -5,6 +5,7 @@
 
 #include "app/programfolderoption.h"
 #include "game/game.h"
+#include "toolkit/filepath.h"
 #include "game/picturebank.h"
 #include "game/rules.h"
 #include "manager/managerwindow.h"
@@ -13,6 +14,8 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+
+#include <sys/stat.h>
 #include <QPushButton>
 
 namespace {
@@ -65,6 +68,37 @@ TEST(ProgramFolderOption, NamesTheFolderTheGameReads)
     EXPECT_TRUE(missing.folder.isEmpty());
     EXPECT_EQ(missing.error, QStringLiteral("There is no folder %1/gone.").arg(copy.path()));
     EXPECT_FALSE(app::chooseProgramFolder({}, std::nullopt).error.isEmpty());
+
+    // A folder whose name is not UTF-8 is found by its bytes, from the argument's bytes.
+    const QByteArray latin1 = QFile::encodeName(copy.path()) + "/caff\xE8";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    const char* const argv[] = {"tessellino", "--pictures", "--folder", latin1.constData()};
+    const std::optional<QString> value = app::optionValueFromBytes(4, argv, "--folder");
+    ASSERT_TRUE(value.has_value());
+    const app::ProgramFolderChoice choice = app::chooseProgramFolder({}, value);
+    EXPECT_EQ(tk::encodeFilePath(choice.folder), latin1 + "/");
+}
+
+TEST(ProgramFolderOption, IsTakenFromTheArgumentsBytes)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<QString> value;
+    } cases[] = {
+        {{"tessellino"}, std::nullopt},
+        {{"tessellino", "--folder", "/a"}, QStringLiteral("/a")},
+        {{"tessellino", "--folder=/b c"}, QStringLiteral("/b c")},
+        {{"tessellino", "--folder", "/a", "--folder=/b"}, QStringLiteral("/b")},
+        {{"tessellino", "--", "--folder", "/a"}, std::nullopt},
+        {{"tessellino", "--folderx", "/a"}, std::nullopt},
+        {{"tessellino", "--folder"}, std::nullopt},
+        {{"tessellino", "--folder", "/caff\xE8"}, tk::decodeFilePath("/caff\xE8")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            app::optionValueFromBytes(static_cast<int>(c.arguments.size()), c.arguments.data(), "--folder"),
+            c.value)
+            << c.arguments.size();
 }
 
 } // namespace

@@ -202,6 +202,33 @@ TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
     EXPECT_EQ(window.model().rowCount(), 1);
 }
 
+TEST_F(ManagerWindowTest, AFolderNamedOnTheCommandLineIsManagedAsItIs)
+{
+    // An empty folder takes pictures: the first one makes its picture folder.
+    QTemporaryDir empty;
+    ManagerWindow added({empty.path() + QStringLiteral("/"), true,
+                         home.path() + QStringLiteral("/tessellino/"),
+                         QStringLiteral("/usr/lib/tessellino/tessellino")});
+    EXPECT_TRUE(added.managed().writable);
+    EXPECT_FALSE(added.personalCopyButton()->isVisibleTo(&added));
+    added.addPicture(QImage(QSize(40, 30), QImage::Format_RGB32), QStringLiteral("ca-sa"));
+    ASSERT_NE(added.wordDialog(), nullptr);
+    added.wordDialog()->accept();
+    EXPECT_TRUE(QFile::exists(empty.path() + QStringLiteral("/immagini/ca[1]sa[2].jpg")));
+
+    // One that cannot be written says so, and offers no copy: the teacher chose it.
+    ManagerWindow readOnly({folder.path(), true, home.path() + QStringLiteral("/tessellino/"),
+                            QStringLiteral("/usr/lib/tessellino/tessellino"),
+                            [](const QString&) { return false; }});
+    EXPECT_FALSE(readOnly.managed().writable);
+    EXPECT_FALSE(readOnly.personalCopyButton()->isVisibleTo(&readOnly));
+    const QLabel* banner = readOnly.findChild<QLabel*>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(),
+              QStringLiteral("The pictures in %1 cannot be changed: you may not write in this folder.")
+                  .arg(QDir::cleanPath(pictures())));
+}
+
 TEST_F(ManagerWindowTest, SpeaksTheLanguageOfTheSystem)
 {
     folder.addPicture("ca[1]sa[2].jpg");

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's menu entry for a copy folder of any bytes: refused, or an entry whose
+// Exec line reads back as exactly the game on that folder, with no line added.
+#include "manager/contentfolder.h"
+#include "manager/desktopentry.h"
+#include "toolkit/filepath.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const QString folder = tk::decodeFilePath(bytes);
+    const QString game = QStringLiteral("/usr/lib/tessellino/tessellino");
+    QString error;
+    const std::optional<QString> text = manager::desktopEntryText(game, folder, &error);
+    if (!text) {
+        if (error.isEmpty())
+            __builtin_trap();
+        return 0;
+    }
+    const QByteArray entry = text->toUtf8();
+    const std::optional<QString> exec = manager::desktopEntryValue(entry, QStringLiteral("Exec"));
+    if (!exec)
+        __builtin_trap();
+    const std::optional<QStringList> command = manager::execArguments(*exec);
+    if (!command || *command != QStringList{game, QStringLiteral("--folder"), folder})
+        __builtin_trap();
+    if (entry.count('\n') != 10)
+        __builtin_trap();
+    return 0;
+}
