@@ -3,12 +3,14 @@
 #include "game/random.h"
 #include "tessellinoconfig.h"
 #include "programfolderoption.h"
+#include "boardsettings.h"
 #include "tprincipale.h"
 
 #include "speech/soundspeaker.h"
 #include "speech/voicesettings.h"
 #include "toolkit/application.h"
 #include "toolkit/filepath.h"
+#include "toolkit/settingsfile.h"
 
 #include "manager/contentfolder.h"
 #include "manager/managerwindow.h"
@@ -69,8 +71,11 @@ int main(int argc, char* argv[])
     game::ClockSeededRandom random;
     app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 
-    const speech::VoiceSettings voice =
-        speech::readVoiceSettings(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
+    // The teacher's settings, read once.
+    const tk::SettingsFile settings =
+        tk::SettingsFile::load(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
+    principale.setBoardSettings(app::boardSettingsOf(settings));
+    const speech::VoiceSettings voice = speech::voiceSettingsOf(settings);
     std::unique_ptr<speech::SoundSpeaker> speaker;
     if (speech::voiceWanted(options.isSet(mute), voice)) {
         speaker = std::make_unique<speech::SoundSpeaker>(voice);

@@ -21,7 +21,16 @@ constexpr auto kTitle = TESSELLINO_TITLE;
 const std::vector<std::string> kTranslatedPaths = {
     "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
     "Principale.Panel35.Caption", "Principale.Caption",         "Principale.EmptyText",
+    "Principale.PraiseText",
 };
+
+// A row solved: light gold, distinct from the board's green and from the highlight.
+const QColor kSolvedColor(0xff, 0xe8, 0xa3);
+
+bool isActivation(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QFont boardFont(int pixels, bool bold)
 {
@@ -45,9 +54,19 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder, ga
     resize(747, 502);
     move(40, 17);
     createControls();
+    hand_ = new tk::Hand(*this);
+    celebration_ = new Celebration(this);
     connectHandlers();
+    connectHand();
     FormCreate();
     describeBoard();
+}
+
+void TPrincipale::setBoardSettings(const BoardSettings& settings)
+{
+    settings_ = settings;
+    hand_->setAnimated(settings.animations);
+    game_->setDifferentWords(settings.differentWords);
 }
 
 tk::Component& TPrincipale::createControl(const ControlSpec& entry)
@@ -199,7 +218,7 @@ void TPrincipale::connectHandlers()
 
     for (int k = 1; k <= game::kWords; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        panel(k).setDragAutomatic(true);
+        panel(k).setDragAutomatic(true, hand_);
         panel(k).onMouseDown = [this, k] { Panel1MouseDown(k); };
         tk::Panel& row = panel(10 + k);
         row.onDragOver = [this, handler = dragOver[i]](QObject* source) { return (this->*handler)(source); };
@@ -229,6 +248,156 @@ void TPrincipale::connectHandlers()
 void TPrincipale::resizeEvent(QResizeEvent*)
 {
     FormResize();
+    if (celebration_)
+        celebration_->setGeometry(rect());
+}
+
+void TPrincipale::connectHand()
+{
+    for (int k = 1; k <= game::kWords; ++k) {
+        tk::Panel& tile = panel(k);
+        tk::Panel& row = panel(10 + k);
+        // Keys and switches reach tiles, rows and buttons; a mouse click moves no focus.
+        tile.setFocusPolicy(Qt::TabFocus);
+        row.setFocusPolicy(Qt::TabFocus);
+        row.setDoneColor(kSolvedColor);
+        tile.onKeyPress = [this, k](int key) { return tileKey(k, key); };
+        row.onKeyPress = [this, k](int key) { return rowKey(k, key); };
+        // A row reached by the keys shows its picture and hint, as the pointer over it.
+        row.onFocusIn = [this, k] {
+            panel(10 + k).onMouseMove();
+            hand_->hover(&panel(10 + k));
+        };
+        // A tile in the hand by a tap goes to the row tapped next.
+        row.onClick = [this, k] {
+            if (hand_->held() && !hand_->dragging())
+                hand_->dropOn(panel(10 + k));
+        };
+    }
+    for (tk::Panel* button : {&panel(35), &control<tk::Panel>("Esci")}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->onKeyPress = [button](int key) {
+            if (!isActivation(key))
+                return false;
+            button->onClick();
+            return true;
+        };
+    }
+    QWidget* order[] = {&panel(1),  &panel(2),  &panel(3),  &panel(4),  &panel(5),  &panel(6),  &panel(7),
+                        &panel(8),  &panel(9),  &panel(10), &panel(11), &panel(12), &panel(13), &panel(14),
+                        &panel(15), &panel(16), &panel(17), &panel(18), &panel(19), &panel(20), &panel(35),
+                        &control<tk::CheckBox>("MaiuscoloMinuscolo"), &control<tk::Shape>("RichiamaLingua1"),
+                        &control<tk::Shape>("RichiamaLingua2"), &control<tk::Shape>("RichiamaLingua3"),
+                        &control<tk::Panel>("Esci")};
+    for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
+        control<tk::Shape>(stripe).setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // A press anywhere but on a tile or an open row puts a tile in the hand back.
+    qApp->installEventFilter(this);
+}
+
+bool TPrincipale::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && hand_ && hand_->held() && !hand_->dragging()) {
+        auto* pressed = qobject_cast<tk::Panel*>(watched);
+        const bool usable = pressed && pressed->window() == this && pressed->isEnabled();
+        const bool tile = usable && pressed->isDragAutomatic();
+        const bool openRow = usable && pressed->onDragOver;
+        if (watched->isWidgetType() && !tile && !openRow)
+            hand_->putDown();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The focus to the first enabled panel of the family of `first` (1, tiles; 11, rows)
+// from member `from` on, in steps of `step` (0: `from` itself first, then onwards).
+void TPrincipale::focusInFamily(int first, int from, int step)
+{
+    const int direction = step < 0 ? -1 : 1;
+    for (int n = step == 0 ? 0 : 1; n < game::kWords + (step == 0 ? 0 : 1); ++n) {
+        const int k = ((from - 1 + direction * n) % game::kWords + game::kWords) % game::kWords;
+        if (tk::Panel& member = panel(first + k); member.isEnabled()) {
+            member.setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TPrincipale::tileKey(int tile, int key)
+{
+    if (isActivation(key)) {
+        if (hand_->held() == &panel(tile)) {
+            hand_->putDown();
+            return true;
+        }
+        hand_->pickUp(panel(tile));
+        focusInFamily(11, tile, 0);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        focusInFamily(1, tile, -1);
+        return true;
+    case Qt::Key_Down:
+        focusInFamily(1, tile, 1);
+        return true;
+    case Qt::Key_Right:
+        focusInFamily(11, tile, 0);
+        return true;
+    case Qt::Key_Escape:
+        hand_->putDown();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPrincipale::rowKey(int row, int key)
+{
+    tk::Panel* held = hand_->held();
+    if (isActivation(key)) {
+        if (!held)
+            return false;
+        const int tile = static_cast<int>(std::find(board().tiles.begin(), board().tiles.end(), held) -
+                                          board().tiles.begin()) + 1;
+        hand_->dropOn(panel(10 + row));
+        // A tile turned away gets the focus back; after a word found, the next tile.
+        if (!panel(tile).caption().empty())
+            panel(tile).setFocus(Qt::TabFocusReason);
+        else if (panel(35).isVisible())
+            panel(35).setFocus(Qt::TabFocusReason);
+        else
+            focusInFamily(1, tile, 1);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        focusInFamily(11, row, -1);
+        return true;
+    case Qt::Key_Down:
+        focusInFamily(11, row, 1);
+        return true;
+    case Qt::Key_Left:
+        focusInFamily(1, row, 0);
+        return true;
+    case Qt::Key_Escape:
+        if (held) {
+            hand_->putDown();
+            held->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPrincipale::celebrate()
+{
+    if (speaker_ && !praiseText_.isEmpty())
+        speaker_->sayNext({{speech::toEngineText(tk::toWindows1252(praiseText_))}, {}});
+    if (settings_.animations)
+        celebration_->start();
 }
 
 void TPrincipale::FormCreate()
@@ -239,6 +408,8 @@ void TPrincipale::FormCreate()
     game_->onWordFound = [this](const std::string& pictureName) {
         if (speaker_)
             speaker_->say(speech::wordFound(programFolder_, pictureName));
+        if (game_->foundCount() == game::kWords)
+            celebrate();
     };
 }
 

@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "lang/language.h"
+#include "boardsettings.h"
+#include "celebration.h"
 #include "layouttable.h"
 #include "speech/utterance.h"
 
@@ -13,6 +15,7 @@
 #include "toolkit/combobox.h"
 #include "toolkit/component.h"
 #include "toolkit/dropdown.h"
+#include "toolkit/hand.h"
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/picturebox.h"
@@ -33,6 +36,8 @@ class TPrincipale : public QWidget, public tk::Component {
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     // What assistive technology hears for a tile, a row or the hint with no text.
     Q_PROPERTY(QString EmptyText READ emptyText WRITE setEmptyText)
+    // The word of praise said when the tenth word is found.
+    Q_PROPERTY(QString PraiseText READ praiseText WRITE setPraiseText)
 public:
     // `programFolder` is the folder of the executable, ending in "/"; `makerUrl`, when
     // not empty, follows the title in the caption.
@@ -54,6 +59,14 @@ public:
     const game::Game& game() const { return *game_; }
     QString emptyText() const { return emptyText_; }
     void setEmptyText(const QString& text);
+    QString praiseText() const { return praiseText_; }
+    void setPraiseText(const QString& text) { praiseText_ = text; }
+
+    // The teacher's settings of the board (read once at start by the program).
+    void setBoardSettings(const BoardSettings& settings);
+    // What the hand holds and shows, and the celebration of a finished game.
+    tk::Hand& hand() const { return *hand_; }
+    Celebration& celebration() const { return *celebration_; }
 
     // Where spoken words go; none: the board is silent.
     void setSpeaker(speech::Speaker* speaker) { speaker_ = speaker; }
@@ -106,6 +119,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -115,6 +129,13 @@ private:
     // Gives every visible control the name assistive technology reads: its caption,
     // or the empty text; the count with its two captions.
     void describeBoard();
+    // Play without dragging: keys on the tiles and rows, taps on the rows.
+    void connectHand();
+    bool tileKey(int tile, int key);
+    bool rowKey(int row, int key);
+    void focusInFamily(int first, int from, int step);
+    // The tenth word found: the board celebrates and says its praise.
+    void celebrate();
 
     QString programFolder_;
     game::RandomSource& random_;
@@ -123,6 +144,10 @@ private:
     tk::ResizerPanel* board_ = nullptr;
     speech::Speaker* speaker_ = nullptr;
     QString emptyText_ = QStringLiteral("vuoto");
+    QString praiseText_ = QStringLiteral("Bravo!");
+    tk::Hand* hand_ = nullptr;
+    Celebration* celebration_ = nullptr;
+    BoardSettings settings_;
 };
 
 } // namespace app

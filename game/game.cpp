@@ -45,8 +45,13 @@ void Game::deal()
     const std::vector<std::string>& pictures = board_.pictureList->lines();
     const int count = static_cast<int>(pictures.size());
     random_.reseed();
-    for (std::string& slot : wordSlots_)
-        slot = count > 0 ? pictures[static_cast<std::size_t>(random_.below(count))] : std::string();
+    if (count > 0) {
+        const std::array<int, kWords> drawn = drawPictures(count, random_, differentWords_);
+        for (std::size_t k = 0; k < kWords; ++k)
+            wordSlots_[k] = pictures[static_cast<std::size_t>(drawn[k])];
+    } else {
+        wordSlots_.fill({});
+    }
 
     board_.hint->setCaption(Hint(wordSlots_[0]));
     for (std::size_t k = 0; k < kWords; ++k)

@@ -49,6 +49,10 @@ public:
     void switchLetterCase();
 
     const std::array<std::string, kWords>& wordSlots() const { return wordSlots_; }
+    int foundCount() const { return foundCount_; }
+    // Ten different pictures a deal where the folder has them (default: as designed,
+    // each slot drawn on its own).
+    void setDifferentWords(bool on) { differentWords_ = on; }
 
     // Told the PictureName of every word found, after its row shows it.
     std::function<void(const std::string& pictureName)> onWordFound;
@@ -65,6 +69,7 @@ private:
     const tk::Collation& collation_;
     std::array<std::string, kWords> wordSlots_;
     int foundCount_ = 0;
+    bool differentWords_ = false;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 #include "toolkit/collation.h"
 
+#include "random.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,6 +23,12 @@ inline constexpr std::array<std::array<int, kWords>, kLayouts> TileLayouts = {{
     {8, 5, 9, 6, 10, 7, 1, 2, 4, 3},
     {6, 7, 5, 2, 4, 3, 9, 10, 8, 1},
 }};
+
+// The pictures of a deal: for each of the ten slots an index below `pictureCount`,
+// each drawn on its own, so a word can come twice. With `differentWords` and at least
+// ten pictures, ten different ones (each slot draws among the pictures not yet dealt,
+// one draw a slot); with fewer pictures the draws are the same as without it.
+std::array<int, kWords> drawPictures(int pictureCount, RandomSource& random, bool differentWords);
 
 // The text in capitals (a..z only) or in small letters (A..Z only).
 std::string ApplyLetterCase(std::string_view text, bool capitals);

@@ -328,6 +328,8 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QDialog::accepted, this, [this, picture] {
         const WordName name = dialog_->wordName();
+        // The first picture of a new content folder makes its picture folder.
+        QDir().mkdir(game::pictureFolderOf(managed_.folder));
         if (report(manager::addPicture(picture, game::pictureFolderOf(managed_.folder), name.fileName),
                    tr("Added %1.").arg(name.fileName))) {
             model_->reload();

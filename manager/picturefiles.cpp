@@ -175,8 +175,6 @@ QByteArray encodeGameJpeg(const QImage& picture)
 
 Change addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName)
 {
-    // The first picture of a new content folder makes its picture folder.
-    ::mkdir(tk::encodeFilePath(pictureFolder).constData(), 0777);
     return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
 }
 

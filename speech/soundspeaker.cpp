@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundspeaker.h"
 
+#include <utility>
+
 #include "synthesizer.h"
 
 #include <QAudioOutput>
@@ -67,6 +69,16 @@ SoundSpeaker::SoundSpeaker(const VoiceSettings& settings, QObject* parent) : QOb
     thread_.setObjectName(QStringLiteral("speech"));
     thread_.start();
     QMetaObject::invokeMethod(worker_, &SynthesisWorker::prepare, Qt::QueuedConnection);
+    // What waits for the end of the sound follows it; nothing waits on a failure.
+    connect(this, &SoundSpeaker::playbackFinished, this, [this] {
+        speaking_ = false;
+        if (std::optional<Utterance> next = std::exchange(next_, std::nullopt))
+            say(*next);
+    });
+    connect(this, &SoundSpeaker::silenced, this, [this] {
+        speaking_ = false;
+        next_.reset();
+    });
 }
 
 SoundSpeaker::~SoundSpeaker()
@@ -96,12 +108,23 @@ void SoundSpeaker::stopPlaying()
         player_->stop();
 }
 
+void SoundSpeaker::sayNext(const Utterance& utterance)
+{
+    if (speaking_)
+        next_ = utterance;
+    else
+        say(utterance);
+}
+
 void SoundSpeaker::say(const Utterance& utterance)
 {
     const quint64 generation = ++generation_;
+    next_.reset();
+    speaking_ = false;
     stopPlaying();
     if (utterance.empty())
         return;
+    speaking_ = true;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         warnOnce(QStringLiteral("there is no sound device"));
         return;
@@ -137,8 +160,12 @@ void SoundSpeaker::say(const Utterance& utterance)
 
 void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampleRate)
 {
-    if (generation != generation_ || samples.isEmpty())
+    if (generation != generation_)
         return;
+    if (samples.isEmpty()) {
+        emit playbackFinished();
+        return;
+    }
     if (!sink_ || sinkRate_ != sampleRate) {
         delete sink_;
         QAudioFormat format;

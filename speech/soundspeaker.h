@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 #include <memory>
 
 class QAudioOutput;
@@ -31,6 +32,7 @@ public:
     ~SoundSpeaker() override;
 
     void say(const Utterance& utterance) override;
+    void sayNext(const Utterance& utterance) override;
 
     // The pause between the syllables of a tile.
     static constexpr int kPauseMilliseconds = 350;
@@ -57,6 +59,9 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* playerOutput_ = nullptr;
     QSet<QString> warned_;
+    // From a say() until its sound has ended or failed.
+    bool speaking_ = false;
+    std::optional<Utterance> next_;
 };
 
 } // namespace speech

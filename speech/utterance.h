@@ -23,6 +23,9 @@ class Speaker {
 public:
     virtual ~Speaker() = default;
     virtual void say(const Utterance& utterance) = 0;
+    // Says `utterance` when what is being said has ended, unless a new utterance
+    // comes first.
+    virtual void sayNext(const Utterance& utterance) { say(utterance); }
 };
 
 } // namespace speech

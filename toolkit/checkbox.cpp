@@ -3,6 +3,8 @@
 
 #include "application.h"
 
+#include <QKeyEvent>
+
 namespace tk {
 
 CheckBox::CheckBox(QWidget* parent, Component* owner, std::string name)
@@ -10,6 +12,19 @@ CheckBox::CheckBox(QWidget* parent, Component* owner, std::string name)
 {
     setTristate(false);
     connect(this, &QCheckBox::clicked, this, [this] { runHandler(onClick); });
+}
+
+} // namespace tk
+
+namespace tk {
+
+void CheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
 }
 
 } // namespace tk

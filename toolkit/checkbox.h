@@ -18,6 +18,10 @@ public:
     // The user changed the state (click on box or caption, or the space bar);
     // the new state is already set.
     std::function<void()> onClick;
+
+protected:
+    // Return does what Space does, for keyboards and switches that have one key.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tk

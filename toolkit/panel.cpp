@@ -4,11 +4,17 @@
 #include "accessibility.h"
 #include "application.h"
 #include "dragdrop.h"
+#include "hand.h"
 #include "text.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tk {
 
@@ -56,11 +62,48 @@ void Panel::setTextAlignment(Qt::Alignment alignment)
     update();
 }
 
+const QColor Panel::kHighlightColor(0x1a, 0x47, 0xb8);
+
+void Panel::setLifted(bool on)
+{
+    if (std::exchange(lifted_, on) != on)
+        update();
+}
+
+void Panel::setHighlighted(bool on)
+{
+    if (std::exchange(highlighted_, on) != on)
+        update();
+}
+
+void Panel::setDoneColor(const QColor& color)
+{
+    doneColor_ = color;
+    update();
+}
+
+namespace {
+
+// A five-pointed star of outer radius `radius` around `centre`.
+QPolygonF star(QPointF centre, qreal radius)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 == 0 ? radius : radius * 0.45;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        points << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    return points;
+}
+
+} // namespace
+
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, color_);
+    const bool done = !isEnabled() && doneColor_.isValid();
+    painter.fillRect(area, done ? doneColor_ : color_);
     // Raised bevel: light top and left edge, dark bottom and right edge.
     painter.setPen(QColor(255, 255, 255));
     painter.drawLine(area.topLeft(), area.topRight());
@@ -68,14 +111,69 @@ void Panel::paintEvent(QPaintEvent*)
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
+    QRect textArea = area.adjusted(1, 1, -1, -1);
+    if (done) {
+        // The star at the right end; the text keeps clear of it.
+        const qreal radius = area.height() * 0.32;
+        const QPointF centre(area.right() - radius - area.height() * 0.15, area.center().y() + 0.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1.2));
+        painter.setBrush(QColor(0xf2, 0xb1, 0x1b));
+        painter.drawPolygon(star(centre, radius));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        textArea.setRight(static_cast<int>(centre.x() - radius));
+    }
+    if (highlighted_) {
+        const int width = std::max(3, area.height() / 10);
+        painter.setPen(QPen(kHighlightColor, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(area).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    }
+    if (hasFocus()) {
+        // The keyboard's focus: a black dotted frame inside the bevel, on any colour.
+        painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(3, 3, -4, -4));
+    }
     if (caption_.empty())
         return;
     // A disabled panel (a solved row) keeps its normal look: the text is not greyed.
-    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    if (lifted_)
+        text.setAlphaF(0.3);
+    painter.setPen(text);
     painter.setFont(font());
-    const QRect textArea = area.adjusted(1, 1, -1, -1);
     painter.drawText(textArea, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
                      captionText());
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    bool used = false;
+    if (onKeyPress)
+        runHandler([&] { used = onKeyPress(event->key()); });
+    if (!used)
+        QWidget::keyPressEvent(event);
+}
+
+void Panel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    runHandler(onFocusIn);
+}
+
+void Panel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void Panel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
 }
 
 void Panel::mousePressEvent(QMouseEvent* event)
@@ -83,7 +181,10 @@ void Panel::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     pressed_ = true;
-    if (dragAutomatic_ && isEnabled()) {
+    if (dragAutomatic_ && hand_ && isEnabled()) {
+        dragging_ = true;
+        hand_->press(*this, event->globalPosition().toPoint());
+    } else if (dragAutomatic_ && isEnabled()) {
         dragging_ = true;
         QGuiApplication::setOverrideCursor(
             dragCursor(dropTargetAt(*this, event->globalPosition().toPoint())));
@@ -93,6 +194,10 @@ void Panel::mousePressEvent(QMouseEvent* event)
 
 void Panel::mouseMoveEvent(QMouseEvent* event)
 {
+    if (dragging_ && hand_) {
+        hand_->move(event->globalPosition().toPoint());
+        return;
+    }
     if (dragging_) {
         QGuiApplication::changeOverrideCursor(
             dragCursor(dropTargetAt(*this, event->globalPosition().toPoint())));
@@ -106,6 +211,11 @@ void Panel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const bool wasPressed = std::exchange(pressed_, false);
+    if (dragging_ && hand_) {
+        dragging_ = false;
+        hand_->release(event->globalPosition().toPoint());
+        return;
+    }
     if (dragging_) {
         endDrag();
         Panel* target = dropTargetAt(*this, event->globalPosition().toPoint());
@@ -119,7 +229,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event)
 
 void Panel::endDrag()
 {
-    if (std::exchange(dragging_, false))
+    if (std::exchange(dragging_, false) && !hand_)
         QGuiApplication::restoreOverrideCursor();
 }
 

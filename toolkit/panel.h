@@ -14,6 +14,8 @@ namespace tk {
 // A rectangle filled with its colour, with a raised one-pixel bevel and one line of
 // caption. A panel can be a drag source (picked up at once by the left button) and a
 // drop target (it answers drag-over and takes drops through its handlers).
+class Hand;
+
 class Panel : public QWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ captionText WRITE setCaptionText)
@@ -28,8 +30,27 @@ public:
 
     void setColor(const QColor& color);
     void setTextAlignment(Qt::Alignment alignment);
-    // Pressing the left button on the enabled panel starts a drag at once.
-    void setDragAutomatic(bool on) { dragAutomatic_ = on; }
+    // Pressing the left button on the enabled panel starts a drag at once; with a
+    // hand, the hand shows it (the image, the lifted look, the highlight).
+    void setDragAutomatic(bool on, Hand* hand = nullptr)
+    {
+        dragAutomatic_ = on;
+        hand_ = hand;
+    }
+
+    bool isDragAutomatic() const { return dragAutomatic_; }
+
+    // Looks a hand gives a panel: lifted while it is in the hand (its text dimmed),
+    // highlighted while a held panel would be dropped on it (a thick frame).
+    void setLifted(bool on);
+    bool lifted() const { return lifted_; }
+    void setHighlighted(bool on);
+    bool highlighted() const { return highlighted_; }
+    // While the panel is disabled it is drawn in `color` with a star at its right end;
+    // an invalid colour keeps the normal look.
+    void setDoneColor(const QColor& color);
+
+    static const QColor kHighlightColor;
 
     // What the panel is to assistive technology; its name is its accessibleName.
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
@@ -42,6 +63,10 @@ public:
     // Asked while a drag is over the panel: may `source` be dropped here?
     std::function<bool(QObject* source)> onDragOver;
     std::function<void(QObject* source)> onDragDrop;
+    // A key pressed while the panel has the focus: true when it was used.
+    std::function<bool(int key)> onKeyPress;
+    // The panel took the keyboard's focus.
+    std::function<void()> onFocusIn;
 
 signals:
     void captionChanged();
@@ -51,6 +76,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void endDrag();
@@ -59,6 +88,10 @@ private:
     QColor color_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool dragAutomatic_ = false;
+    Hand* hand_ = nullptr;
+    bool lifted_ = false;
+    bool highlighted_ = false;
+    QColor doneColor_;
     bool dragging_ = false;
     bool pressed_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::StaticText;

@@ -5,6 +5,7 @@
 
 #include "application.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tk {
@@ -28,6 +29,34 @@ void Shape::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), brush_);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // The keyboard's focus, seen on any of the stripes' colours.
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Shape::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        runHandler(onMouseUp);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Shape::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Shape::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Shape::mouseReleaseEvent(QMouseEvent*)

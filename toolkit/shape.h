@@ -16,12 +16,15 @@ public:
 
     void setBrushColor(const QColor& color);
 
-    // Any mouse button released over the shape.
+    // Any mouse button released over the shape; with the focus, Space or Return too.
     std::function<void()> onMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QColor brush_ = Qt::white;

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hand.h"
+
+#include "application.h"
+#include "dragdrop.h"
+#include "panel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace tk {
+
+namespace {
+// About a quarter of a second: long enough to be seen, short enough not to wait for.
+constexpr int kGlideMilliseconds = 250;
+} // namespace
+
+DragImage::DragImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void DragImage::setPixmap(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    resize(pixmap.deviceIndependentSize().toSize());
+    update();
+}
+
+void DragImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+Hand::Hand(QWidget& board)
+    : QObject(&board), board_(board), image_(new DragImage(&board)), glide_(new QVariantAnimation(this))
+{
+    glide_->setDuration(kGlideMilliseconds);
+    glide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(glide_, &QVariantAnimation::valueChanged, image_,
+            [this](const QVariant& value) { image_->move(value.toPoint()); });
+    connect(glide_, &QVariantAnimation::finished, this, &Hand::letGo);
+}
+
+Hand::~Hand()
+{
+    if (state_ == State::Dragging)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void Hand::showImage(QPoint globalPos)
+{
+    image_->move(board_.mapFromGlobal(globalPos - grip_));
+    if (!image_->isVisible()) {
+        image_->show();
+        image_->raise();
+    }
+}
+
+void Hand::setTarget(Panel* target)
+{
+    if (target == target_)
+        return;
+    if (target_)
+        target_->setHighlighted(false);
+    target_ = target;
+    if (!target)
+        return;
+    target->setHighlighted(true);
+    // The row under the tile shows its picture and hint, as a pointer over it would.
+    if (target->onMouseMove)
+        runHandler(target->onMouseMove);
+}
+
+void Hand::press(Panel& source, QPoint globalPos)
+{
+    finishGlide();
+    pressedHeld_ = state_ == State::Holding && source_ == &source;
+    if (state_ == State::Holding && !pressedHeld_)
+        putDown();
+    state_ = State::Dragging;
+    source_ = &source;
+    pressed_ = globalPos;
+    moved_ = false;
+    grip_ = source.mapFromGlobal(globalPos);
+    // The image shows the panel as it was, before it looks lifted.
+    source.setLifted(false);
+    image_->setPixmap(source.grab());
+    source.setLifted(true);
+    showImage(globalPos);
+    Panel* target = dropTargetAt(source, globalPos);
+    QGuiApplication::setOverrideCursor(dragCursor(target));
+    setTarget(target);
+}
+
+void Hand::move(QPoint globalPos)
+{
+    if (state_ != State::Dragging || !source_)
+        return;
+    moved_ = moved_ || (globalPos - pressed_).manhattanLength() >= QApplication::startDragDistance();
+    showImage(globalPos);
+    Panel* target = dropTargetAt(*source_, globalPos);
+    QGuiApplication::changeOverrideCursor(dragCursor(target));
+    setTarget(target);
+}
+
+void Hand::release(QPoint globalPos)
+{
+    if (state_ != State::Dragging || !source_)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    Panel& source = *source_;
+    Panel* target = dropTargetAt(source, globalPos);
+    if (target) {
+        drop(*target);
+        return;
+    }
+    if (!moved_ && source.rect().contains(source.mapFromGlobal(globalPos))) {
+        // A tap: the panel stays in the hand, or, tapped again, goes back.
+        image_->hide();
+        setTarget(nullptr);
+        if (pressedHeld_) {
+            letGo();
+            return;
+        }
+        state_ = State::Holding;
+        return;
+    }
+    setTarget(nullptr);
+    glideBack();
+}
+
+void Hand::pickUp(Panel& source)
+{
+    finishGlide();
+    if (state_ != State::Empty)
+        putDown();
+    state_ = State::Holding;
+    source_ = &source;
+    source.setLifted(true);
+}
+
+void Hand::putDown()
+{
+    if (state_ == State::Dragging)
+        QGuiApplication::restoreOverrideCursor();
+    glide_->stop();
+    letGo();
+}
+
+bool Hand::dropOn(Panel& target)
+{
+    if (state_ != State::Holding || !source_ || !target.isEnabled() || !target.onDragOver)
+        return false;
+    bool accepted = false;
+    runHandler([&] { accepted = target.onDragOver(source_); });
+    if (!accepted)
+        return false;
+    // Without a drag the image starts from the row, so a refused tile is seen going back.
+    image_->setPixmap(source_->grab());
+    grip_ = QPoint(image_->width() / 2, image_->height() / 2);
+    image_->move(target.mapTo(&board_, target.rect().center()) - grip_);
+    return drop(target);
+}
+
+void Hand::hover(Panel* target)
+{
+    if (state_ != State::Holding || !source_ || !target || !target->isEnabled() || !target->onDragOver) {
+        setTarget(nullptr);
+        return;
+    }
+    bool accepted = false;
+    runHandler([&] { accepted = target->onDragOver(source_); });
+    if (!accepted) {
+        setTarget(nullptr);
+        return;
+    }
+    if (target_)
+        target_->setHighlighted(false);
+    target_ = target;
+    target->setHighlighted(true);
+}
+
+bool Hand::drop(Panel& target)
+{
+    Panel& source = *source_;
+    setTarget(nullptr);
+    const std::string before = source.caption();
+    if (target.onDragDrop)
+        runHandler([&] { target.onDragDrop(&source); });
+    // A drop that took the panel's text took the panel; any other was turned away.
+    if (source_ && source_->caption() == before && !before.empty())
+        glideBack();
+    else
+        letGo();
+    return true;
+}
+
+void Hand::glideBack()
+{
+    if (!animated_ || !source_) {
+        letGo();
+        return;
+    }
+    state_ = State::Gliding;
+    if (!image_->isVisible()) {
+        image_->show();
+        image_->raise();
+    }
+    glide_->stop();
+    glide_->setStartValue(image_->pos());
+    glide_->setEndValue(source_->mapTo(&board_, QPoint(0, 0)));
+    glide_->start();
+}
+
+void Hand::finishGlide()
+{
+    if (state_ != State::Gliding)
+        return;
+    glide_->stop();
+    letGo();
+}
+
+void Hand::letGo()
+{
+    image_->hide();
+    setTarget(nullptr);
+    if (source_)
+        source_->setLifted(false);
+    source_ = nullptr;
+    state_ = State::Empty;
+}
+
+} // namespace tk
