@@ -283,11 +283,31 @@ void TPrincipale::connectHand()
             return true;
         };
     }
-    QWidget* order[] = {&panel(1),  &panel(2),  &panel(3),  &panel(4),  &panel(5),  &panel(6),  &panel(7),
-                        &panel(8),  &panel(9),  &panel(10), &panel(11), &panel(12), &panel(13), &panel(14),
-                        &panel(15), &panel(16), &panel(17), &panel(18), &panel(19), &panel(20), &panel(35),
-                        &control<tk::CheckBox>("MaiuscoloMinuscolo"), &control<tk::Shape>("RichiamaLingua1"),
-                        &control<tk::Shape>("RichiamaLingua2"), &control<tk::Shape>("RichiamaLingua3"),
+    QWidget* order[] = {&panel(1),
+                        &panel(2),
+                        &panel(3),
+                        &panel(4),
+                        &panel(5),
+                        &panel(6),
+                        &panel(7),
+                        &panel(8),
+                        &panel(9),
+                        &panel(10),
+                        &panel(11),
+                        &panel(12),
+                        &panel(13),
+                        &panel(14),
+                        &panel(15),
+                        &panel(16),
+                        &panel(17),
+                        &panel(18),
+                        &panel(19),
+                        &panel(20),
+                        &panel(35),
+                        &control<tk::CheckBox>("MaiuscoloMinuscolo"),
+                        &control<tk::Shape>("RichiamaLingua1"),
+                        &control<tk::Shape>("RichiamaLingua2"),
+                        &control<tk::Shape>("RichiamaLingua3"),
                         &control<tk::Panel>("Esci")};
     for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
         control<tk::Shape>(stripe).setFocusPolicy(Qt::TabFocus);
@@ -359,8 +379,12 @@ bool TPrincipale::rowKey(int row, int key)
     if (isActivation(key)) {
         if (!held)
             return false;
-        const int tile = static_cast<int>(std::find(board().tiles.begin(), board().tiles.end(), held) -
-                                          board().tiles.begin()) + 1;
+        const game::Board pieces = board();
+        const int tile = static_cast<int>(std::find(pieces.tiles.begin(), pieces.tiles.end(), held) -
+                                          pieces.tiles.begin()) +
+                         1;
+        if (tile > game::kWords)
+            return false;
         hand_->dropOn(panel(10 + row));
         // A tile turned away gets the focus back; after a word found, the next tile.
         if (!panel(tile).caption().empty())
