@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager, driven as a user would:
 # it opens maximised with its title, GIOCA deals a game whose picture shows, a tile
-# can be dragged onto a row, and ESCI ends the process with status 0.
+# can be dragged onto a row with its image beside the pointer, and ESCI ends the
+# process with status 0.
 #   realwindow.sh EXECUTABLE [OPTION...]   (the options go to the program)
 # TESSELLINO_HOLD=SECONDS holds the pressed tile that long before dragging it;
 # TESSELLINO_SHOT=FILE.png keeps a screenshot of the dealt board.
@@ -49,10 +50,25 @@ frame_colours() {
 wait_for 10 frame_colours || fail "the picture frame shows $colours colours after the deal"
 [ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/dealt.png" "$TESSELLINO_SHOT"
 
-# Drag the first tile onto the first row.
+# Drag the first tile onto the first row, looking at it halfway: the tile's image is
+# beside the pointer, where the tile was taken (the inside of the tile as dealt, moved
+# by the pointer's way).
 xdotool mousemove "$(sx 90)" "$(sy 30)" mousedown 1
 sleep "${TESSELLINO_HOLD:-0}"
-for x in 120 160 200 240 300; do xdotool mousemove "$(sx $x)" "$(sy 30)"; done
+for x in 120 160 200; do xdotool mousemove "$(sx $x)" "$(sy 30)"; done
+inside_w=$(($(sx 177) - $(sx 6) - 8))
+inside_h=$(($(sy 49) - $(sy 11) - 8))
+dx=$(($(sx 200) - $(sx 90)))
+convert "$work/dealt.png" -crop "${inside_w}x${inside_h}+$(($(sx 6) + 4))+$(($(sy 11) + 4))" +repage "$work/tile.png"
+image_follows() {
+  import -window root "$work/halfway.png"
+  convert "$work/halfway.png" -crop "${inside_w}x${inside_h}+$(($(sx 6) + 4 + dx))+$(($(sy 11) + 4))" +repage \
+    "$work/image.png"
+  [ "$(compare -metric AE "$work/tile.png" "$work/image.png" null: 2>&1)" = 0 ]
+}
+wait_for 5 image_follows || fail "halfway, no image of the tile beside the pointer"
+[ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/halfway.png" "${TESSELLINO_SHOT%.png}-halfway.png"
+for x in 240 300; do xdotool mousemove "$(sx $x)" "$(sy 30)"; done
 xdotool mouseup 1
 kill -0 "$app" 2>/dev/null || fail "the program ended during the drag"
 

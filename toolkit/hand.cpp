@@ -28,13 +28,17 @@ DragImage::DragImage(QWidget* parent) : QWidget(parent)
 void DragImage::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
-    resize(pixmap.deviceIndependentSize().toSize());
+    resize(pixmap.deviceIndependentSize().toSize() + QSize(kShadow, kShadow));
     update();
 }
 
 void DragImage::paintEvent(QPaintEvent*)
 {
+    // A soft shadow below and to the right: the tile is off the board, in the hand.
     QPainter painter(this);
+    const QRect tile(QPoint(0, 0), pixmap_.deviceIndependentSize().toSize());
+    for (int step = kShadow; step > 0; --step)
+        painter.fillRect(tile.translated(step, step), QColor(0, 0, 0, 14 * (kShadow - step + 1)));
     painter.drawPixmap(0, 0, pixmap_);
 }
 

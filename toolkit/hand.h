@@ -25,6 +25,8 @@ class DragImage : public QWidget {
 public:
     explicit DragImage(QWidget* parent);
     void setPixmap(const QPixmap& pixmap);
+    // The width of the shadow beside the panel's picture.
+    static constexpr int kShadow = 5;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +60,10 @@ public:
     void putDown();
     bool dropOn(Panel& target);
     // The panel held, or none (also during a drag).
-    Panel* held() const { return state_ == State::Holding || state_ == State::Dragging ? source_.data() : nullptr; }
+    Panel* held() const
+    {
+        return state_ == State::Holding || state_ == State::Dragging ? source_.data() : nullptr;
+    }
     // The target a held panel is offered to by keys: highlighted when it would take it.
     void hover(Panel* target);
 

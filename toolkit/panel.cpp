@@ -130,10 +130,16 @@ void Panel::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(area).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     }
     if (hasFocus()) {
-        // The keyboard's focus: a black dotted frame inside the bevel, on any colour.
-        painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+        // The keyboard's focus, seen on any colour: a thick black frame lined in white.
+        const int width = std::max(3, area.height() / 12);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(3, 3, -4, -4));
+        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const QRectF outer =
+            QRectF(area).adjusted(2 + width / 2.0, 2 + width / 2.0, -2 - width / 2.0, -2 - width / 2.0);
+        painter.drawRect(outer);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(
+            outer.adjusted(width / 2.0 + 0.5, width / 2.0 + 0.5, -width / 2.0 - 0.5, -width / 2.0 - 0.5));
     }
     if (caption_.empty())
         return;
