@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
-#include <map>
+#include <QHash>
 #include <algorithm>
 
 namespace manager {
@@ -116,11 +116,11 @@ void PictureTableModel::takeReports()
 // Only the whole folder tells which files give the same solved word.
 void PictureTableModel::compareWords()
 {
-    std::map<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
+    QHash<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
     for (std::size_t row = 0; row < entries_.size(); ++row)
         if (entries_[row].report)
             byWord[entries_[row].report->texts.word].push_back(row);
-    for (const auto& [word, rows] : byWord) {
+    for (const std::vector<std::size_t>& rows : std::as_const(byWord)) {
         if (rows.size() < 2)
             continue;
         for (std::size_t row : rows) {
@@ -173,9 +173,10 @@ void PictureTableModel::makeThumbnail(const Entry& entry) const
         thumbnails_.insert(fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
         emit const_cast<PictureTableModel*>(this)->dataChanged(index(row, Thumbnail), index(row, Thumbnail));
     });
-    watcher->setFuture(QtConcurrent::run(const_cast<QThreadPool*>(&pool_), [path = pathOf(rowOfFile(fileName))] {
-        return checkPictureFile(path, kThumbnailSide).thumbnail;
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(const_cast<QThreadPool*>(&pool_), [path = pathOf(rowOfFile(fileName))] {
+            return checkPictureFile(path, kThumbnailSide).thumbnail;
+        }));
 }
 
 void PictureTableModel::waitForChecks()
@@ -358,14 +359,30 @@ void PictureTableModel::sortEntries()
         return e.report ? qint64{e.report->check.size.width()} * e.report->check.size.height() : -1;
     };
     const bool byNumber = column == Thumbnail || column == Size || column == Problems;
-    const auto less = [&](const Entry& a, const Entry& b) {
-        return byNumber ? number(a) < number(b) : QString::compare(text(a), text(b), Qt::CaseInsensitive) < 0;
+    // Each entry's key once, then the small keys sorted and the entries moved once: a
+    // hundred thousand rows sort in a few tens of milliseconds on the window's thread.
+    struct Key {
+        QString text; // case-folded, as a case-insensitive comparison sees it
+        qint64 number = 0;
+        std::size_t row = 0;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries_.size());
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        keys.push_back(byNumber ? Key{{}, number(entries_[row]), row}
+                                : Key{text(entries_[row]).toCaseFolded(), 0, row});
+    const auto less = [byNumber](const Key& a, const Key& b) {
+        return byNumber ? a.number < b.number : a.text < b.text;
     };
     if (sortOrder_ == Qt::AscendingOrder)
-        std::stable_sort(entries_.begin(), entries_.end(), less);
+        std::stable_sort(keys.begin(), keys.end(), less);
     else
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [&](const Entry& a, const Entry& b) { return less(b, a); });
+        std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) { return less(b, a); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries_.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(entries_[key.row]));
+    entries_ = std::move(sorted);
 }
 
 void PictureTableModel::sort(int column, Qt::SortOrder order)

@@ -147,8 +147,9 @@ TEST_F(BoardTest, ADraggedTileFollowsThePointerAndOnlyTheRowThatTakesItLightsUp)
             const QImage lit = panel(row).grab().toImage();
             EXPECT_EQ(QColor(lit.pixel(lit.width() - 2, lit.height() / 2)), tk::Panel::kHighlightColor);
         }
-        if (!c.hint.empty())
+        if (!c.hint.empty()) {
             EXPECT_EQ(panel(31).caption(), c.hint);
+        }
         release(c.point);
         window().hand().finishGlide();
         EXPECT_FALSE(tile.lifted());
