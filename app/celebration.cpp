@@ -17,8 +17,9 @@ namespace {
 constexpr int kPieces = 90;
 constexpr int kFrameMilliseconds = 33;
 
-const std::array<QColor, 6> kColours = {QColor(0xe5, 0x39, 0x35), QColor(0xfb, 0xc0, 0x2d), QColor(0x43, 0xa0, 0x47),
-                                        QColor(0x1e, 0x88, 0xe5), QColor(0x8e, 0x24, 0xaa), QColor(0xff, 0x70, 0x43)};
+const std::array<QColor, 6> kColours = {QColor(0xe5, 0x39, 0x35), QColor(0xfb, 0xc0, 0x2d),
+                                        QColor(0x43, 0xa0, 0x47), QColor(0x1e, 0x88, 0xe5),
+                                        QColor(0x8e, 0x24, 0xaa), QColor(0xff, 0x70, 0x43)};
 
 QPainterPath starPath(qreal radius)
 {
@@ -45,9 +46,9 @@ Celebration::Celebration(QWidget* parent) : QWidget(parent)
     std::mt19937 random(2026);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int i = 0; i < kPieces; ++i)
-        pieces_.push_back({unit(random), unit(random) * 0.45, 0.45 + unit(random) * 0.5, 0.02 + unit(random) * 0.05,
-                           0.5 + unit(random) * 1.5, static_cast<int>(unit(random) * kColours.size()) % 6,
-                           i % 3 == 0});
+        pieces_.push_back({unit(random), unit(random) * 0.45, 0.45 + unit(random) * 0.5,
+                           0.02 + unit(random) * 0.05, 0.5 + unit(random) * 1.5,
+                           static_cast<int>(unit(random) * kColours.size()) % 6, i % 3 == 0});
     timer_.setInterval(kFrameMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (clock_.elapsed() >= kMilliseconds)

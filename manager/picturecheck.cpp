@@ -27,7 +27,8 @@ bool isLargePicture(const std::string& bytes)
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "jpeg");
     const QSize size = reader.size();
-    return !size.isValid() || qint64{size.width()} * size.height() > qint64{kLargestQuickPicture} * kLargestQuickPicture;
+    return !size.isValid() ||
+           qint64{size.width()} * size.height() > qint64{kLargestQuickPicture} * kLargestQuickPicture;
 }
 
 } // namespace
@@ -66,7 +67,8 @@ PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
                                 ? picture.scaled(thumbnailSide * 4, thumbnailSide * 4, Qt::KeepAspectRatio,
                                                  Qt::FastTransformation)
                                 : picture;
-        check.thumbnail = near.convertToFormat(QImage::Format_RGB32)
+        check.thumbnail =
+            near.convertToFormat(QImage::Format_RGB32)
                 .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const tk::Error& error) {
         check.outcome = PictureCheck::Outcome::Failed;

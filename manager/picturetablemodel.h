@@ -34,8 +34,8 @@ public:
         std::optional<PictureReport> report; // once examined
         QStringList sameWordAs;              // other files that give the same solved word, a few
         int sameWordMore = 0;                // how many more do
-        QStringList problems;        // in plain words, kept up to date
-        std::size_t examination = 0; // its index among the examinations under way
+        QStringList problems;                // in plain words, kept up to date
+        std::size_t examination = 0;         // its index among the examinations under way
     };
 
     explicit PictureTableModel(QObject* parent = nullptr);

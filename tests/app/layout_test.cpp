@@ -56,10 +56,11 @@ TEST_F(LayoutTest, EveryControlIsCreatedInTableOrderAtItsDesignPlace)
     EXPECT_EQ(control<tk::Memo>("Memo1").lines(), std::vector<std::string>{}); // the scan ran
     // The five captions, the word assistive technology reads for an empty control, and
     // the praise of a finished game.
-    EXPECT_EQ(window().language().properties(),
-              (std::vector<std::string>{"Principale.Esci.Caption", "Principale.Panel32.Caption",
-                                        "Principale.Panel34.Caption", "Principale.Panel35.Caption",
-                                        "Principale.Caption", "Principale.EmptyText", "Principale.PraiseText"}));
+    EXPECT_EQ(
+        window().language().properties(),
+        (std::vector<std::string>{"Principale.Esci.Caption", "Principale.Panel32.Caption",
+                                  "Principale.Panel34.Caption", "Principale.Panel35.Caption",
+                                  "Principale.Caption", "Principale.EmptyText", "Principale.PraiseText"}));
 }
 
 TEST_F(LayoutTest, TheNameTreeFollowsOwnersNotContainers)

@@ -37,15 +37,18 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
         {"plain", QStringLiteral("/home/maestra/.local/share/tessellino/"), {}},
         {"blanks and accents", QStringLiteral("/home/maestra/Le mie parole/città/"), {}},
         {"quotes, $, backtick, backslash, %",
-         QStringLiteral("/home/a\"b'c/$HOME/`id`/back\\slash/100%/%f/"), {}},
+         QStringLiteral("/home/a\"b'c/$HOME/`id`/back\\slash/100%/%f/"),
+         {}},
         {"shell words", QStringLiteral("/tmp/x; rm -rf ~ & echo | (a) <b> *?#~/"), {}},
         {"a newline that would add a line of its own", QStringLiteral("/home/x\nExec=xmessage pwned/"),
          QStringLiteral("The menu cannot name /home/x?Exec=xmessage pwned/: it holds a line break or another "
                         "control character.")},
         {"a tab", QStringLiteral("/home/x\ty/"),
-         QStringLiteral("The menu cannot name /home/x?y/: it holds a line break or another control character.")},
+         QStringLiteral(
+             "The menu cannot name /home/x?y/: it holds a line break or another control character.")},
         {"a carriage return", QStringLiteral("/home/x\ry/"),
-         QStringLiteral("The menu cannot name /home/x?y/: it holds a line break or another control character.")},
+         QStringLiteral(
+             "The menu cannot name /home/x?y/: it holds a line break or another control character.")},
         {"bytes that are not UTF-8", tk::decodeFilePath("/home/caff\xE8/"),
          QStringLiteral("The menu cannot name %1: its name is not written in UTF-8.")
              .arg(tk::decodeFilePath("/home/caff\xE8/"))},
@@ -95,7 +98,8 @@ TEST_F(DesktopEntry, AValueIsReadAsADesktopReadsIt)
         << "twice";
     EXPECT_EQ(manager::desktopEntryValue("[Desktop Entry]\nExec=a\nxmessage pwned\n", "Exec"), std::nullopt)
         << "a line that is no key";
-    EXPECT_EQ(manager::desktopEntryValue("[Desktop Entry]\nExec=a\tb\n", "Exec"), std::nullopt) << "a raw tab";
+    EXPECT_EQ(manager::desktopEntryValue("[Desktop Entry]\nExec=a\tb\n", "Exec"), std::nullopt)
+        << "a raw tab";
 }
 
 } // namespace

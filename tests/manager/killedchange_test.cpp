@@ -28,7 +28,8 @@ StepRun changeStep(const QStringList& arguments)
     process.start(QStringLiteral(CHANGE_STEP), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     StepRun run;
-    run.steps = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.steps =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.killed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
     return run;
@@ -53,8 +54,8 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
         const std::string original = testing_support::makeJpeg(1500, 1000);
         const QString picture = game::pictureFolderOf(folder.path()) + QStringLiteral("gran[1]de[2].jpg");
         testing_support::writeFile(picture, original);
-        const StepRun run = changeStep({QStringLiteral("shrink"), picture,
-                                    QString::number(killAt > steps.size() ? 0 : killAt)});
+        const StepRun run = changeStep(
+            {QStringLiteral("shrink"), picture, QString::number(killAt > steps.size() ? 0 : killAt)});
         EXPECT_EQ(run.killed, killAt <= steps.size());
         EXPECT_EQ(run.steps, steps.mid(0, killAt)) << "steps passed";
 
@@ -67,8 +68,9 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
         const QStringList trashed = testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files"));
         if (killAt >= 3) {
             ASSERT_EQ(trashed.size(), 1);
-            EXPECT_EQ(testing_support::readNativeFile(home_.path() + QStringLiteral("/Trash/files/") + trashed[0]),
-                      QByteArray::fromStdString(original));
+            EXPECT_EQ(
+                testing_support::readNativeFile(home_.path() + QStringLiteral("/Trash/files/") + trashed[0]),
+                QByteArray::fromStdString(original));
         }
         QDir(home_.path() + QStringLiteral("/Trash")).removeRecursively();
     }
@@ -89,7 +91,8 @@ TEST_F(KilledChange, APersonalCopyIsCompleteOrAbsentAtEveryStepAndTheManagerFini
     const QStringList pictures{"ca[1]sa[2].jpg", "ca[1]sa[2].ogg", "ga[1]to[2].jpg", "lu[1]na[2].jpg",
                                "so[1]le[2].jpg"};
 
-    const StepRun whole = changeStep({QStringLiteral("copy"), program.path(), copy, executable, QStringLiteral("0")});
+    const StepRun whole =
+        changeStep({QStringLiteral("copy"), program.path(), copy, executable, QStringLiteral("0")});
     ASSERT_EQ(whole.exitCode, 0);
     const int stepCount = static_cast<int>(whole.steps.size());
     EXPECT_EQ(whole.steps.last(), QStringLiteral("entry written"));
@@ -99,7 +102,8 @@ TEST_F(KilledChange, APersonalCopyIsCompleteOrAbsentAtEveryStepAndTheManagerFini
         SCOPED_TRACE(killAt);
         QDir(home_.path()).removeRecursively();
         QDir().mkpath(home_.path());
-        const StepRun run = changeStep({QStringLiteral("copy"), program.path(), copy, executable, QString::number(killAt)});
+        const StepRun run =
+            changeStep({QStringLiteral("copy"), program.path(), copy, executable, QString::number(killAt)});
         ASSERT_TRUE(run.killed);
         const bool copied = killAt >= stepCount - 1;
         if (!copied) {
@@ -111,9 +115,8 @@ TEST_F(KilledChange, APersonalCopyIsCompleteOrAbsentAtEveryStepAndTheManagerFini
         EXPECT_EQ(QFileInfo::exists(manager::userDesktopEntryPath()), killAt == stepCount);
 
         // The manager takes the copy as the teacher's and writes a missing menu entry.
-        manager::ManagerWindow window({program.path(), false, copy, executable, [&](const QString& folder) {
-                                           return folder == copy;
-                                       }});
+        manager::ManagerWindow window(
+            {program.path(), false, copy, executable, [&](const QString& folder) { return folder == copy; }});
         EXPECT_TRUE(window.managed().personalCopy);
         EXPECT_TRUE(QFileInfo::exists(manager::userDesktopEntryPath()));
     }

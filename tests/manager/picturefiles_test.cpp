@@ -341,15 +341,17 @@ TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
 {
     // A program folder named "caffè" in Latin-1, as a zip from Windows makes it.
     const QByteArray native = tk::encodeFilePath(folder.path()) + "caff\xE8/";
-    testing_support::writeNativeFile(native + "immagini/gran[1]de[2].jpg", testing_support::makeJpeg(1500, 1000));
+    testing_support::writeNativeFile(native + "immagini/gran[1]de[2].jpg",
+                                     testing_support::makeJpeg(1500, 1000));
     const QString pictureFolder = game::pictureFolderOf(tk::decodeFilePath(native));
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
 
-    const manager::Change added = manager::addPicture(picture, pictureFolder, QStringLiteral("ca[1]sa[2].jpg"));
+    const manager::Change added =
+        manager::addPicture(picture, pictureFolder, QStringLiteral("ca[1]sa[2].jpg"));
     ASSERT_TRUE(added.ok()) << added.error.toStdString();
-    const manager::Change renamed =
-        manager::renamePicture(pictureFolder + QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]se[2].jpg"));
+    const manager::Change renamed = manager::renamePicture(pictureFolder + QStringLiteral("ca[1]sa[2].jpg"),
+                                                           QStringLiteral("ca[1]se[2].jpg"));
     ASSERT_TRUE(renamed.ok()) << renamed.error.toStdString();
     const manager::Change shrunk = manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
@@ -391,15 +393,18 @@ TEST_F(PictureFiles, AnActionOnAFileChangedSinceItWasCheckedIsRefused)
     writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), testing_support::makeJpeg(1500, 1000));
     const manager::PictureCheck examined =
         manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
-    ASSERT_TRUE(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).ok());
+    ASSERT_TRUE(
+        manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).ok());
     const QByteArray once = testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     const QString changed = QStringLiteral("%1gran[1]de[2].jpg was changed by another program since it was "
                                            "checked. Look at it again and try once more.")
                                 .arg(pictures());
-    EXPECT_EQ(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).error,
-              changed);
-    EXPECT_EQ(manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), {}, examined.identity).error,
-              changed);
+    EXPECT_EQ(
+        manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).error,
+        changed);
+    EXPECT_EQ(
+        manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), {}, examined.identity).error,
+        changed);
     EXPECT_EQ(testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg")), once);
     EXPECT_EQ(testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files")).size(), 1)
         << "one original in the trash, not two";

@@ -58,7 +58,8 @@ protected:
     {
         for (const auto& [name, value] : saved_)
             value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        QFile::setPermissions(data_.path() + "/Trash/info", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(data_.path() + "/Trash/info",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString trashFiles() const { return data_.path() + QStringLiteral("/Trash/files"); }
     QString trashInfo() const { return data_.path() + QStringLiteral("/Trash/info"); }
@@ -83,7 +84,8 @@ TEST_F(Trash, NamesUpToTheLongestAFolderHoldsGoToTheTrashAndAreDescribed)
         ASSERT_TRUE(first.ok()) << first.error.toStdString();
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_LE(QFileInfo(QString::fromUtf8(first.entry.info)).fileName().toUtf8().size(), 255);
-        EXPECT_TRUE(QFileInfo(QString::fromUtf8(first.entry.file)).fileName().endsWith(QStringLiteral(".jpg")));
+        EXPECT_TRUE(
+            QFileInfo(QString::fromUtf8(first.entry.file)).fileName().endsWith(QStringLiteral(".jpg")));
         QFile info(QString::fromUtf8(first.entry.info));
         ASSERT_TRUE(info.open(QIODevice::ReadOnly));
         const QByteArray description = info.readAll();
@@ -112,7 +114,8 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
         std::function<void()> check;
     } cases[] = {
         {"a link to a device on another file system",
-         [&] { QFile::link(QStringLiteral("/dev/zero"), picture); }, {},
+         [&] { QFile::link(QStringLiteral("/dev/zero"), picture); },
+         {},
          [&] {
              EXPECT_TRUE(isLink(trashFiles() + QStringLiteral("/ca[1]sa[2].jpg"))) << "the link itself";
              EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/dev/.Trash-") + uid));
@@ -136,7 +139,9 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
              qunsetenv("HOME");
          },
          QStringLiteral("There is no home folder, so there is no trash."),
-         [&] { EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Trash/files/ca[1]sa[2].jpg"))); }},
+         [&] {
+             EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Trash/files/ca[1]sa[2].jpg")));
+         }},
         {"a relative XDG_DATA_HOME, which the rules ignore",
          [&] {
              writeFile(picture, "x");
@@ -145,7 +150,8 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
          },
          {},
          [&] {
-             EXPECT_TRUE(QFile::exists(data_.path() + QStringLiteral("/.local/share/Trash/files/ca[1]sa[2].jpg")));
+             EXPECT_TRUE(
+                 QFile::exists(data_.path() + QStringLiteral("/.local/share/Trash/files/ca[1]sa[2].jpg")));
              EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative")));
          }},
         {"an info folder that is a file",
@@ -160,9 +166,10 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
              QDir().mkpath(trashFiles());
              QFile::link(QStringLiteral("/proc/self"), trashInfo());
          },
-         {}, [] {}},
-        {"a picture renamed away by someone else", [] {}, QStringLiteral("%1 is no longer there.").arg(picture),
+         {},
          [] {}},
+        {"a picture renamed away by someone else", [] {},
+         QStringLiteral("%1 is no longer there.").arg(picture), [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +181,8 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
         const manager::Trashing trashed = withinBound([&] { return manager::moveToTrash(picture); });
         if (std::string_view(c.what).starts_with("an info folder that nobody")) {
             ASSERT_FALSE(trashed.ok());
-            EXPECT_TRUE(trashed.error.startsWith(QStringLiteral("The trash %1/Trash cannot be written: ").arg(data_.path())))
+            EXPECT_TRUE(trashed.error.startsWith(
+                QStringLiteral("The trash %1/Trash cannot be written: ").arg(data_.path())))
                 << trashed.error.toStdString();
         } else {
             EXPECT_EQ(trashed.error, c.error);
@@ -198,7 +206,8 @@ TEST_F(Trash, AReadOnlyInfoFolderStopsAtOnce)
     QDir().mkpath(trashInfo());
     QFile::setPermissions(trashInfo(), QFile::ReadOwner | QFile::ExeOwner);
     const manager::Trashing trashed = withinBound([&] { return manager::moveToTrash(picture); });
-    EXPECT_EQ(trashed.error, QStringLiteral("The trash %1/Trash cannot be written: Permission denied").arg(data_.path()));
+    EXPECT_EQ(trashed.error,
+              QStringLiteral("The trash %1/Trash cannot be written: Permission denied").arg(data_.path()));
     EXPECT_TRUE(QFile::exists(picture));
 }
 

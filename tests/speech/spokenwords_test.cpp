@@ -140,7 +140,8 @@ TEST(Synthesizer, OnlyAVoiceTheEngineListsIsTaken)
     for (const auto& c : cases) {
         speech::Synthesizer engine(QString::fromUtf8(c.voice), 120);
         if (!c.speaks) {
-            EXPECT_EQ(engine.error(), QStringLiteral("espeak-ng has no voice \"%1\"").arg(c.voice)) << c.voice;
+            EXPECT_EQ(engine.error(), QStringLiteral("espeak-ng has no voice \"%1\"").arg(c.voice))
+                << c.voice;
             EXPECT_TRUE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty()) << c.voice;
             continue;
         }
@@ -185,7 +186,8 @@ TEST(SettingsFile, ReadsTheIniTextQSettingsWrites)
 {
     const tk::SettingsFile file = tk::SettingsFile::parse(
         "; a comment\r\n[General]\r\ntop=1\r\n[voice]\r\n language = \"en\" \r\nrate=150\r\nrate=90\r\n"
-        "enabled=False\r\nwords=\"a \\\"b\\\" c\"\r\nno equals sign\r\n=no key\r\n[board]\nanimations=maybe\n");
+        "enabled=False\r\nwords=\"a \\\"b\\\" c\"\r\nno equals sign\r\n=no "
+        "key\r\n[board]\nanimations=maybe\n");
     EXPECT_EQ(file.value("top"), QStringLiteral("1"));
     EXPECT_EQ(file.value("voice/language"), QStringLiteral("en"));
     EXPECT_EQ(file.integer("voice/rate", 80, 450), 150) << "the first value of a key counts";
