@@ -174,7 +174,11 @@ void ManagerWindow::manage(const ManagedFolder& folder)
     if (folder.personalCopy && !folders_.executable.isEmpty() && !tk::pathExists(userDesktopEntryPath()))
         if (const Change entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
             statusBar()->showMessage(entry.error);
-    model_->setFolder(folder.folder);
+    // The first listing waits until the window is on the screen.
+    if (isVisible())
+        model_->setFolder(folder.folder);
+    else
+        model_->setFolderLater(folder.folder);
     updateActions();
 }
 

@@ -30,8 +30,18 @@ PictureTableModel::~PictureTableModel()
     }
 }
 
+void PictureTableModel::setFolderLater(const QString& programFolder)
+{
+    folderToList_ = programFolder;
+    QTimer::singleShot(0, this, [this] {
+        if (folderToList_)
+            setFolder(*folderToList_);
+    });
+}
+
 void PictureTableModel::setFolder(const QString& programFolder)
 {
+    folderToList_.reset();
     if (watcher_) {
         watcher_->disconnect(this);
         watcher_->cancel();
@@ -181,6 +191,8 @@ void PictureTableModel::makeThumbnail(const Entry& entry) const
 
 void PictureTableModel::waitForChecks()
 {
+    if (folderToList_)
+        setFolder(*folderToList_);
     while (watcher_ && !complete_) {
         watcher_->waitForFinished();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

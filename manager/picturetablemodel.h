@@ -43,7 +43,10 @@ public:
 
     // Lists the pictures of `programFolder` and starts examining them.
     void setFolder(const QString& programFolder);
-    void reload() { setFolder(folder_); }
+    // The same once the event loop runs again: a window shows at once and its rows
+    // fill in after. waitForChecks lists at once what is still to be listed.
+    void setFolderLater(const QString& programFolder);
+    void reload() { setFolder(folderToList_.value_or(folder_)); }
     const QString& folder() const { return folder_; }
 
     const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
@@ -93,6 +96,7 @@ private:
     QStringList findProblems(const Entry& entry) const;
 
     QString folder_;
+    std::optional<QString> folderToList_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> rowOfExamination_;
     int sortColumn_ = FileName;

@@ -3,18 +3,35 @@
 
 #include "text.h"
 
+#include <QVBoxLayout>
+
 namespace tk {
 
 Memo::Memo(QWidget* parent, Component* owner, std::string name)
-    : QPlainTextEdit(parent), Control(*this, owner, std::move(name), true)
+    : QWidget(parent), Control(*this, owner, std::move(name), true)
 {
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Memo::setLines(std::vector<std::string> lines)
 {
     lines_ = std::move(lines);
     // The document shows the lines; the vector is what the program reads.
-    setPlainText(linesText().join(QLatin1Char('\n')));
+    if (editor_)
+        editor_->setPlainText(linesText().join(QLatin1Char('\n')));
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    if (!editor_) {
+        editor_ = new QPlainTextEdit(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(editor_);
+        setFocusProxy(editor_);
+        editor_->setPlainText(linesText().join(QLatin1Char('\n')));
+    }
+    QWidget::showEvent(event);
 }
 
 QStringList Memo::linesText() const

@@ -5,13 +5,18 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 namespace tk {
 
 // A multi-line text box; the program uses it as a list of lines.
-class Memo : public QPlainTextEdit, public Control {
+//
+// The text editor that shows the lines is made when the box is first shown: making
+// one costs a good part of a start-up (its document, its clipboard connection), and
+// the game's list of pictures is never shown.
+class Memo : public QWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ linesText WRITE setLinesText)
 public:
@@ -23,8 +28,15 @@ public:
     QStringList linesText() const;
     void setLinesText(const QStringList& lines);
 
+    // The editor, once the box has been shown; none before.
+    QPlainTextEdit* editor() const { return editor_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::vector<std::string> lines_;
+    QPlainTextEdit* editor_ = nullptr;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
+#include "toolkit/memo.h"
 #include "toolkit/properties.h"
 
 #include <QStringList>
@@ -87,3 +88,26 @@ TEST(Properties, LookupIgnoresCaseAndPrefersTheMostDerivedKind)
 } // namespace
 
 #include "component_test.moc"
+
+namespace {
+
+TEST(Memo, KeepsItsLinesAndShowsThemWhenItIsFirstShown)
+{
+    QWidget window;
+    tk::Memo memo(&window, nullptr, "Memo1");
+    memo.hide();
+    memo.setLines({"ca[1]sa[2].jpg", "caf[1]f\xE8[2].jpg"});
+    EXPECT_EQ(memo.editor(), nullptr) << "no editor while it is hidden";
+    const std::optional<QMetaProperty> lines = tk::findProperty(memo, "lines");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->read(&memo).toStringList(),
+              (QStringList{QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("caf[1]fè[2].jpg")}));
+    memo.show();
+    window.show();
+    ASSERT_NE(memo.editor(), nullptr);
+    EXPECT_EQ(memo.editor()->toPlainText(), QStringLiteral("ca[1]sa[2].jpg\ncaf[1]fè[2].jpg"));
+    memo.setLines({"lu[1]na[2].jpg"});
+    EXPECT_EQ(memo.editor()->toPlainText(), QStringLiteral("lu[1]na[2].jpg"));
+}
+
+} // namespace
