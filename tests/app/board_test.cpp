@@ -10,6 +10,7 @@
 #include "game/picturename.h"
 #include "toolkit/text.h"
 #include "toolkit/hand.h"
+#include "speech/utterance.h"
 #include "toolkit/settingsfile.h"
 
 #include <QApplication>
@@ -208,11 +209,27 @@ TEST_F(BoardTest, TheTenthWordIsCelebratedAndTheBoardAfterwardsIsAsWithoutAnimat
     EXPECT_EQ(animated.state, still.state);
     EXPECT_EQ(animated.board, still.board);
 
-    // GIOCA answers during the celebration, and the press ends it.
+    // GIOCA answers during the celebration, and the press ends it. The praise of the
+    // language file is said after the tenth word.
+    struct Recorder : speech::Speaker {
+        void say(const speech::Utterance& utterance) override { said.push_back({"say", utterance}); }
+        void sayNext(const speech::Utterance& utterance) override { said.push_back({"next", utterance}); }
+        std::vector<std::pair<std::string, speech::Utterance>> said;
+    } recorder;
+    folder.addFile(QStringLiteral("lingue.txt"), "english\r\n");
+    folder.addFile(QStringLiteral("english.lng"), "[Translations]\r\nPrincipale.PraiseText=Well done!\r\n");
     openAndDeal();
+    window().setSpeaker(&recorder);
+    window().language().setLanguageFile(folder.path() + QStringLiteral("english.lng"));
+    tk::runHandler([this] { window().language().Translate(); });
+    ASSERT_EQ(window().praiseText(), QStringLiteral("Well done!")) << "translated like every caption";
     for (int row = 1; row <= 10; ++row)
         drag(tileOfRow(row), panel(10 + row));
     ASSERT_TRUE(window().celebration().running());
+    ASSERT_GE(recorder.said.size(), 2u);
+    EXPECT_EQ(recorder.said.back(),
+              (std::pair<std::string, speech::Utterance>{"next", {{"Well done!"}, {}}}));
+    EXPECT_EQ(recorder.said[recorder.said.size() - 2].first, "say") << "the word itself first";
     random.push({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0});
     click(panel(35));
     EXPECT_FALSE(window().celebration().running());
