@@ -71,7 +71,7 @@ public:
     // Where spoken words go; none: the board is silent.
     void setSpeaker(speech::Speaker* speaker) { speaker_ = speaker; }
 
-    // Window events.
+    // Start-up, a change of the window's size, and the exit button.
     void FormCreate();
     void FormResize();
     void Panel36Click();

@@ -37,8 +37,9 @@ std::string ApplyLetterCase(std::string_view text, bool capitals);
 // name, both taken with a..z as capitals.
 bool tileMatches(std::string_view tileText, std::string_view pictureName, const tk::Collation& collation);
 
-// How a picture of pw x ph is drawn in a frame whose outer size is fw x fh: at its
-// natural size and centred when it fits (equality included), else stretched.
+// How a picture of pictureWidth x pictureHeight is drawn in a frame whose outer size
+// is frameWidth x frameHeight: at its natural size and centred when it fits (equality
+// included), else stretched.
 struct Fit {
     bool stretch;
     bool center;

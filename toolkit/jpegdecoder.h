@@ -25,9 +25,10 @@ struct DecodeLimits;
 QImage decodeJpeg(std::span<const unsigned char> data, const DecodeLimits& limits);
 QImage decodeJpeg(std::span<const unsigned char> data);
 
-// 64 megapixels (8192 x 8192) hold every phone photo of today with room to spare;
-// 1 GiB of working memory is what the largest of them needs with two-pass
-// quantization and a progressive file, and no more.
+// A picture of more than 64 megapixels (8192 x 8192) is refused at its header, so
+// that a small file claiming a huge picture (a decompression bomb) never takes the
+// machine's memory or minutes of decoding; 1 GiB of working memory is what a picture
+// of that size needs with two-pass quantization and a progressive file, and no more.
 inline constexpr std::size_t kMaxPicturePixels = std::size_t{1} << 26;
 inline constexpr std::size_t kMaxDecoderMemory = std::size_t{1} << 30;
 
