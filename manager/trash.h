@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The desktop's trash, as the freedesktop.org trash specification describes it: a
+// The desktop's trash, as the freedesktop.org Trash standard describes it: a
 // file goes to "files/" of a trash folder and a description of it ("Path=",
 // "DeletionDate=") to "info/NAME.trashinfo", where file managers find and restore it.
 //

@@ -17,12 +17,7 @@ namespace {
 
 class DesktopEntry : public ::testing::Test {
 protected:
-    DesktopEntry() : previous_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", home_.path().toUtf8()); }
-    ~DesktopEntry() override { qputenv("XDG_DATA_HOME", previous_); }
-    QTemporaryDir home_;
-
-private:
-    QByteArray previous_;
+    testing_support::DataHome home_;
 };
 
 TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason)

@@ -37,12 +37,7 @@ StepRun changeStep(const QStringList& arguments)
 
 class KilledChange : public ::testing::Test {
 protected:
-    KilledChange() : previous_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", home_.path().toUtf8()); }
-    ~KilledChange() override { qputenv("XDG_DATA_HOME", previous_); }
-    QTemporaryDir home_;
-
-private:
-    QByteArray previous_;
+    testing_support::DataHome home_;
 };
 
 TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)

@@ -32,13 +32,7 @@ using manager::WordDialog;
 
 class ManagerWindowTest : public ::testing::Test {
 protected:
-    ManagerWindowTest()
-    {
-        previousDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        manager::loadTranslations(QLocale(QLocale::English));
-    }
-    ~ManagerWindowTest() override { qputenv("XDG_DATA_HOME", previousDataHome_); }
+    ManagerWindowTest() { manager::loadTranslations(QLocale(QLocale::English)); }
 
     ManagerWindow& open(std::function<bool(const QString&)> canWrite = [](const QString&) { return true; })
     {
@@ -79,11 +73,10 @@ protected:
     }
 
     testing_support::ProgramFolder folder;
-    QTemporaryDir home;
+    testing_support::DataHome home;
 
 private:
     std::unique_ptr<ManagerWindow> window_;
-    QByteArray previousDataHome_;
 };
 
 TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)

@@ -85,21 +85,11 @@ QStringList filesUnder(const QString& folder)
 
 class PictureFiles : public ::testing::Test {
 protected:
-    PictureFiles()
-    {
-        previousDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
-    }
-    ~PictureFiles() override { qputenv("XDG_DATA_HOME", previousDataHome_); }
-
     QString pictures() const { return game::pictureFolderOf(folder.path()); }
     QStringList trash() const { return filesUnder(home_.path() + QStringLiteral("/Trash/files")); }
 
     testing_support::ProgramFolder folder;
-    QTemporaryDir home_;
-
-private:
-    QByteArray previousDataHome_;
+    testing_support::DataHome home_;
 };
 
 TEST_F(PictureFiles, APhotoTurnedByItsExifTagIsSavedUpright)

@@ -48,27 +48,18 @@ bool isLink(const QString& path)
 
 class Trash : public ::testing::Test {
 protected:
-    Trash()
-    {
-        for (const char* name : {"XDG_DATA_HOME", "HOME"})
-            saved_.emplace_back(name, qgetenv(name));
-        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-    }
     ~Trash() override
     {
-        for (const auto& [name, value] : saved_)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
         QFile::setPermissions(data_.path() + "/Trash/info",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString trashFiles() const { return data_.path() + QStringLiteral("/Trash/files"); }
     QString trashInfo() const { return data_.path() + QStringLiteral("/Trash/info"); }
 
-    QTemporaryDir data_;
+    // Both are changed by some cases, and restored after the test.
+    testing_support::ScopedEnvironment home_{"HOME", qgetenv("HOME")};
+    testing_support::DataHome data_;
     QTemporaryDir pictures_;
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> saved_;
 };
 
 TEST_F(Trash, NamesUpToTheLongestAFolderHoldsGoToTheTrashAndAreDescribed)

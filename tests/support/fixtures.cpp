@@ -49,6 +49,20 @@ void writeNativeFile(const QByteArray& nativePath, std::string_view bytes)
         throw std::runtime_error("cannot write " + nativePath.toStdString());
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)
+    : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
+{
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
+    else
+        qunsetenv(name_);
+}
+
 QStringList entriesIn(const QString& folder)
 {
     QStringList names;

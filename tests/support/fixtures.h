@@ -76,6 +76,33 @@ private:
     QString path_;
 };
 
+// An environment variable set for the life of the object, then as it was before
+// (unset again where it was not set).
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool wasSet_;
+};
+
+// The user's data folder (XDG_DATA_HOME) in a temporary folder for the life of the
+// object: the trash, the personal copy and the menu entry go there.
+class DataHome {
+public:
+    DataHome() : variable_("XDG_DATA_HOME", dir_.path().toUtf8()) {}
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    ScopedEnvironment variable_;
+};
+
 // Draws the numbers it is given, in order, and counts reseeds.
 class ScriptedRandom : public game::RandomSource {
 public:
