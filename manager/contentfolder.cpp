@@ -34,21 +34,10 @@ bool isFolder(const QString& path)
     return ::stat(tk::encodeFilePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-int makeFolder(const QString& path)
-{
-    return ::mkdir(tk::encodeFilePath(path).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
-}
-
 // Makes `path` and the folders above it that are missing.
 int makeFolders(const QString& path)
 {
-    if (isFolder(path))
-        return 0;
-    const qsizetype slash = QDir::cleanPath(path).lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        if (const int error = makeFolders(QDir::cleanPath(path).left(slash)); error != 0)
-            return error;
-    return makeFolder(path);
+    return tk::makeFolders(tk::encodeFilePath(QDir::cleanPath(path)));
 }
 
 // The regular files of `folder` that `wanted` takes, by their names' bytes.

@@ -65,20 +65,6 @@ std::optional<dev_t> deviceOfNearest(QByteArray path)
     }
 }
 
-// Makes `path` and the folders above it that are missing, each for the user alone.
-int makeFolders(const QByteArray& path)
-{
-    struct stat info {};
-    if (::stat(path.constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-    if (path != "/" && !path.isEmpty())
-        if (const int error = makeFolders(parentOf(path)); error != 0)
-            return error;
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
-}
-
 // A trash folder at the top of another file system is taken only when it is a real
 // folder of the user's, never through a link.
 bool isOwnFolder(const QByteArray& path, bool sticky = false)
@@ -100,7 +86,7 @@ std::optional<TrashFolder> trashFor(const QByteArray& folder, dev_t device, QStr
     const QByteArray homeTrash = tk::encodeFilePath(dataHome) + "/Trash";
     if (deviceOfNearest(homeTrash) == device) {
         for (const char* part : {"/files", "/info"})
-            if (const int code = makeFolders(homeTrash + part); code != 0) {
+            if (const int code = tk::makeFolders(homeTrash + part, 0700); code != 0) {
                 *error = tr("The trash %1 cannot be made: %2").arg(shown(homeTrash), reason(code));
                 return std::nullopt;
             }
@@ -124,7 +110,7 @@ std::optional<TrashFolder> trashFor(const QByteArray& folder, dev_t device, QStr
     const QByteArray top = topdir == "/" ? QByteArray() : topdir;
     const QByteArray uid = QByteArray::number(::getuid());
     QByteArray root = top + "/.Trash/" + uid;
-    if (!isOwnFolder(top + "/.Trash", true) || (makeFolders(root) != 0 || !isOwnFolder(root))) {
+    if (!isOwnFolder(top + "/.Trash", true) || (tk::makeFolders(root, 0700) != 0 || !isOwnFolder(root))) {
         root = top + "/.Trash-" + uid;
         ::mkdir(root.constData(), 0700);
         if (!isOwnFolder(root)) {

@@ -33,6 +33,20 @@ int renameNoReplace(const QString& from, const QString& to)
     return renameNoReplace(encodeFilePath(from), encodeFilePath(to));
 }
 
+int makeFolders(const QByteArray& path, unsigned mode)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0)
+        if (const int error = makeFolders(path.left(slash), mode); error != 0)
+            return error;
+    if (::mkdir(path.constData(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
 bool pathExists(const QString& path)
 {
     struct stat info {};

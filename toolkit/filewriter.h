@@ -16,6 +16,11 @@ namespace tk {
 int renameNoReplace(const QByteArray& from, const QByteArray& to);
 int renameNoReplace(const QString& from, const QString& to);
 
+// Makes the folder `path` (native bytes) and the folders above it that are missing,
+// each with `mode` (less the umask). 0 when the folder is there; else an errno,
+// ENOTDIR when something that is no folder stands in the way.
+int makeFolders(const QByteArray& path, unsigned mode = 0777);
+
 // Whether anything (a file, a folder, a dangling link) has the name `path`.
 bool pathExists(const QString& path);
 
