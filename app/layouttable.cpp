@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layouttable.h"
 
+#include "game/showpicture.h"
+
 namespace app {
 
 namespace {
@@ -59,12 +61,12 @@ std::vector<ControlSpec> build()
     t.push_back({.name = "ImmagineContenitore",
                  .kind = Kind::Panel,
                  .parent = board,
-                 .bounds = QRect(408, 11, 321, 318),
+                 .bounds = QRect(QPoint(408, 11), game::kPictureFrameDesignSize),
                  .color = kWhite});
     t.push_back({.name = "Immagine",
                  .kind = Kind::PictureBox,
                  .parent = "ImmagineContenitore",
-                 .bounds = QRect(1, 1, 319, 316)});
+                 .bounds = QRect(QPoint(1, 1), game::kPictureAreaDesignSize)});
     for (int k = 2; k <= 10; ++k)
         t.push_back(familyMember(k, 6, 171, k));
     for (int k = 1; k <= 10; ++k)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "managerwindow.h"
 
+#include "folderchange.h"
 #include "picturetablemodel.h"
 #include "worddialog.h"
 
@@ -16,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,10 +30,13 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -53,7 +58,9 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), model_(new PictureTableModel(this)),
       view_(new QTableView(this)), banner_(new QLabel(this)),
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
-      progress_(new QProgressBar(this))
+      progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)),
+      undoButton_(new QPushButton(tr("Undo"), this)), doneMessage_(new QLabel(this)),
+      doneShown_(new QTimer(this)), watcher_(new QFileSystemWatcher(this)), folderSettles_(new QTimer(this))
 {
     reader_.setMaxThreadCount(1);
     setWindowTitle(tr("Tessellino pictures"));
@@ -94,7 +101,15 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
 
     progress_->setMaximumWidth(200);
     statusBar()->addWidget(summary_, 1);
+    statusBar()->addPermanentWidget(doneMessage_);
+    statusBar()->addPermanentWidget(undoButton_);
     statusBar()->addPermanentWidget(progress_);
+    doneMessage_->hide();
+    undoButton_->hide();
+    doneShown_->setSingleShot(true);
+    doneShown_->setInterval(15000);
+    folderSettles_->setSingleShot(true);
+    folderSettles_->setInterval(150);
 
     createActions();
     connect(model_, &PictureTableModel::summaryChanged, this, &ManagerWindow::showSummary);
@@ -109,6 +124,14 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
             &ManagerWindow::updateActions);
     connect(view_, &QAbstractItemView::doubleClicked, this, &ManagerWindow::renameSelected);
     connect(copyButton_, &QPushButton::clicked, this, &ManagerWindow::makePersonalCopy);
+    connect(undoButton_, &QPushButton::clicked, this, &ManagerWindow::undo);
+    connect(doneShown_, &QTimer::timeout, doneMessage_, &QWidget::hide);
+    connect(doneShown_, &QTimer::timeout, undoButton_, &QWidget::hide);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &ManagerWindow::folderChanged);
+    connect(folderSettles_, &QTimer::timeout, model_, &PictureTableModel::refresh);
+    connect(folderSettles_, &QTimer::timeout, this, &ManagerWindow::watch);
+    connect(undoStack_, &QUndoStack::indexChanged, this, &ManagerWindow::updateActions);
+    keepViewOnItsPictures();
 
     manage(chooseManagedFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
                                folders_.canWrite));
@@ -137,7 +160,10 @@ void ManagerWindow::createActions()
                   &ManagerWindow::pasteFromClipboard);
     rename_ = make(tr("&Rename…"), QStringLiteral("edit-rename"), QKeySequence(Qt::Key_F2),
                    &ManagerWindow::renameSelected);
-    shrink_ = make(tr("&Shrink"), QStringLiteral("zoom-out"), QKeySequence(), &ManagerWindow::shrinkSelected);
+    shrink_ =
+        make(tr("&Shrink"), QStringLiteral("zoom-out"), QKeySequence(), [this] { remakeSelected(false); });
+    fit_ = make(tr("&Fit to the Frame"), QStringLiteral("zoom-fit-best"), QKeySequence(),
+                [this] { remakeSelected(true); });
     remove_ = make(tr("Move to &Trash"), QStringLiteral("user-trash"), QKeySequence::Delete,
                    &ManagerWindow::removeSelected);
     pictures->addSeparator();
@@ -149,8 +175,50 @@ void ManagerWindow::createActions()
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     pictures->addAction(quit);
-    shrink_->setToolTip(tr("Replace a picture larger than 1024 pixels by a smaller copy; the original goes "
-                           "to the trash."));
+    shrink_->setToolTip(tr("Replace a picture larger than %1 pixels by a smaller copy; the original goes "
+                           "to the trash.")
+                            .arg(kLargestQuickPicture));
+    fit_->setToolTip(tr("Give a picture the shape of the game's frame, with white margins, so that the game "
+                        "does not squash it; the original goes to the trash."));
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undo_ = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")), tr("&Undo"), this);
+    undo_->setShortcuts({QKeySequence::Undo});
+    connect(undo_, &QAction::triggered, this, &ManagerWindow::undo);
+    redo_ = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo")), tr("&Redo"), this);
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    connect(redo_, &QAction::triggered, this, &ManagerWindow::redo);
+    edit->addAction(undo_);
+    edit->addAction(redo_);
+}
+
+// The selected picture, or the one at the top, stays where it is on the screen while
+// rows come, go and move: one row of the table scrolls a step.
+void ManagerWindow::keepViewOnItsPictures()
+{
+    // Remembered before the first change of a burst and restored after the last.
+    const auto remember = [this] {
+        if (std::exchange(anchorPending_, true))
+            return;
+        const int top = view_->rowAt(0);
+        int anchor = selectedRow();
+        if (anchor < 0 || anchor < top || anchor > view_->rowAt(view_->viewport()->height() - 1))
+            anchor = top;
+        anchor_ = anchor < 0 ? QString() : model_->entry(anchor).file.fileName;
+        anchorFromTop_ = anchor - top;
+    };
+    const auto restore = [this] {
+        if (!std::exchange(anchorPending_, false) || anchor_.isEmpty())
+            return;
+        if (const int row = model_->rowOfFile(anchor_); row >= 0)
+            view_->verticalScrollBar()->setValue(row - anchorFromTop_);
+    };
+    connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, remember);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, remember);
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, remember);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, restore, Qt::QueuedConnection);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, restore, Qt::QueuedConnection);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, restore, Qt::QueuedConnection);
 }
 
 void ManagerWindow::manage(const ManagedFolder& folder)
@@ -179,7 +247,26 @@ void ManagerWindow::manage(const ManagedFolder& folder)
         model_->setFolder(folder.folder);
     else
         model_->setFolderLater(folder.folder);
+    undoStack_->clear();
+    watch();
     updateActions();
+}
+
+void ManagerWindow::watch()
+{
+    // The content folder too, to see the picture folder come or go.
+    const QStringList wanted = {QDir::cleanPath(managed_.folder),
+                                QDir::cleanPath(game::pictureFolderOf(managed_.folder))};
+    if (const QStringList watched = watcher_->directories(); watched != wanted && !watched.isEmpty())
+        watcher_->removePaths(watched);
+    for (const QString& folder : wanted)
+        if (!watcher_->directories().contains(folder) && QFileInfo(folder).isDir())
+            watcher_->addPath(folder);
+}
+
+void ManagerWindow::folderChanged()
+{
+    folderSettles_->start();
 }
 
 void ManagerWindow::showSummary()
@@ -212,6 +299,68 @@ void ManagerWindow::updateActions()
     rename_->setEnabled(writable && row >= 0);
     remove_->setEnabled(writable && row >= 0);
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
+    fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
+    undo_->setEnabled(writable && undoStack_->canUndo());
+    undo_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(undoStack_->undoText()) : tr("&Undo"));
+    redo_->setEnabled(writable && undoStack_->canRedo());
+    redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(undoStack_->redoText()) : tr("&Redo"));
+    undoButton_->setEnabled(undo_->isEnabled());
+}
+
+void ManagerWindow::done(std::unique_ptr<FolderChange> change, const QString& message)
+{
+    undoStack_->push(change.release());
+    model_->refresh();
+    doneMessage_->setText(message);
+    doneMessage_->show();
+    undoButton_->show();
+    doneShown_->start();
+}
+
+// A message that does not stop the window: the folder it speaks of goes on changing.
+void ManagerWindow::warn(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ManagerWindow::undo()
+{
+    if (!undoStack_->canUndo() || !managed_.writable)
+        return;
+    auto* change =
+        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index() - 1)));
+    const QString text = change->text();
+    if (const QString error = change->tryUndo(); !error.isEmpty()) {
+        warn(tr("Cannot undo: %1").arg(error));
+        model_->refresh();
+        return;
+    }
+    undoStack_->undo();
+    model_->refresh();
+    selectFile(change->fileNameAfterUndo());
+    doneMessage_->hide();
+    undoButton_->hide();
+    statusBar()->showMessage(tr("Undone: %1.").arg(text), 8000);
+}
+
+void ManagerWindow::redo()
+{
+    if (!undoStack_->canRedo() || !managed_.writable)
+        return;
+    auto* change =
+        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index())));
+    const QString text = change->text();
+    if (const QString error = change->tryRedo(); !error.isEmpty()) {
+        warn(tr("Cannot redo: %1").arg(error));
+        model_->refresh();
+        return;
+    }
+    undoStack_->redo();
+    model_->refresh();
+    selectFile(change->fileNameAfterRedo());
+    statusBar()->showMessage(tr("Redone: %1.").arg(text), 8000);
 }
 
 bool ManagerWindow::report(const Change& change, const QString& done)
@@ -219,10 +368,11 @@ bool ManagerWindow::report(const Change& change, const QString& done)
     if (!change.ok()) {
         QMessageBox::critical(this, windowTitle(), change.error);
         // What failed may have met a folder changed by another program: show it as it is.
-        model_->reload();
+        model_->refresh();
         return false;
     }
-    statusBar()->showMessage(done, 8000);
+    if (!done.isEmpty())
+        statusBar()->showMessage(done, 8000);
     return true;
 }
 
@@ -334,9 +484,9 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
         const WordName name = dialog_->wordName();
         // The first picture of a new content folder makes its picture folder.
         QDir().mkdir(game::pictureFolderOf(managed_.folder));
-        if (report(manager::addPicture(picture, game::pictureFolderOf(managed_.folder), name.fileName),
-                   tr("Added %1.").arg(name.fileName))) {
-            model_->reload();
+        const QString pictureFolder = game::pictureFolderOf(managed_.folder);
+        if (report(manager::addPicture(picture, pictureFolder, name.fileName), QString())) {
+            done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
             selectFile(name.fileName);
         }
     });
@@ -364,26 +514,33 @@ void ManagerWindow::renameSelected()
                 const QString fileName = dialog_->wordName().fileName;
                 if (fileName == current)
                     return;
-                if (report(renamePicture(path, fileName, recording, examined),
-                           tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName))) {
-                    model_->reload();
+                if (report(renamePicture(path, fileName, recording, examined), QString())) {
+                    done(renamedChange(game::pictureFolderOf(managed_.folder), current, fileName,
+                                       recording.isEmpty()
+                                           ? QString()
+                                           : recording.mid(recording.lastIndexOf(QLatin1Char('.')))),
+                         tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName));
                     selectFile(fileName);
                 }
             });
     dialog_->open();
 }
 
-void ManagerWindow::shrinkSelected()
+void ManagerWindow::remakeSelected(bool fit)
 {
     const int row = selectedRow();
-    if (row < 0 || !managed_.writable || !model_->isOversized(row))
+    if (row < 0 || !managed_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    if (report(shrinkPicture(model_->pathOf(row), model_->identityOf(row)),
-               tr("Shrunk %1; the original is in the trash.").arg(tk::displayFilePath(fileName)))) {
-        model_->reload();
-        selectFile(tk::displayFilePath(fileName));
-    }
+    const Change remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
+    if (!report(remade, QString()))
+        return;
+    const QString shown = tk::displayFilePath(fileName);
+    done(remadeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
+                      game::pictureFolderOf(managed_.folder), fileName, remade),
+         fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
+             : tr("Shrunk %1; the original is in the trash.").arg(shown));
+    selectFile(fileName);
 }
 
 void ManagerWindow::removeSelected()
@@ -391,11 +548,12 @@ void ManagerWindow::removeSelected()
     const int row = selectedRow();
     if (row < 0 || !managed_.writable)
         return;
-    const QString fileName = tk::displayFilePath(model_->entry(row).file.fileName);
+    const QString fileName = model_->entry(row).file.fileName;
     const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
-    if (report(removePicture(model_->pathOf(row), recording, model_->identityOf(row)),
-               tr("Moved %1 to the trash.").arg(fileName)))
-        model_->reload();
+    const Change removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
+    if (report(removed, QString()))
+        done(removedChange(game::pictureFolderOf(managed_.folder), fileName, recording, removed),
+             tr("Moved %1 to the trash.").arg(tk::displayFilePath(fileName)));
 }
 
 void ManagerWindow::makePersonalCopy()

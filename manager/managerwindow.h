@@ -13,15 +13,21 @@
 #include <QThreadPool>
 #include <deque>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
+class QTimer;
+class QUndoStack;
 
 namespace manager {
 
+class FolderChange;
 class PictureTableModel;
 
 class ManagerWindow : public QMainWindow {
@@ -48,6 +54,12 @@ public:
     QAction* pasteAction() const { return paste_; }
     QAction* renameAction() const { return rename_; }
     QAction* shrinkAction() const { return shrink_; }
+    QAction* fitAction() const { return fit_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+    QUndoStack& undoStack() const { return *undoStack_; }
+    // The button beside the status bar's report of the last change.
+    QPushButton* undoButton() const { return undoButton_; }
     QAction* removeAction() const { return remove_; }
     QPushButton* personalCopyButton() const { return copyButton_; }
 
@@ -77,8 +89,16 @@ private:
     void askNextWord();
     void askWord(const QImage& picture, const QString& word);
     void renameSelected();
-    void shrinkSelected();
+    void remakeSelected(bool fit);
     void removeSelected();
+    void undo();
+    void redo();
+    // Keeps a change made, for undo, and tells it with an Undo button beside.
+    void done(std::unique_ptr<FolderChange> change, const QString& message);
+    void watch();
+    void warn(const QString& text);
+    void keepViewOnItsPictures();
+    void folderChanged();
     void makePersonalCopy();
     int selectedRow() const;
     void updateActions();
@@ -99,8 +119,22 @@ private:
     QAction* paste_ = nullptr;
     QAction* rename_ = nullptr;
     QAction* shrink_ = nullptr;
+    QAction* fit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QAction* remove_ = nullptr;
     QAction* reload_ = nullptr;
+    QUndoStack* undoStack_;
+    QPushButton* undoButton_;
+    QLabel* doneMessage_;
+    QTimer* doneShown_;
+    // The folder followed: a file another program adds, renames or removes shows at
+    // once. Bursts of changes are taken together, a moment after the last.
+    QFileSystemWatcher* watcher_;
+    QTimer* folderSettles_;
+    QString anchor_; // the file name of the row kept in its place on the screen
+    int anchorFromTop_ = 0;
+    bool anchorPending_ = false;
     std::deque<PendingPicture> pending_;
     QPointer<WordDialog> dialog_;
     // Pictures are read one at a time, off the window's thread: a phone photo takes

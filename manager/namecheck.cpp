@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "namecheck.h"
 
+#include "game/picturename.h"
+#include "game/rules.h"
+
 #include <algorithm>
 #include <array>
 
@@ -34,7 +37,31 @@ Marker markerAt(std::string_view text, std::size_t at)
     return {number, end + 1 - at};
 }
 
+bool has(const std::vector<NameProblem>& problems, Kind kind)
+{
+    return std::any_of(problems.begin(), problems.end(),
+                       [kind](const NameProblem& p) { return p.kind == kind; });
+}
+
 } // namespace
+
+bool gameDealsAsSpelt(std::string_view pictureName)
+{
+    const std::vector<std::string> syllables = game::Syllables(pictureName);
+    if (syllables.empty())
+        return false;
+    std::string spelt;
+    std::string word;
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        if (syllables[i].empty())
+            return false;
+        spelt += syllables[i] + "[" + std::to_string(i + 1) + "]";
+        word += syllables[i];
+    }
+    return spelt + ".jpg" == pictureName &&
+           game::DisplayWord(pictureName, true) == game::ApplyLetterCase(word, true) &&
+           game::DisplayWord(pictureName, false) == game::ApplyLetterCase(word, false);
+}
 
 std::vector<NameProblem> nameProblems(std::string_view pictureName)
 {
@@ -49,10 +76,14 @@ std::vector<NameProblem> nameProblems(std::string_view pictureName)
     std::string syllable;   // the text since the last marker
     for (std::size_t at = 0; at < word.size();) {
         const Marker marker = markerAt(word, at);
+        // "[01]": the game looks for "[1]" and reads the 0 as a letter of the word;
+        // otherwise it counts as the marker it was meant to be.
+        if (marker.number >= 1 && word[at + 1] == '0')
+            problems.push_back(
+                {Kind::ZeroInMarker, marker.number, std::string(word.substr(at, marker.length))});
         if (marker.number >= 1) {
             if (marker.number > 9) {
-                if (std::none_of(problems.begin(), problems.end(),
-                                 [](const NameProblem& p) { return p.kind == Kind::TooManySyllables; }))
+                if (!has(problems, Kind::TooManySyllables))
                     problems.push_back({Kind::TooManySyllables, marker.number, {}});
             } else {
                 if (syllable.empty())
@@ -69,9 +100,7 @@ std::vector<NameProblem> nameProblems(std::string_view pictureName)
         syllable += c;
         ++at;
     }
-    if (order.empty() && std::none_of(problems.begin(), problems.end(), [](const NameProblem& p) {
-            return p.kind == Kind::TooManySyllables;
-        })) {
+    if (order.empty() && !has(problems, Kind::TooManySyllables)) {
         problems.insert(problems.begin(), {Kind::NoMarkers, 0, {}});
     } else if (!syllable.empty()) {
         problems.push_back({Kind::TextAfterLastMarker, 0, syllable});
@@ -90,6 +119,12 @@ std::vector<NameProblem> nameProblems(std::string_view pictureName)
     }
     if (extension != ".jpg")
         problems.push_back({Kind::ExtensionNotSmall, 0, std::string(extension)});
+    if (word.find(".jpg") != std::string_view::npos)
+        problems.push_back({Kind::JpgInsideName, 0, {}});
+    // The game's grammar has the last word: whatever it reads otherwise is a problem,
+    // so that a name called ready is always dealt as spelt.
+    if (problems.empty() && !gameDealsAsSpelt(pictureName))
+        problems.push_back({Kind::GameReadsOtherwise, 0, game::DisplayWord(pictureName, true)});
     return problems;
 }
 

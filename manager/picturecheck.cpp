@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 
+#include <atomic>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -90,8 +91,18 @@ QString unheldCharacters(const game::PictureFile& file)
     return unheld;
 }
 
+namespace {
+std::atomic<int> examinations{0};
+} // namespace
+
+int testing::examinationCount()
+{
+    return examinations.load();
+}
+
 PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide)
 {
+    ++examinations;
     return {gameTextsOf(file.pictureName), nameProblems(file.pictureName), unheldCharacters(file),
             checkPictureFile(pictureFolder + file.fileName, thumbnailSide)};
 }

@@ -52,4 +52,9 @@ struct PictureReport {
 };
 PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide);
 
+namespace testing {
+// How many pictures examinePicture has examined since the program started.
+int examinationCount();
+} // namespace testing
+
 } // namespace manager

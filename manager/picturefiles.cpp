@@ -4,6 +4,8 @@
 #include "picturecheck.h"
 #include "trash.h"
 
+#include "game/rules.h"
+#include "game/showpicture.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/filewriter.h"
@@ -41,8 +43,8 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Why an action on `path` may not go on: the file was changed or replaced since it was
-// examined, or is gone.
+} // namespace
+
 QString changedSinceExamined(const QString& path, const std::optional<FileIdentity>& examined)
 {
     if (!examined)
@@ -56,6 +58,8 @@ QString changedSinceExamined(const QString& path, const std::optional<FileIdenti
             .arg(shown(path));
     return {};
 }
+
+namespace {
 
 Change writeNewFile(const QString& path, const QByteArray& bytes)
 {
@@ -148,16 +152,40 @@ QImage readPictureUpright(const QString& path, QString* error, int longestSide)
     return picture;
 }
 
+QSize paddedToFrame(QSize size)
+{
+    const QSize area = game::kPictureAreaDesignSize;
+    // Wider than the area: the width stays and the height grows, else the other way.
+    if (qint64{size.width()} * area.height() >= qint64{size.height()} * area.width())
+        return {size.width(),
+                std::max(size.height(), qRound(size.width() * double(area.height()) / area.width()))};
+    return {std::max(size.width(), qRound(size.height() * double(area.width()) / area.height())),
+            size.height()};
+}
+
+bool looksSquashedInGame(QSize size)
+{
+    const QSize frame = game::kPictureFrameDesignSize;
+    const QSize area = game::kPictureAreaDesignSize;
+    if (size.isEmpty() || game::fitRule(size.width(), size.height(), frame.width(), frame.height()).center)
+        return false;
+    const double ratio = (double(size.width()) / size.height()) / (double(area.width()) / area.height());
+    return std::max(ratio, 1 / ratio) > 1.10;
+}
+
 QImage pictureForGame(const QImage& picture)
 {
+    // The largest frame-shaped box within the quick size, which the padded picture fills.
+    const QSize box =
+        game::kPictureAreaDesignSize.scaled(kLargestQuickPicture, kLargestQuickPicture, Qt::KeepAspectRatio);
     QImage sized = picture;
-    if (std::max(picture.width(), picture.height()) > kLargestQuickPicture)
-        sized = picture.scaled(kLargestQuickPicture, kLargestQuickPicture, Qt::KeepAspectRatio,
-                               Qt::SmoothTransformation);
-    QImage opaque(sized.size(), QImage::Format_RGB32);
+    if (picture.width() > box.width() || picture.height() > box.height())
+        sized = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize padded = paddedToFrame(sized.size());
+    QImage opaque(padded, QImage::Format_RGB32);
     opaque.fill(Qt::white);
     QPainter painter(&opaque);
-    painter.drawImage(0, 0, sized);
+    painter.drawImage((padded.width() - sized.width()) / 2, (padded.height() - sized.height()) / 2, sized);
     return opaque;
 }
 
@@ -212,6 +240,7 @@ Change removePicture(const QString& path, const QString& recording,
     const Trashing picture = moveToTrash(path);
     if (!picture.ok())
         return {picture.gone ? picture.error : tr("%1 was not removed: %2").arg(shown(path), picture.error)};
+    Change removed{{}, {picture.entry}};
     if (!recording.isEmpty()) {
         const Trashing voice = moveToTrash(recording);
         if (!voice.ok() && !voice.gone) {
@@ -219,8 +248,10 @@ Change removePicture(const QString& path, const QString& recording,
             takeBackFromTrash(picture.entry, path);
             return {tr("%1 was not removed: %2").arg(shown(path), voice.error)};
         }
+        if (voice.ok())
+            removed.trashed.push_back(voice.entry);
     }
-    return {};
+    return removed;
 }
 
 Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined)
@@ -244,7 +275,7 @@ Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& exa
         return {tr("Cannot write %1: %2").arg(shown(path), reasonOf(code))};
     }
     passStep("replaced");
-    return {};
+    return {{}, {trashed.entry}};
 }
 
 } // namespace manager

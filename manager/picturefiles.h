@@ -6,6 +6,8 @@
 // pictures leave the folder only into the desktop's trash. Paths are the lossless
 // QStrings of tk::decodeFilePath, so names whose bytes are not UTF-8 work alike.
 
+#include "trash.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -13,13 +15,19 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace manager {
 
 // Empty when the change was made; else why not, in plain words with the system's
 // own reason, and the folder is as it was.
 struct Change {
+    Change(QString why = {}, std::vector<TrashEntry> inTrash = {})
+        : error(std::move(why)), trashed(std::move(inTrash))
+    {
+    }
     QString error;
+    std::vector<TrashEntry> trashed; // what the change put in the trash, picture first
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -39,6 +47,11 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> identityOf(const QString& path);
 
+// Why an action on `path` may not go on: the file was changed or replaced since it was
+// examined (`examined`), or is gone; empty when it is the file examined, or when
+// nothing was examined.
+QString changedSinceExamined(const QString& path, const std::optional<FileIdentity>& examined);
+
 // A picture of any format Qt reads, from a file of at most 64 MiB or from bytes,
 // turned upright by its EXIF orientation. With `longestSide`, a larger picture is
 // decoded straight to that size (a JPEG by libjpeg's scaling, which is much cheaper
@@ -47,9 +60,20 @@ std::optional<FileIdentity> identityOf(const QString& path);
 QImage readPictureUpright(const QString& path, QString* error, int longestSide = 0);
 QImage readPictureUpright(const QByteArray& bytes, QString* error, int longestSide = 0);
 
-// `picture` with its longest side at most kLargestQuickPicture pixels; a smaller
-// picture is never enlarged. Transparent parts become white.
+// `picture` as the manager saves it for the game: brought within kLargestQuickPicture
+// pixels (a smaller picture is never enlarged) and padded with white, centred, to the
+// proportions of the game's picture area, so that the game's stretch keeps its shape;
+// nothing of it is cut. Transparent parts become white.
 QImage pictureForGame(const QImage& picture);
+
+// The size a picture of `size` is padded to: the picture area's proportions, the
+// picture whole inside.
+QSize paddedToFrame(QSize size);
+
+// Whether the game draws a picture of `size` noticeably out of shape: larger than the
+// frame at the design size, so stretched, and its proportions more than 10 % from
+// the picture area's.
+bool looksSquashedInGame(QSize size);
 
 // The JPEG file the game reads for `picture` (already sized by pictureForGame).
 QByteArray encodeGameJpeg(const QImage& picture);
@@ -69,11 +93,10 @@ Change renamePicture(const QString& path, const QString& newFileName, const QStr
 Change removePicture(const QString& path, const QString& recording = {},
                      const std::optional<FileIdentity>& examined = {});
 
-// Replaces the picture at `path` by a copy made for the game by pictureForGame, the
-// original kept in the trash. The smaller copy is written first under a temporary
-// name, the original is then put in the trash while it stays in place, and the copy
-// takes its place in one rename: whenever the program stops, the folder holds the
-// original or the copy.
+// Replaces the picture at `path` by a copy made for the game by pictureForGame (so
+// smaller and fitted to the frame), the original kept in the trash. The smaller copy is written first under a
+// temporary name, the original is then put in the trash while it stays in place, and the copy takes its place
+// in one rename: whenever the program stops, the folder holds the original or the copy.
 Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {});
 
 namespace testing {

@@ -73,6 +73,8 @@ void PictureTableModel::setFolder(const QString& programFolder)
         entries_[row].examination = row;
         rowOfExamination_[row] = row;
     }
+    pendingExaminations_ = 0;
+    ++listing_;
     complete_ = entries_.empty();
     endResetModel();
 
@@ -85,7 +87,8 @@ void PictureTableModel::setFolder(const QString& programFolder)
         });
         connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
             takeReports();
-            compareWords();
+            complete_ = true;
+            settle();
         });
         std::vector<game::PictureFile> toExamine;
         toExamine.reserve(entries_.size());
@@ -107,8 +110,12 @@ void PictureTableModel::takeReports()
     if (arrived_.empty())
         return;
     for (int examination : std::exchange(arrived_, {})) {
-        const auto row = static_cast<int>(rowOfExamination_.at(static_cast<std::size_t>(examination)));
-        Entry& entry = entries_.at(static_cast<std::size_t>(row));
+        const std::size_t at = rowOfExamination_.at(static_cast<std::size_t>(examination));
+        // Its file was removed meanwhile, or is being examined again on its own.
+        if (at == kNoExamination || entries_.at(at).pending != 0)
+            continue;
+        const auto row = static_cast<int>(at);
+        Entry& entry = entries_.at(at);
         entry.report = std::move(*watcher_->resultAt(examination));
         QImage& thumbnail = entry.report->check.thumbnail;
         if (!thumbnail.isNull())
@@ -123,38 +130,191 @@ void PictureTableModel::takeReports()
     emit summaryChanged();
 }
 
-// Only the whole folder tells which files give the same solved word.
+// Only the whole folder tells which files give the same solved word. Rows whose
+// company changed are told again.
 void PictureTableModel::compareWords()
 {
     QHash<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
     for (std::size_t row = 0; row < entries_.size(); ++row)
         if (entries_[row].report)
             byWord[entries_[row].report->texts.word].push_back(row);
-    for (const std::vector<std::size_t>& rows : std::as_const(byWord)) {
-        if (rows.size() < 2)
-            continue;
-        for (std::size_t row : rows) {
-            Entry& entry = entries_[row];
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        Entry& entry = entries_[row];
+        QStringList sameWordAs;
+        int more = 0;
+        if (entry.report) {
+            const std::vector<std::size_t>& rows = byWord[entry.report->texts.word];
             // A few of the others by name, so that a folder of many alike stays readable.
             for (std::size_t other : rows)
-                if (other != row && entry.sameWordAs.size() < kSameWordNamesShown)
-                    entry.sameWordAs.append(entries_[other].shownName);
-            entry.sameWordMore =
-                static_cast<int>(rows.size()) - 1 - static_cast<int>(entry.sameWordAs.size());
-            entry.problems = findProblems(entry);
-            rowChanged(static_cast<int>(row));
+                if (other != row && sameWordAs.size() < kSameWordNamesShown)
+                    sameWordAs.append(entries_[other].shownName);
+            more = static_cast<int>(rows.size()) - 1 - static_cast<int>(sameWordAs.size());
         }
+        if (sameWordAs == entry.sameWordAs && more == entry.sameWordMore)
+            continue;
+        entry.sameWordAs = std::move(sameWordAs);
+        entry.sameWordMore = more;
+        entry.problems = findProblems(entry);
+        rowChanged(static_cast<int>(row));
     }
-    ready_ = withProblems_ = 0;
-    for (const Entry& entry : entries_)
+}
+
+void PictureTableModel::recount()
+{
+    examined_ = ready_ = withProblems_ = 0;
+    for (const Entry& entry : entries_) {
+        if (!entry.report)
+            continue;
+        ++examined_;
         ++(entry.problems.isEmpty() ? ready_ : withProblems_);
-    complete_ = true;
-    // Rows sorted by what the examination tells take their places once it has told it
-    // for all; sooner, they would jump about while the teacher looks.
-    if (sortColumn_ != FileName)
-        sort(sortColumn_, sortOrder_);
-    emit progress(rowCount(), rowCount());
+    }
+}
+
+// Once every row is examined: the same words found, the counts made and the rows put
+// in the order of a sort by what the examination tells. Sooner, rows would jump about
+// while the teacher looks.
+void PictureTableModel::settle()
+{
+    if (!checking()) {
+        compareWords();
+        if (sortColumn_ != FileName)
+            sort(sortColumn_, sortOrder_);
+    }
+    recount();
+    emit progress(checking() ? examined_ : rowCount(), rowCount());
     emit summaryChanged();
+}
+
+void PictureTableModel::reindex()
+{
+    std::fill(rowOfExamination_.begin(), rowOfExamination_.end(), kNoExamination);
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        if (entries_[row].examination != kNoExamination)
+            rowOfExamination_.at(entries_[row].examination) = row;
+}
+
+// One row examined on its own, for a file added, renamed or changed after the folder
+// was listed; its row fills in when the result arrives.
+void PictureTableModel::examine(std::size_t row)
+{
+    Entry& entry = entries_.at(row);
+    entry.pending = ++examinationsStarted_;
+    ++pendingExaminations_;
+    thumbnails_.remove(entry.file.fileName);
+    auto* watcher = new QFutureWatcher<std::shared_ptr<PictureReport>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, fileName = entry.file.fileName, generation = entry.pending, listing = listing_] {
+                watcher->deleteLater();
+                if (listing != listing_)
+                    return;
+                --pendingExaminations_;
+                const int row = rowOfFile(fileName);
+                if (row >= 0 && entries_[static_cast<std::size_t>(row)].pending == generation) {
+                    Entry& done = entries_[static_cast<std::size_t>(row)];
+                    done.pending = 0;
+                    done.report = std::move(*watcher->result());
+                    QImage& thumbnail = done.report->check.thumbnail;
+                    if (!thumbnail.isNull())
+                        thumbnails_.insert(fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
+                    thumbnail = QImage();
+                    done.problems = findProblems(done);
+                    rowChanged(row);
+                }
+                settle();
+            });
+    watcher->setFuture(
+        QtConcurrent::run(&pool_, [folder = game::pictureFolderOf(folder_), file = entry.file] {
+            return std::make_shared<PictureReport>(examinePicture(folder, file, kThumbnailSide));
+        }));
+}
+
+// Into the place the present sort gives it.
+void PictureTableModel::insertEntry(Entry entry)
+{
+    const SortKey key = sortKeyOf(entry);
+    const auto at =
+        std::upper_bound(entries_.begin(), entries_.end(), key,
+                         [this](const SortKey& k, const Entry& e) { return sortsBefore(k, sortKeyOf(e)); });
+    const auto row = static_cast<int>(at - entries_.begin());
+    beginInsertRows({}, row, row);
+    entries_.insert(at, std::move(entry));
+    endInsertRows();
+    examine(static_cast<std::size_t>(row));
+}
+
+void PictureTableModel::refresh()
+{
+    if (folderToList_) {
+        setFolder(*folderToList_);
+        return;
+    }
+    const QString pictureFolder = game::pictureFolderOf(folder_);
+    struct Listed {
+        game::PictureFile file;
+        std::optional<FileIdentity> identity;
+    };
+    std::vector<Listed> added;
+    std::vector<bool> seen(entries_.size(), false);
+    QHash<QString, std::size_t> rowOfName;
+    rowOfName.reserve(static_cast<qsizetype>(entries_.size()));
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        rowOfName.insert(entries_[row].file.fileName, row);
+    const auto identityBefore = [](const Entry& e) {
+        return e.listed ? e.listed : e.report ? e.report->check.identity : std::nullopt;
+    };
+    for (game::PictureFile& file : game::ScanPictureFiles(folder_)) {
+        const std::optional<FileIdentity> identity = manager::identityOf(pictureFolder + file.fileName);
+        const auto found = rowOfName.constFind(file.fileName);
+        if (found == rowOfName.cend()) {
+            added.push_back({std::move(file), identity});
+            continue;
+        }
+        Entry& entry = entries_[*found];
+        seen[*found] = true;
+        const std::optional<FileIdentity> before = identityBefore(entry);
+        entry.listed = identity;
+        if (before && identity != before)
+            examine(*found);
+    }
+    // A name gone and a name come with the same file: renamed, and its row stays.
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        const std::optional<FileIdentity> before = identityBefore(entries_[row]);
+        if (seen[row] || !before)
+            continue;
+        const auto same = std::find_if(added.begin(), added.end(), [&](const Listed& listed) {
+            return listed.identity && listed.identity->device == before->device &&
+                   listed.identity->inode == before->inode;
+        });
+        if (same == added.end())
+            continue;
+        Entry& entry = entries_[row];
+        if (QPixmap* thumbnail = thumbnails_.take(entry.file.fileName))
+            thumbnails_.insert(same->file.fileName, thumbnail);
+        entry.file = std::move(same->file);
+        entry.shownName = tk::displayFilePath(entry.file.fileName);
+        entry.listed = same->identity;
+        added.erase(same);
+        seen[row] = true;
+        emit dataChanged(index(static_cast<int>(row), FileName), index(static_cast<int>(row), FileName));
+        examine(row);
+    }
+    for (std::size_t row = entries_.size(); row-- > 0;) {
+        if (seen[row])
+            continue;
+        beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+        thumbnails_.remove(entries_[row].file.fileName);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
+        endRemoveRows();
+    }
+    for (Listed& listed : added) {
+        Entry entry;
+        entry.shownName = tk::displayFilePath(listed.file.fileName);
+        entry.file = std::move(listed.file);
+        entry.listed = listed.identity;
+        insertEntry(std::move(entry));
+    }
+    reindex();
+    settle();
 }
 
 void PictureTableModel::rowChanged(int row)
@@ -193,8 +353,11 @@ void PictureTableModel::waitForChecks()
 {
     if (folderToList_)
         setFolder(*folderToList_);
-    while (watcher_ && !complete_) {
-        watcher_->waitForFinished();
+    while (checking()) {
+        if (watcher_ && !complete_)
+            watcher_->waitForFinished();
+        else
+            pool_.waitForDone();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 }
@@ -217,6 +380,13 @@ bool PictureTableModel::isOversized(int row) const
     const std::optional<PictureReport>& report = entry(row).report;
     return report && report->check.outcome == PictureCheck::Outcome::Shown &&
            std::max(report->check.size.width(), report->check.size.height()) > kLargestQuickPicture;
+}
+
+bool PictureTableModel::isSquashed(int row) const
+{
+    const std::optional<PictureReport>& report = entry(row).report;
+    return report && report->check.outcome == PictureCheck::Outcome::Shown &&
+           looksSquashedInGame(report->check.size);
 }
 
 std::optional<FileIdentity> PictureTableModel::identityOf(int row) const
@@ -247,6 +417,16 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem) const
         return tr("\"%1\" after the last marker is on no tile.").arg(text);
     case NameProblem::Kind::ExtensionNotSmall:
         return tr("The name ends in \"%1\": the solved word shows it. Write \".jpg\".").arg(text);
+    case NameProblem::Kind::ZeroInMarker:
+        return tr("The marker %1 has a 0 in it: the game does not see it, and puts the 0 in the word. Write "
+                  "[%2].")
+            .arg(text)
+            .arg(problem.marker);
+    case NameProblem::Kind::JpgInsideName:
+        return tr("\".jpg\" stands inside the name: the game's word stops there. Keep \".jpg\" at the end "
+                  "only.");
+    case NameProblem::Kind::GameReadsOtherwise:
+        return tr("The game reads this name otherwise: its solved word is \"%1\".").arg(text);
     }
     return {};
 }
@@ -269,6 +449,8 @@ QStringList PictureTableModel::findProblems(const Entry& e) const
             problems.append(tr("Larger than %1 pixels: it takes %2 ms to show. Shrink it.")
                                 .arg(kLargestQuickPicture)
                                 .arg(QLocale().toString(check.decodeMilliseconds, 'f', 0)));
+        if (looksSquashedInGame(check.size))
+            problems.append(tr("It will look squashed in the game. Choose Fit to the Frame."));
         break;
     case PictureCheck::Outcome::Empty:
         problems.append(tr("The file is empty (0 bytes): the game shows no picture."));
@@ -354,47 +536,54 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-void PictureTableModel::sortEntries()
+PictureTableModel::SortKey PictureTableModel::sortKeyOf(const Entry& e) const
 {
-    const int column = sortColumn_;
-    static const QString none;
-    const auto text = [column](const Entry& e) -> const QString& {
-        if (column == FileName || !e.report)
-            return column == FileName ? e.shownName : none;
-        return column == Tile   ? e.report->texts.tile
-               : column == Word ? e.report->texts.word
-                                : e.report->texts.hint;
-    };
-    const auto number = [column](const Entry& e) -> qint64 {
-        if (column == Problems)
-            return e.problems.size();
-        return e.report ? qint64{e.report->check.size.width()} * e.report->check.size.height() : -1;
-    };
-    const bool byNumber = column == Thumbnail || column == Size || column == Problems;
+    switch (sortColumn_) {
+    case Thumbnail:
+    case Size:
+        return {{}, e.report ? qint64{e.report->check.size.width()} * e.report->check.size.height() : -1};
+    case Problems:
+        return {{}, e.problems.size()};
+    case FileName:
+        return {e.shownName.toCaseFolded(), 0};
+    default:
+        if (!e.report)
+            return {};
+        return {(sortColumn_ == Tile   ? e.report->texts.tile
+                 : sortColumn_ == Word ? e.report->texts.word
+                                       : e.report->texts.hint)
+                    .toCaseFolded(),
+                0};
+    }
+}
+
+bool PictureTableModel::sortsBefore(const SortKey& a, const SortKey& b) const
+{
+    const bool byNumber = sortColumn_ == Thumbnail || sortColumn_ == Size || sortColumn_ == Problems;
+    const bool less = byNumber ? a.number < b.number : a.text < b.text;
+    const bool greater = byNumber ? b.number < a.number : b.text < a.text;
+    return sortOrder_ == Qt::AscendingOrder ? less : greater;
+}
+
+std::vector<std::size_t> PictureTableModel::sortEntries()
+{
     // Each entry's key once, then the small keys sorted and the entries moved once: a
     // hundred thousand rows sort in a few tens of milliseconds on the window's thread.
-    struct Key {
-        QString text; // case-folded, as a case-insensitive comparison sees it
-        qint64 number = 0;
-        std::size_t row = 0;
-    };
-    std::vector<Key> keys;
+    std::vector<std::pair<SortKey, std::size_t>> keys;
     keys.reserve(entries_.size());
     for (std::size_t row = 0; row < entries_.size(); ++row)
-        keys.push_back(byNumber ? Key{{}, number(entries_[row]), row}
-                                : Key{text(entries_[row]).toCaseFolded(), 0, row});
-    const auto less = [byNumber](const Key& a, const Key& b) {
-        return byNumber ? a.number < b.number : a.text < b.text;
-    };
-    if (sortOrder_ == Qt::AscendingOrder)
-        std::stable_sort(keys.begin(), keys.end(), less);
-    else
-        std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) { return less(b, a); });
+        keys.emplace_back(sortKeyOf(entries_[row]), row);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [this](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); });
     std::vector<Entry> sorted;
     sorted.reserve(entries_.size());
-    for (const Key& key : keys)
-        sorted.push_back(std::move(entries_[key.row]));
+    std::vector<std::size_t> places(entries_.size());
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        places[keys[row].second] = row;
+        sorted.push_back(std::move(entries_[keys[row].second]));
+    }
     entries_ = std::move(sorted);
+    return places;
 }
 
 void PictureTableModel::sort(int column, Qt::SortOrder order)
@@ -403,16 +592,12 @@ void PictureTableModel::sort(int column, Qt::SortOrder order)
     sortOrder_ = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::size_t> examinationsBefore;
-    for (const QModelIndex& index : before)
-        examinationsBefore.push_back(entries_.at(static_cast<std::size_t>(index.row())).examination);
-    sortEntries();
-    for (std::size_t row = 0; row < entries_.size(); ++row)
-        rowOfExamination_.at(entries_[row].examination) = row;
+    const std::vector<std::size_t> places = sortEntries();
+    reindex();
     QModelIndexList after;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(before.size()); ++i)
-        after.append(index(static_cast<int>(rowOfExamination_.at(examinationsBefore[i])),
-                           before[static_cast<qsizetype>(i)].column()));
+    for (const QModelIndex& index : before)
+        after.append(
+            this->index(static_cast<int>(places.at(static_cast<std::size_t>(index.row()))), index.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

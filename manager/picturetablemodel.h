@@ -30,13 +30,16 @@ public:
 
     struct Entry {
         game::PictureFile file;
-        QString shownName;                   // the file name as the table shows it
-        std::optional<PictureReport> report; // once examined
-        QStringList sameWordAs;              // other files that give the same solved word, a few
-        int sameWordMore = 0;                // how many more do
-        QStringList problems;                // in plain words, kept up to date
-        std::size_t examination = 0;         // its index among the examinations under way
+        QString shownName;                        // the file name as the table shows it
+        std::optional<PictureReport> report;      // once examined
+        QStringList sameWordAs;                   // other files that give the same solved word, a few
+        int sameWordMore = 0;                     // how many more do
+        QStringList problems;                     // in plain words, kept up to date
+        std::size_t examination = kNoExamination; // its index in the folder's first examination
+        std::optional<FileIdentity> listed;       // the file the name held when last listed
+        std::uint64_t pending = 0;                // the examination of its own under way, if any
     };
+    static constexpr std::size_t kNoExamination = static_cast<std::size_t>(-1);
 
     explicit PictureTableModel(QObject* parent = nullptr);
     ~PictureTableModel() override;
@@ -47,6 +50,11 @@ public:
     // fill in after. waitForChecks lists at once what is still to be listed.
     void setFolderLater(const QString& programFolder);
     void reload() { setFolder(folderToList_.value_or(folder_)); }
+    // Lists the folder again and changes only the rows whose files were added, renamed,
+    // changed or removed since: those alone are examined again. A renamed file (the
+    // same file under a new name) keeps its row. Rows come and go with
+    // beginInsertRows and beginRemoveRows, so a view keeps its selection.
+    void refresh();
     const QString& folder() const { return folder_; }
 
     const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
@@ -55,11 +63,13 @@ public:
     // The row's problems in plain words; empty for a picture that is ready.
     const QStringList& problemsOf(int row) const { return entry(row).problems; }
     bool isOversized(int row) const;
+    // Whether the game draws the row's picture out of shape (looksSquashedInGame).
+    bool isSquashed(int row) const;
     // The file the row's examination read, to check before an action on it.
     std::optional<FileIdentity> identityOf(int row) const;
 
     // Until every entry is examined and the folder compared with itself.
-    bool checking() const { return !complete_; }
+    bool checking() const { return !complete_ || pendingExaminations_ > 0; }
     int readyCount() const { return ready_; }
     int problemCount() const { return withProblems_; }
     // "40 pictures ready, 2 with problems." (while checking, how far it is).
@@ -89,9 +99,21 @@ signals:
 private:
     void takeReports();
     void compareWords();
+    void settle();
+    void recount();
+    void reindex();
+    void examine(std::size_t row);
+    void insertEntry(Entry entry);
     void rowChanged(int row);
     void makeThumbnail(const Entry& entry) const;
-    void sortEntries();
+    struct SortKey {
+        QString text; // case-folded, as a case-insensitive comparison sees it
+        qint64 number = 0;
+    };
+    SortKey sortKeyOf(const Entry& entry) const;
+    bool sortsBefore(const SortKey& a, const SortKey& b) const;
+    // Sorts the entries; for each row before, its row after.
+    std::vector<std::size_t> sortEntries();
     QString nameProblemText(const NameProblem& problem) const;
     QStringList findProblems(const Entry& entry) const;
 
@@ -105,6 +127,9 @@ private:
     int ready_ = 0;
     int withProblems_ = 0;
     bool complete_ = true;
+    int pendingExaminations_ = 0;
+    std::uint64_t examinationsStarted_ = 0;
+    std::uint64_t listing_ = 0; // counts the listings of a whole folder
     // Results are taken in batches, a few times a second: a row at a time would keep
     // the window busy redrawing while a thousand arrive.
     std::vector<int> arrived_;

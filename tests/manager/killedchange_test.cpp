@@ -59,7 +59,7 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
         const manager::PictureCheck check = manager::checkPictureFile(picture, 16);
         ASSERT_EQ(check.outcome, manager::PictureCheck::Outcome::Shown) << check.message.toStdString();
         const bool replaced = killAt > 2;
-        EXPECT_EQ(check.size, replaced ? QSize(1024, 682) : QSize(1500, 1000));
+        EXPECT_EQ(check.size, replaced ? QSize(1024, 1014) : QSize(1500, 1000));
         const QStringList trashed = testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files"));
         if (killAt >= 3) {
             ASSERT_EQ(trashed.size(), 1);

@@ -2,6 +2,7 @@
 // The picture manager's window driven as a teacher drives it: a picture dragged in
 // from the file manager and pasted, its word typed, renamed and removed.
 #include "manager/managerwindow.h"
+#include "manager/picturecheck.h"
 #include "manager/picturetablemodel.h"
 #include "manager/translations.h"
 #include "manager/worddialog.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -24,6 +26,9 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -166,8 +171,178 @@ TEST_F(ManagerWindowTest, AnOversizedPictureIsShrunkFromTheWindow)
     window.model().waitForChecks();
     const int row = window.model().rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 768));
+    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 1014));
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty());
+}
+
+// Every file under `folder` by its path there, with its bytes.
+std::map<QString, QByteArray> filesIn(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[path.mid(folder.size())] = file.readAll();
+    }
+    return files;
+}
+
+std::set<QByteArray> contentsOf(const std::map<QString, QByteArray>& files)
+{
+    std::set<QByteArray> contents;
+    for (const auto& [name, bytes] : files)
+        contents.insert(bytes);
+    return contents;
+}
+
+// Each action of the manager done, undone and redone: after Undo the folder is
+// byte for byte as before, after Redo as after the action, and at every step every
+// file that was ever in the folder is in the folder or in the trash.
+TEST_F(ManagerWindowTest, EveryActionIsUndoneAndRedoneWithoutLosingAFile)
+{
+    const struct {
+        const char* action;
+        std::function<void(ManagerWindowTest&, ManagerWindow&)> act;
+    } actions[] = {
+        {"add",
+         [](ManagerWindowTest&, ManagerWindow& window) {
+             window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+             type(*window.wordDialog(), QStringLiteral("gat-to"));
+             window.wordDialog()->accept();
+         }},
+        {"rename with its recording",
+         [](ManagerWindowTest&, ManagerWindow& window) {
+             window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+             window.renameAction()->trigger();
+             type(*window.wordDialog(), QStringLiteral("ca-set-ta"));
+             window.wordDialog()->accept();
+         }},
+        {"shrink",
+         [](ManagerWindowTest&, ManagerWindow& window) {
+             window.selectFile(QStringLiteral("gran[1]de[2].jpg"));
+             window.shrinkAction()->trigger();
+         }},
+        {"fit to the frame",
+         [](ManagerWindowTest&, ManagerWindow& window) {
+             window.selectFile(QStringLiteral("lun[1]go[2].jpg"));
+             ASSERT_TRUE(window.fitAction()->isEnabled());
+             window.fitAction()->trigger();
+         }},
+        {"move to trash with its recording",
+         [](ManagerWindowTest&, ManagerWindow& window) {
+             window.selectFile(QStringLiteral("ca[1]set[2]ta[3].jpg"));
+             window.removeAction()->trigger();
+         }},
+    };
+    testing_support::writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"),
+                               testing_support::makeJpeg(2000, 1500));
+    testing_support::writeFile(pictures() + QStringLiteral("lun[1]go[2].jpg"),
+                               testing_support::makeJpeg(700, 300));
+    folder.addPicture("ca[1]sa[2].jpg");
+    folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF recording");
+    ManagerWindow& window = open();
+    const QString trash = home.path() + QStringLiteral("/Trash/files/");
+    std::set<QByteArray> everSeen = contentsOf(filesIn(folder.path()));
+    const auto nothingLost = [&](const char* step) {
+        std::set<QByteArray> now = contentsOf(filesIn(folder.path()));
+        now.merge(contentsOf(filesIn(trash)));
+        for (const QByteArray& content : everSeen)
+            EXPECT_TRUE(now.count(content)) << step << ": a file of " << content.size() << " bytes is lost";
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.action);
+        const auto folderBefore = filesIn(folder.path());
+        action.act(*this, window);
+        window.model().waitForChecks();
+        const auto folderAfter = filesIn(folder.path());
+        const auto trashAfter = filesIn(trash);
+        ASSERT_NE(folderAfter, folderBefore) << "the action was done";
+        everSeen.merge(contentsOf(folderAfter));
+        ASSERT_TRUE(window.undoButton()->isVisible()) << "the status bar offers Undo";
+
+        window.undoAction()->trigger();
+        window.model().waitForChecks();
+        EXPECT_EQ(filesIn(folder.path()), folderBefore);
+        nothingLost("undone");
+        ASSERT_TRUE(window.redoAction()->isEnabled());
+
+        window.redoAction()->trigger();
+        window.model().waitForChecks();
+        EXPECT_EQ(filesIn(folder.path()), folderAfter);
+        EXPECT_EQ(filesIn(trash), trashAfter);
+        nothingLost("redone");
+        EXPECT_EQ(window.model().rowCount(), static_cast<int>(game::ScanPictureFiles(folder.path()).size()));
+    }
+}
+
+// A picture moved to the trash whose name another picture took meanwhile: the undo
+// says why and overwrites nothing; once the name is free it goes.
+TEST_F(ManagerWindowTest, AnUndoWhoseNameWasTakenMeanwhileRefusesAndKeepsBothFiles)
+{
+    folder.addPicture("ca[1]sa[2].jpg", 40, 30);
+    ManagerWindow& window = open();
+    const QString path = pictures() + QStringLiteral("ca[1]sa[2].jpg");
+    const QByteArray original = filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg"));
+    window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+    window.removeAction()->trigger();
+    folder.addPicture("ca[1]sa[2].jpg", 60, 50);
+    const QByteArray newcomer = filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg"));
+
+    window.undoAction()->trigger();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window.findChild<QMessageBox*>()) != nullptr);
+    EXPECT_EQ(box->text().toStdString(),
+              "Cannot undo: " + path.toStdString() +
+                  " is in the folder again, so it was left as it is and nothing was overwritten. Rename or "
+                  "remove it, then try once more.");
+    box->close();
+    EXPECT_EQ(filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg")), newcomer);
+    EXPECT_EQ(filesIn(home.path() + QStringLiteral("/Trash/files/")).at(QStringLiteral("ca[1]sa[2].jpg")),
+              original);
+    ASSERT_TRUE(window.undoAction()->isEnabled()) << "the undo waits for the name";
+
+    QFile::remove(path);
+    window.undoAction()->trigger();
+    EXPECT_EQ(filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg")), original);
+}
+
+// Files added, renamed and removed by another program show within a second; a rename
+// among a thousand pictures examines that one file and keeps the selection on it.
+TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
+{
+    // A thousand different words: "paaaa[1]ro[2].jpg", "pabaa[1]ro[2].jpg" …
+    for (int i = 0; i < 1000; ++i)
+        folder.addPicture(
+            std::string{'p', 'a', char('a' + i % 26), char('a' + i / 26 % 26), char('a' + i / 676)} +
+            "[1]ro[2].jpg");
+    folder.addPicture("ca[1]sa[2].jpg");
+    ManagerWindow& window = open();
+    ASSERT_EQ(window.model().rowCount(), 1001);
+    window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+    const int examinedBefore = manager::testing::examinationCount();
+    const auto shows = [&](const char* fileName) {
+        return window.model().rowOfFile(QString::fromLatin1(fileName)) >= 0;
+    };
+
+    ASSERT_TRUE(QFile::rename(pictures() + QStringLiteral("ca[1]sa[2].jpg"),
+                              pictures() + QStringLiteral("ca[1]set[2]ta[3].jpg")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("ca[1]set[2]ta[3].jpg"); }, 1000));
+    window.model().waitForChecks();
+    EXPECT_EQ(manager::testing::examinationCount() - examinedBefore, 1);
+    EXPECT_EQ(selectedFile(), "ca[1]set[2]ta[3].jpg");
+    EXPECT_FALSE(shows("ca[1]sa[2].jpg"));
+
+    folder.addPicture("ga[1]to[2].jpg");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("ga[1]to[2].jpg"); }, 1000));
+    ASSERT_TRUE(QFile::remove(pictures() + QStringLiteral("pahaa[1]ro[2].jpg")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("pahaa[1]ro[2].jpg"); }, 1000));
+    window.model().waitForChecks();
+    EXPECT_EQ(manager::testing::examinationCount() - examinedBefore, 2);
+    EXPECT_EQ(window.model().rowCount(), 1001);
+    EXPECT_EQ(selectedFile(), "ca[1]set[2]ta[3].jpg");
+    EXPECT_EQ(window.model().readyCount(), 1001);
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)

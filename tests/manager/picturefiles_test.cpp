@@ -6,6 +6,7 @@
 #include "manager/picturefiles.h"
 
 #include "game/picturebank.h"
+#include "game/showpicture.h"
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"
 #include "toolkit/jpegdecoder.h"
@@ -104,10 +105,12 @@ TEST_F(PictureFiles, APhotoTurnedByItsExifTagIsSavedUpright)
     ASSERT_FALSE(upright.isNull()) << error.toStdString();
     ASSERT_TRUE(manager::addPicture(upright, pictures(), QStringLiteral("fo[1]to[2].jpg")).ok());
 
+    // Padded to the frame's shape: 20 white columns on the left, 21 on the right.
     const QImage saved = decodedAsTheGameDoes(pictures() + QStringLiteral("fo[1]to[2].jpg"));
-    EXPECT_EQ(saved.size(), QSize(40, 80));
-    EXPECT_TRUE(near(saved.pixel(20, 10), Qt::red));
-    EXPECT_TRUE(near(saved.pixel(20, 70), Qt::blue));
+    EXPECT_EQ(saved.size(), QSize(81, 80));
+    EXPECT_TRUE(near(saved.pixel(40, 10), Qt::red));
+    EXPECT_TRUE(near(saved.pixel(40, 70), Qt::blue));
+    EXPECT_TRUE(near(saved.pixel(5, 40), Qt::white));
 }
 
 TEST_F(PictureFiles, EveryCommonFormatIsReadAndSavedAsAJpegTheGameShows)
@@ -137,7 +140,8 @@ TEST_F(PictureFiles, EveryCommonFormatIsReadAndSavedAsAJpegTheGameShows)
         ASSERT_FALSE(read.isNull()) << error.toStdString();
         const QString name = QStringLiteral("%1[1].jpg").arg(QString::fromLatin1(format));
         ASSERT_TRUE(manager::addPicture(read, pictures(), name).ok());
-        EXPECT_EQ(decodedAsTheGameDoes(pictures() + name).size(), read.size());
+        EXPECT_EQ(decodedAsTheGameDoes(pictures() + name).size(),
+                  read.size() == QSize(1, 1) ? QSize(1, 1) : QSize(120, 119));
     }
     QString error;
     writeFile(folder.path() + QStringLiteral("notes.txt"), "not a picture");
@@ -147,24 +151,86 @@ TEST_F(PictureFiles, EveryCommonFormatIsReadAndSavedAsAJpegTheGameShows)
         << error.toStdString();
 }
 
-TEST_F(PictureFiles, PicturesAreScaledDownToTheQuickSizeAndNeverUp)
+// Every picture is saved within the quick size, never enlarged, padded with white to
+// the proportions of the game's picture area (319 x 316) and never cut.
+TEST_F(PictureFiles, PicturesAreScaledDownAndPaddedToTheFramesShape)
 {
     const struct {
+        const char* shape;
         QSize in;
         QSize out;
-    } table[] = {{{4000, 3000}, {1024, 768}},
-                 {{600, 2400}, {256, 1024}},
-                 {{1024, 1024}, {1024, 1024}},
-                 {{300, 200}, {300, 200}},
-                 {{1, 1}, {1, 1}}};
+        QRect picture; // where the picture lies in what is saved
+    } table[] = {
+        {"4:3", {4000, 3000}, {1024, 1014}, {0, 123, 1024, 768}},
+        {"3:4", {3000, 4000}, {1024, 1014}, {132, 0, 760, 1014}},
+        {"square", {1024, 1024}, {1024, 1014}, {5, 0, 1014, 1014}},
+        {"panorama", {3000, 1000}, {1024, 1014}, {0, 336, 1024, 341}},
+        {"small 3:2", {300, 200}, {300, 297}, {0, 48, 300, 200}},
+        {"the frame's own", {638, 632}, {638, 632}, {0, 0, 638, 632}},
+        {"tiny", {1, 1}, {1, 1}, {0, 0, 1, 1}},
+        {"two pixels", {2, 1}, {2, 2}, {0, 0, 2, 1}},
+    };
     for (const auto& c : table) {
-        SCOPED_TRACE(c.in.width());
-        QImage picture(c.in, QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
+        SCOPED_TRACE(c.shape);
+        QImage picture(c.in, QImage::Format_RGB32);
+        picture.fill(Qt::red);
         const QImage made = manager::pictureForGame(picture);
-        EXPECT_EQ(made.size(), c.out);
-        EXPECT_EQ(made.pixel(0, 0), QColor(Qt::white).rgb()) << "transparency becomes white, not black";
+        ASSERT_EQ(made.size(), c.out);
+        EXPECT_EQ(manager::paddedToFrame(made.size()), made.size()) << "the frame's shape already";
+        for (const QPoint corner : {c.picture.topLeft(), c.picture.bottomRight()})
+            EXPECT_TRUE(near(made.pixel(corner), Qt::red)) << corner.x() << "," << corner.y();
+        const QPoint outside[] = {c.picture.topLeft() - QPoint(1, 1), c.picture.bottomRight() + QPoint(1, 1)};
+        for (const QPoint margin : outside) {
+            if (made.rect().contains(margin)) {
+                EXPECT_EQ(made.pixel(margin), QColor(Qt::white).rgb()) << margin.x() << "," << margin.y();
+            }
+        }
     }
+    QImage clear(QSize(300, 200), QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    EXPECT_EQ(manager::pictureForGame(clear).pixel(150, 100), QColor(Qt::white).rgb())
+        << "transparency becomes white, not black";
+}
+
+// The width over the height of the dark shape in `image`.
+double darkShapeProportion(const QImage& image)
+{
+    QRect dark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                dark |= QRect(x, y, 1, 1);
+    return double(dark.width()) / dark.height();
+}
+
+// A 4:3 photo of a circle, saved by the manager and shown by the game's own picture
+// control at the design size, is drawn round; the same photo saved unpadded is drawn
+// as an upright oval, as it was before the manager padded pictures.
+TEST_F(PictureFiles, AGamePictureKeepsItsShapeWhenTheGameStretchesIt)
+{
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    {
+        QPainter painter(&photo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QPoint(600, 450), 300, 300);
+    }
+    ASSERT_TRUE(manager::addPicture(photo, pictures(), QStringLiteral("pal[1]la[2].jpg")).ok());
+    writeFile(pictures() + QStringLiteral("o[1]va[2]le[3].jpg"),
+              manager::encodeGameJpeg(photo.scaled(1024, 768)).toStdString());
+
+    tk::Panel frame(nullptr, nullptr, "ImmagineContenitore");
+    frame.resize(game::kPictureFrameDesignSize);
+    tk::PictureBox picture(&frame, nullptr, "Immagine");
+    picture.setGeometry(QRect(QPoint(1, 1), game::kPictureAreaDesignSize));
+    const auto shownProportion = [&](const std::string& name) {
+        game::ShowPicture(picture, frame, folder.path(), name);
+        EXPECT_TRUE(picture.stretch());
+        return darkShapeProportion(picture.grab().toImage());
+    };
+    EXPECT_NEAR(shownProportion("pal[1]la[2].jpg"), 1.0, 0.02);
+    EXPECT_NEAR(shownProportion("o[1]va[2]le[3].jpg"), 0.75 * 319 / 316, 0.02);
 }
 
 TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
@@ -256,7 +322,7 @@ TEST_F(PictureFiles, ShrinkingPutsTheOriginalInTheTrash)
     const manager::PictureCheck check =
         manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
     EXPECT_EQ(check.outcome, manager::PictureCheck::Outcome::Shown);
-    EXPECT_EQ(check.size, QSize(1024, 682));
+    EXPECT_EQ(check.size, QSize(1024, 1014));
     ASSERT_EQ(trash().size(), 1);
     QFile trashed(trash().first());
     ASSERT_TRUE(trashed.open(QIODevice::ReadOnly));
@@ -346,7 +412,7 @@ TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
     const manager::Change shrunk = manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
     EXPECT_EQ(manager::checkPictureFile(pictureFolder + QStringLiteral("gran[1]de[2].jpg"), 16).size,
-              QSize(1024, 682));
+              QSize(1024, 1014));
     const manager::Change removed = manager::removePicture(pictureFolder + QStringLiteral("ca[1]se[2].jpg"));
     ASSERT_TRUE(removed.ok()) << removed.error.toStdString();
     EXPECT_EQ(testing_support::entriesIn(pictureFolder), QStringList{QStringLiteral("gran[1]de[2].jpg")});
@@ -360,8 +426,9 @@ TEST_F(PictureFiles, PhotosUpToTheLargestTheGameShowsAreAddedAndShrunk)
     // for a whole decode, read here at the size that is saved.
     const struct {
         QSize size;
+        QSize read;
         QSize saved;
-    } photos[] = {{{8000, 6000}, {1024, 768}}, {{8192, 8192}, {1024, 1024}}};
+    } photos[] = {{{8000, 6000}, {1024, 768}, {1024, 1014}}, {{8192, 8192}, {1024, 1024}, {1024, 1014}}};
     for (const auto& photo : photos) {
         SCOPED_TRACE(photo.size.width());
         const QString path = pictures() + QStringLiteral("fo[1]to[2].jpg");
@@ -369,7 +436,7 @@ TEST_F(PictureFiles, PhotosUpToTheLargestTheGameShowsAreAddedAndShrunk)
         QString error;
         const QImage read = manager::readPictureUpright(path, &error, manager::kLargestQuickPicture);
         ASSERT_FALSE(read.isNull()) << error.toStdString();
-        EXPECT_EQ(read.size(), photo.saved);
+        EXPECT_EQ(read.size(), photo.read);
         const manager::Change shrunk = manager::shrinkPicture(path);
         ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
         EXPECT_EQ(manager::checkPictureFile(path, 16).size, photo.saved);

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderchange.h"
+
+#include "toolkit/filepath.h"
+#include "toolkit/filewriter.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <utility>
+
+namespace manager {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FolderChange", text);
+}
+
+QString shown(const QString& path)
+{
+    return tk::displayFilePath(path);
+}
+
+// The recording of the picture `fileName` with the extension `extension` (".wav").
+QString recordingName(const QString& fileName, const QString& extension)
+{
+    return fileName.left(fileName.size() - 4) + extension;
+}
+
+class Added : public FolderChange {
+public:
+    Added(const QString& pictureFolder, const QString& fileName)
+        : FolderChange(tr("Add %1").arg(shown(fileName)), pictureFolder, {}, fileName), fileName_(fileName),
+          identity_(identityOf(pathOf(fileName)))
+    {
+    }
+
+private:
+    QString undoChange() override
+    {
+        const QString path = pathOf(fileName_);
+        if (QString changed = changedSinceExamined(path, identity_); !changed.isEmpty())
+            return changed;
+        const Trashing trashed = moveToTrash(path);
+        if (!trashed.ok())
+            return trashed.error;
+        inTrash_ = trashed.entry;
+        return {};
+    }
+    QString redoChange() override
+    {
+        if (const int code = takeBackFromTrash(inTrash_, pathOf(fileName_)); code != 0)
+            return takeBackError(code, pathOf(fileName_));
+        return {};
+    }
+
+    QString fileName_;
+    std::optional<FileIdentity> identity_;
+    TrashEntry inTrash_;
+};
+
+class Renamed : public FolderChange {
+public:
+    Renamed(const QString& pictureFolder, const QString& from, const QString& to, const QString& extension)
+        : FolderChange(tr("Rename %1 to %2").arg(shown(from), shown(to)), pictureFolder, from, to),
+          from_(from), to_(to), extension_(extension), identity_(identityOf(pathOf(to)))
+    {
+    }
+
+private:
+    QString move(const QString& from, const QString& to)
+    {
+        const QString recording = extension_.isEmpty() ? QString() : pathOf(recordingName(from, extension_));
+        return renamePicture(pathOf(from), to, recording, identity_).error;
+    }
+    QString undoChange() override { return move(to_, from_); }
+    QString redoChange() override { return move(from_, to_); }
+
+    QString from_;
+    QString to_;
+    QString extension_;
+    std::optional<FileIdentity> identity_; // a rename keeps it
+};
+
+class Removed : public FolderChange {
+public:
+    Removed(const QString& pictureFolder, const QString& fileName, const QString& recordingPath,
+            const Change& done)
+        : FolderChange(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName, {}),
+          fileName_(fileName), recordingPath_(recordingPath), inTrash_(done.trashed)
+    {
+    }
+
+private:
+    QString undoChange() override
+    {
+        const QString paths[] = {pathOf(fileName_), recordingPath_};
+        // The names are checked first, so that the picture never comes back alone.
+        for (std::size_t i = 0; i < inTrash_.size(); ++i)
+            if (tk::pathExists(paths[i]))
+                return takeBackError(EEXIST, paths[i]);
+        for (std::size_t i = 0; i < inTrash_.size(); ++i) {
+            if (const int code = takeBackFromTrash(inTrash_[i], paths[i]); code != 0) {
+                if (i > 0)
+                    inTrash_[0] = moveToTrash(paths[0]).entry;
+                return takeBackError(code, paths[i]);
+            }
+        }
+        identity_ = identityOf(paths[0]);
+        return {};
+    }
+    QString redoChange() override
+    {
+        const Change removed =
+            removePicture(pathOf(fileName_), inTrash_.size() > 1 ? recordingPath_ : QString(), identity_);
+        if (removed.ok())
+            inTrash_ = removed.trashed;
+        return removed.error;
+    }
+
+    QString fileName_;
+    QString recordingPath_;
+    std::vector<TrashEntry> inTrash_;
+    std::optional<FileIdentity> identity_;
+};
+
+class Remade : public FolderChange {
+public:
+    Remade(const QString& text, const QString& pictureFolder, const QString& fileName, const Change& done)
+        : FolderChange(text, pictureFolder, fileName, fileName), fileName_(fileName),
+          identity_(identityOf(pathOf(fileName))), other_(done.trashed.at(0))
+    {
+    }
+
+private:
+    // The copy in the folder and the one in the trash change places.
+    QString swap()
+    {
+        const QString path = pathOf(fileName_);
+        if (QString changed = changedSinceExamined(path, identity_); !changed.isEmpty())
+            return changed;
+        const Trashing trashed = moveToTrash(path);
+        if (!trashed.ok())
+            return trashed.error;
+        if (const int code = takeBackFromTrash(other_, path); code != 0) {
+            takeBackFromTrash(trashed.entry, path);
+            return takeBackError(code, path);
+        }
+        other_ = trashed.entry;
+        identity_ = identityOf(path);
+        return {};
+    }
+    QString undoChange() override { return swap(); }
+    QString redoChange() override { return swap(); }
+
+    QString fileName_;
+    std::optional<FileIdentity> identity_;
+    TrashEntry other_;
+};
+
+} // namespace
+
+FolderChange::FolderChange(const QString& text, QString pictureFolder, QString afterUndo, QString afterRedo)
+    : pictureFolder_(std::move(pictureFolder)), afterUndo_(std::move(afterUndo)),
+      afterRedo_(std::move(afterRedo))
+{
+    setText(text);
+}
+
+QString FolderChange::pathOf(const QString& fileName) const
+{
+    return tk::pathInFolder(pictureFolder_, fileName);
+}
+
+QString FolderChange::tryUndo()
+{
+    QString error = undoChange();
+    skipNext_ = error.isEmpty();
+    return error;
+}
+
+QString FolderChange::tryRedo()
+{
+    QString error = redoChange();
+    skipNext_ = error.isEmpty();
+    return error;
+}
+
+void FolderChange::undo()
+{
+    if (!std::exchange(skipNext_, false))
+        undoChange();
+}
+
+void FolderChange::redo()
+{
+    if (!std::exchange(skipNext_, false))
+        redoChange();
+}
+
+QString takeBackError(int systemError, const QString& path)
+{
+    if (systemError == EEXIST)
+        return tr("%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename "
+                  "or remove it, then try once more.")
+            .arg(shown(path));
+    if (systemError == ENOENT)
+        return tr("%1 is no longer in the trash.").arg(shown(path));
+    return tr("Cannot bring back %1: %2").arg(shown(path), reasonOf(systemError));
+}
+
+std::unique_ptr<FolderChange> addedChange(const QString& pictureFolder, const QString& fileName)
+{
+    return std::make_unique<Added>(pictureFolder, fileName);
+}
+
+std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const QString& fileName,
+                                            const QString& newFileName, const QString& recordingExtension)
+{
+    return std::make_unique<Renamed>(pictureFolder, fileName, newFileName, recordingExtension);
+}
+
+std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
+                                            const QString& recordingPath, const Change& done)
+{
+    return std::make_unique<Removed>(pictureFolder, fileName, recordingPath, done);
+}
+
+std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,
+                                           const QString& fileName, const Change& done)
+{
+    return std::make_unique<Remade>(text, pictureFolder, fileName, done);
+}
+
+} // namespace manager
