@@ -12,6 +12,7 @@
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
+#include "manager/consolecheck.h"
 #include "manager/contentfolder.h"
 #include "manager/managerwindow.h"
 #include "manager/translations.h"
@@ -21,10 +22,28 @@
 #include <QDebug>
 #include <QMessageBox>
 
+#include <QTextStream>
+
 #include <memory>
+#include <string_view>
+
+namespace {
+
+// The check for the command line runs without a display.
+bool checkOnly(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--check")
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (checkOnly(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessellino"));
@@ -47,6 +66,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption pictures(QStringLiteral("pictures"),
                                       QStringLiteral("Open the picture manager, for teachers."));
     options.addOption(pictures);
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral(
+            "Check the pictures as the picture manager does, without a window: one line per picture "
+            "with problems and a summary. Exit status 0 when every picture is ready, 1 when any has "
+            "a problem, 2 when the folder cannot be read."));
+    options.addOption(check);
     options.process(qtApplication);
 
     // The program reads its content from its own folder, or from the one named.
@@ -55,10 +81,19 @@ int main(int argc, char* argv[])
         executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
     if (!choice.error.isEmpty()) {
         qCritical().noquote() << choice.error;
+        if (options.isSet(check))
+            return manager::FolderUnreadable;
         QMessageBox::critical(nullptr, application.title(), choice.error);
         return 1;
     }
     const QString& programFolder = choice.folder;
+
+    if (options.isSet(check)) {
+        manager::loadTranslations();
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        return manager::checkFolder(programFolder, out, errors);
+    }
 
     if (options.isSet(pictures)) {
         QGuiApplication::setDesktopFileName(QStringLiteral("tessellino-pictures"));

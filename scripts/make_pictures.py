@@ -15,8 +15,10 @@ FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 NATIVE_SIZE = 109  # the only size the colour bitmaps are drawn at
 
 # (picture name without ".jpg", emoji, picture size)
+# Small pictures fit the game's frame and are drawn as they are; large ones are
+# stretched over its picture area (319 x 316), so they have its shape.
 SMALL = (300, 300)
-LARGE = (800, 600)
+LARGE = (800, 792)
 PICTURES = [
     ("ca[1]sa[2]", "\U0001F3E0", SMALL),
     ("so[1]le[2]", "\u2600\ufe0f", SMALL),

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# tessellino --check as a school's IT runs it, with no display: the sample content is
+# ready (status 0), a folder with a faulty name has a problem (1) and names it, and a
+# folder without pictures to read cannot be checked (2).
+#   checkcommand.sh TESSELLINO
+set -euo pipefail
+program="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+expect_status() {
+  local wanted="$1"; shift
+  local status=0
+  "$program" --check "$@" >"$work/out" 2>"$work/err" || status=$?
+  if [ "$status" -ne "$wanted" ]; then
+    echo "tessellino --check $* ended with $status, not $wanted" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+  fi
+}
+
+expect_status 0
+grep -qx "[0-9]* pictures ready, 0 with problems." "$work/out" || { cat "$work/out"; exit 1; }
+
+mkdir -p "$work/folder/immagini"
+cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/so[01]le[02].jpg"
+cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/ca[1]sa[2].jpg"
+expect_status 1 --folder "$work/folder"
+grep -q "^so\[01\]le\[02\].jpg: The marker \[01\] has a 0 in it" "$work/out" || { cat "$work/out"; exit 1; }
+[ "$(wc -l <"$work/out")" -eq 2 ] || { cat "$work/out"; exit 1; }
+tail -n 1 "$work/out" | grep -qx "1 picture ready, 1 with problems." || { cat "$work/out"; exit 1; }
+
+mkdir -p "$work/empty"
+expect_status 2 --folder "$work/empty"
+grep -q "Cannot read the picture folder" "$work/err" || { cat "$work/err"; exit 1; }
+echo "tessellino --check: 0, 1 and 2 as the folders are"
