@@ -3,7 +3,7 @@
 #include "game/random.h"
 #include "tessellinoconfig.h"
 #include "programfolderoption.h"
-#include "boardsettings.h"
+#include "game/boardsettings.h"
 #include "tprincipale.h"
 
 #include "speech/soundspeaker.h"
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     // The teacher's settings, read once.
     const tk::SettingsFile settings =
         tk::SettingsFile::load(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
-    principale.setBoardSettings(app::boardSettingsOf(settings));
+    principale.setBoardSettings(game::boardSettingsOf(settings));
     const speech::VoiceSettings voice = speech::voiceSettingsOf(settings);
     std::unique_ptr<speech::SoundSpeaker> speaker;
     if (speech::voiceWanted(options.isSet(mute), voice)) {

@@ -7,6 +7,10 @@
 
 #include "game/picturebank.h"
 #include "lang/chooser.h"
+#include "lang/languagelist.h"
+#include "toolkit/application.h"
+#include "toolkit/errors.h"
+#include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
 #include <QAccessible>
@@ -62,11 +66,27 @@ TPrincipale::TPrincipale(tk::Application& application, QString programFolder, ga
     describeBoard();
 }
 
-void TPrincipale::setBoardSettings(const BoardSettings& settings)
+void TPrincipale::setBoardSettings(const game::BoardSettings& settings)
 {
     settings_ = settings;
     hand_->setAnimated(settings.animations);
     game_->setDifferentWords(settings.differentWords);
+    if (settings.language.empty())
+        return;
+    // Only a language of the list, as the chooser offers; its file's failure is
+    // reported as a choice in the chooser would be.
+    bool listed = false;
+    try {
+        lang::readLanguageList(
+            tk::pathInFolder(programFolder_, QStringLiteral("lingue.txt")),
+            [&](const std::string& entry) { listed = listed || entry == settings.language; });
+    } catch (const tk::Error&) {
+    }
+    if (listed)
+        tk::runHandler([&] {
+            language().setLanguageFile(lang::LanguageFilePath(programFolder_, settings.language));
+            language().Translate();
+        });
 }
 
 tk::Component& TPrincipale::createControl(const ControlSpec& entry)

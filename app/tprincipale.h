@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "lang/language.h"
-#include "boardsettings.h"
+#include "game/boardsettings.h"
 #include "celebration.h"
 #include "layouttable.h"
 #include "speech/utterance.h"
@@ -63,7 +63,7 @@ public:
     void setPraiseText(const QString& text) { praiseText_ = text; }
 
     // The teacher's settings of the board (read once at start by the program).
-    void setBoardSettings(const BoardSettings& settings);
+    void setBoardSettings(const game::BoardSettings& settings);
     // What the hand holds and shows, and the celebration of a finished game.
     tk::Hand& hand() const { return *hand_; }
     Celebration& celebration() const { return *celebration_; }
@@ -147,7 +147,7 @@ private:
     QString praiseText_ = QStringLiteral("Bravo!");
     tk::Hand* hand_ = nullptr;
     Celebration* celebration_ = nullptr;
-    BoardSettings settings_;
+    game::BoardSettings settings_;
 };
 
 } // namespace app

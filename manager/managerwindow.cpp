@@ -2,6 +2,7 @@
 #include "managerwindow.h"
 
 #include "folderchange.h"
+#include "settingsdialog.h"
 #include "picturetablemodel.h"
 #include "worddialog.h"
 
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -29,7 +32,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -42,6 +48,12 @@
 namespace manager {
 
 namespace {
+
+// An icon of the desktop's theme, or the program's own where the theme has none.
+QIcon themedIcon(const QString& name)
+{
+    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+}
 
 QStringList localFiles(const QMimeData& data)
 {
@@ -60,7 +72,9 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
       progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)),
       undoButton_(new QPushButton(tr("Undo"), this)), doneMessage_(new QLabel(this)),
-      doneShown_(new QTimer(this)), watcher_(new QFileSystemWatcher(this)), folderSettles_(new QTimer(this))
+      doneShown_(new QTimer(this)), watcher_(new QFileSystemWatcher(this)), folderSettles_(new QTimer(this)),
+      pages_(new QStackedWidget(this)), emptyPage_(new QWidget(this)), emptyText_(new QLabel(this)),
+      emptyAdd_(new QPushButton(this))
 {
     reader_.setMaxThreadCount(1);
     setWindowTitle(tr("Tessellino pictures"));
@@ -96,8 +110,30 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(bannerRow);
-    layout->addWidget(view_);
+    layout->addWidget(pages_);
     setCentralWidget(central);
+
+    // An empty folder says what to do, with the button that does it.
+    auto* emptyIcon = new QLabel(emptyPage_);
+    emptyIcon->setPixmap(themedIcon(QStringLiteral("folder-pictures")).pixmap(96, 96));
+    emptyIcon->setAlignment(Qt::AlignCenter);
+    auto* emptyTitle = new QLabel(tr("No words yet"), emptyPage_);
+    QFont titleFont = emptyTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    emptyTitle->setFont(titleFont);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    auto* emptyLayout = new QVBoxLayout(emptyPage_);
+    emptyLayout->addStretch(1);
+    emptyLayout->addWidget(emptyIcon);
+    emptyLayout->addWidget(emptyTitle);
+    emptyLayout->addWidget(emptyText_);
+    emptyLayout->addWidget(emptyAdd_, 0, Qt::AlignCenter);
+    emptyLayout->addStretch(2);
+    pages_->addWidget(view_);
+    pages_->addWidget(emptyPage_);
 
     progress_->setMaximumWidth(200);
     statusBar()->addWidget(summary_, 1);
@@ -131,6 +167,10 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     connect(folderSettles_, &QTimer::timeout, model_, &PictureTableModel::refresh);
     connect(folderSettles_, &QTimer::timeout, this, &ManagerWindow::watch);
     connect(undoStack_, &QUndoStack::indexChanged, this, &ManagerWindow::updateActions);
+    connect(emptyAdd_, &QPushButton::clicked, this, &ManagerWindow::chooseFiles);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &ManagerWindow::showEmptyState);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &ManagerWindow::showEmptyState);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ManagerWindow::showEmptyState);
     keepViewOnItsPictures();
 
     manage(chooseManagedFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
@@ -138,7 +178,13 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     resize(1100, 700);
 }
 
-ManagerWindow::~ManagerWindow() = default;
+ManagerWindow::~ManagerWindow()
+{
+    // The children go after this window's own parts: what they tell on the way out
+    // is not for it.
+    undoStack_->disconnect(this);
+    model_->disconnect(this);
+}
 
 void ManagerWindow::createActions()
 {
@@ -147,7 +193,7 @@ void ManagerWindow::createActions()
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->setMovable(false);
     const auto make = [&](const QString& text, const QString& icon, const QKeySequence& keys, auto slot) {
-        auto* action = new QAction(QIcon::fromTheme(icon), text, this);
+        auto* action = new QAction(themedIcon(icon), text, this);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
         pictures->addAction(action);
@@ -167,7 +213,7 @@ void ManagerWindow::createActions()
     remove_ = make(tr("Move to &Trash"), QStringLiteral("user-trash"), QKeySequence::Delete,
                    &ManagerWindow::removeSelected);
     pictures->addSeparator();
-    reload_ = new QAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("&Reload"), this);
+    reload_ = new QAction(themedIcon(QStringLiteral("view-refresh")), tr("&Reload"), this);
     reload_->setShortcut(QKeySequence::Refresh);
     connect(reload_, &QAction::triggered, model_, &PictureTableModel::reload);
     pictures->addAction(reload_);
@@ -182,14 +228,109 @@ void ManagerWindow::createActions()
                         "does not squash it; the original goes to the trash."));
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undo_ = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")), tr("&Undo"), this);
+    undo_ = new QAction(themedIcon(QStringLiteral("edit-undo")), tr("&Undo"), this);
     undo_->setShortcuts({QKeySequence::Undo});
     connect(undo_, &QAction::triggered, this, &ManagerWindow::undo);
-    redo_ = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo")), tr("&Redo"), this);
+    redo_ = new QAction(themedIcon(QStringLiteral("edit-redo")), tr("&Redo"), this);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     connect(redo_, &QAction::triggered, this, &ManagerWindow::redo);
     edit->addAction(undo_);
     edit->addAction(redo_);
+    tools->addSeparator();
+    tools->addAction(undo_);
+
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+    settings_ = new QAction(themedIcon(QStringLiteral("preferences-system")), tr("&Game Settings…"), this);
+    connect(settings_, &QAction::triggered, this, &ManagerWindow::openSettings);
+    settings->addAction(settings_);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    const auto helpAction = [&](const QString& icon, const QString& text, auto slot) {
+        auto* action = new QAction(themedIcon(icon), text, this);
+        connect(action, &QAction::triggered, this, slot);
+        help->addAction(action);
+        return action;
+    };
+    helpAction(QStringLiteral("help-contents"), tr("&Guide for Teachers"), &ManagerWindow::showGuide)
+        ->setShortcut(QKeySequence::HelpContents);
+    play_ =
+        helpAction(QStringLiteral("media-playback-start"), tr("&Play the Game"), &ManagerWindow::playGame);
+    helpAction(QStringLiteral("folder-open"), tr("&Open the Folder"), &ManagerWindow::openFolder);
+    help->addSeparator();
+    helpAction(QStringLiteral("help-about"), tr("&About Tessellino"), &ManagerWindow::showAbout);
+    help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
+    tools->addAction(play_);
+}
+
+void ManagerWindow::showEmptyState()
+{
+    const bool empty = model_->rowCount() == 0 && model_->isListed();
+    emptyText_->setText(managed_.writable ? tr("Add pictures: each one becomes a word of the game.")
+                                          : tr("This folder holds no pictures, and it cannot be changed."));
+    emptyAdd_->setText(add_->text());
+    emptyAdd_->setIcon(add_->icon());
+    emptyAdd_->setEnabled(managed_.writable);
+    pages_->setCurrentWidget(empty ? emptyPage_ : static_cast<QWidget*>(view_));
+}
+
+void ManagerWindow::openSettings()
+{
+    auto* dialog = new SettingsDialog(managed_.folder, managed_.writable, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        statusBar()->showMessage(tr("Settings saved; the game takes them at its next start."), 8000);
+    });
+    dialog->open();
+}
+
+void ManagerWindow::showGuide()
+{
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Guide for Teachers"));
+    auto* browser = new QTextBrowser(dialog);
+    browser->setOpenExternalLinks(true);
+    // The guide in the language of the window's texts: Italian, or else English.
+    const bool italian = tr("Guide for Teachers") != QLatin1String("Guide for Teachers");
+    browser->setSource(QUrl(italian ? QStringLiteral("qrc:/help/guide_it.html")
+                                    : QStringLiteral("qrc:/help/guide_en.html")));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    dialog->resize(620, 640);
+    dialog->show();
+}
+
+void ManagerWindow::showAbout()
+{
+    QMessageBox::about(
+        this, tr("About Tessellino"),
+        tr("<h3>Tessellino %1</h3>"
+           "<p>A word game for young children: syllables to pictures. This window keeps its pictures.</p>"
+           "<p>Free software under the GNU General Public License, version 3 or any later version "
+           "(GPL-3.0-or-later).</p>"
+           "<p>The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font "
+           "License 1.1; the board's letters are Liberation Sans, under the SIL Open Font License 1.1.</p>"
+           "<p>Made with Qt %2, libjpeg-turbo and espeak-ng.</p>")
+            .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+}
+
+void ManagerWindow::playGame()
+{
+    if (folders_.executable.isEmpty() ||
+        !QProcess::startDetached(folders_.executable, {QStringLiteral("--folder"), managed_.folder}))
+        warn(tr("The game could not be started."));
+}
+
+void ManagerWindow::openFolder()
+{
+    const QString pictures = game::pictureFolderOf(managed_.folder);
+    const QString folder = QFileInfo(pictures).isDir() ? pictures : managed_.folder;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        warn(tr("No program is set to open folders. The pictures are in %1.")
+                 .arg(tk::displayFilePath(folder)));
 }
 
 // The selected picture, or the one at the top, stays where it is on the screen while
@@ -305,6 +446,8 @@ void ManagerWindow::updateActions()
     redo_->setEnabled(writable && undoStack_->canRedo());
     redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(undoStack_->redoText()) : tr("&Redo"));
     undoButton_->setEnabled(undo_->isEnabled());
+    play_->setEnabled(!folders_.executable.isEmpty());
+    showEmptyState();
 }
 
 void ManagerWindow::done(std::unique_ptr<FolderChange> change, const QString& message)

@@ -60,6 +60,11 @@ public:
     QUndoStack& undoStack() const { return *undoStack_; }
     // The button beside the status bar's report of the last change.
     QPushButton* undoButton() const { return undoButton_; }
+    QAction* settingsAction() const { return settings_; }
+    QAction* playAction() const { return play_; }
+    // The page an empty folder shows in place of the table, with its Add button.
+    QWidget* emptyPage() const { return emptyPage_; }
+    QPushButton* emptyAddButton() const { return emptyAdd_; }
     QAction* removeAction() const { return remove_; }
     QPushButton* personalCopyButton() const { return copyButton_; }
 
@@ -97,6 +102,12 @@ private:
     void done(std::unique_ptr<FolderChange> change, const QString& message);
     void watch();
     void warn(const QString& text);
+    void openSettings();
+    void showGuide();
+    void showAbout();
+    void playGame();
+    void openFolder();
+    void showEmptyState();
     void keepViewOnItsPictures();
     void folderChanged();
     void makePersonalCopy();
@@ -124,6 +135,8 @@ private:
     QAction* redo_ = nullptr;
     QAction* remove_ = nullptr;
     QAction* reload_ = nullptr;
+    QAction* settings_ = nullptr;
+    QAction* play_ = nullptr;
     QUndoStack* undoStack_;
     QPushButton* undoButton_;
     QLabel* doneMessage_;
@@ -132,6 +145,10 @@ private:
     // once. Bursts of changes are taken together, a moment after the last.
     QFileSystemWatcher* watcher_;
     QTimer* folderSettles_;
+    QStackedWidget* pages_;
+    QWidget* emptyPage_;
+    QLabel* emptyText_;
+    QPushButton* emptyAdd_;
     QString anchor_; // the file name of the row kept in its place on the screen
     int anchorFromTop_ = 0;
     bool anchorPending_ = false;

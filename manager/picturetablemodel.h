@@ -56,6 +56,8 @@ public:
     // beginInsertRows and beginRemoveRows, so a view keeps its selection.
     void refresh();
     const QString& folder() const { return folder_; }
+    // Whether the folder is listed (not waiting for setFolderLater).
+    bool isListed() const { return !folderToList_; }
 
     const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     QString pathOf(int row) const;

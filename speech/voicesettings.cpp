@@ -8,12 +8,12 @@ namespace speech {
 VoiceSettings voiceSettingsOf(const tk::SettingsFile& file)
 {
     VoiceSettings settings;
-    settings.enabled = file.boolean(QStringLiteral("voice/enabled")).value_or(settings.enabled);
-    const QString language = file.value(QStringLiteral("voice/language")).value_or(QString()).trimmed();
+    settings.enabled = file.boolean(kVoiceEnabledKey).value_or(settings.enabled);
+    const QString language = file.value(kVoiceLanguageKey).value_or(QString()).trimmed();
     if (!language.isEmpty())
         settings.language = language;
     // espeak-ng speaks from 80 to 450 words a minute.
-    settings.rate = file.integer(QStringLiteral("voice/rate"), 80, 450).value_or(settings.rate);
+    settings.rate = file.integer(kVoiceRateKey, kSlowestRate, kFastestRate).value_or(settings.rate);
     return settings;
 }
 

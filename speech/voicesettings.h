@@ -14,6 +14,13 @@ namespace speech {
 //   enabled=true
 //   language=it     an espeak-ng voice
 //   rate=120        words per minute
+// The keys of the settings file and the rates it allows, for the settings dialog.
+inline const QString kVoiceEnabledKey = QStringLiteral("voice/enabled");
+inline const QString kVoiceLanguageKey = QStringLiteral("voice/language");
+inline const QString kVoiceRateKey = QStringLiteral("voice/rate");
+inline constexpr int kSlowestRate = 80;
+inline constexpr int kFastestRate = 450;
+
 struct VoiceSettings {
     bool enabled = true;
     QString language = QStringLiteral("it");

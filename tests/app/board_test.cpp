@@ -49,7 +49,7 @@ void PrintTo(const BoardState& state, std::ostream* out)
 
 class BoardTest : public WindowTest {
 protected:
-    void openAndDeal(app::BoardSettings settings = {})
+    void openAndDeal(game::BoardSettings settings = {})
     {
         for (const std::string& word : kTenWords)
             folder.addPicture(word, 60, 40);
@@ -455,7 +455,7 @@ TEST(BoardSettings, ComeFromTheSettingsFileWithTheDesignAsDefault)
         {"[voice]\nanimations=false\n", true, false},
     };
     for (const auto& c : cases) {
-        const app::BoardSettings settings = app::boardSettingsOf(tk::SettingsFile::parse(c.text));
+        const game::BoardSettings settings = game::boardSettingsOf(tk::SettingsFile::parse(c.text));
         EXPECT_EQ(settings.animations, c.animations) << c.text;
         EXPECT_EQ(settings.differentWords, c.differentWords) << c.text;
     }

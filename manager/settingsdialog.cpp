@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settingsdialog.h"
+
+#include "picturefiles.h"
+
+#include "game/boardsettings.h"
+#include "lang/languagelist.h"
+#include "speech/soundspeaker.h"
+#include "speech/voicesettings.h"
+#include "toolkit/errors.h"
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
+#include "toolkit/settingsfile.h"
+#include "toolkit/text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cerrno>
+
+namespace manager {
+
+namespace {
+
+// The voices of the game's own languages, with a word to try each.
+struct Voice {
+    const char* code;
+    const char* sample;
+};
+constexpr Voice kVoices[] = {
+    {"it", "farfalla"}, {"en", "butterfly"}, {"fr", "papillon"}, {"de", "Schmetterling"}, {"es", "mariposa"}};
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const QString& contentFolder, bool writable, QWidget* parent)
+    : QDialog(parent), path_(tk::pathInFolder(contentFolder, QStringLiteral("tessellino.conf"))),
+      folder_(contentFolder), writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)),
+      rate_(new QSpinBox(this)), voiceLanguage_(new QComboBox(this)), try_(new QPushButton(tr("&Try"), this)),
+      animations_(new QCheckBox(tr("Tiles glide back and a finished game is celebrated"), this)),
+      differentWords_(new QCheckBox(tr("Ten different words in every game (where there are ten)"), this)),
+      startLanguage_(new QComboBox(this)), note_(new QLabel(this))
+{
+    setWindowTitle(tr("Settings of the Game"));
+    rate_->setRange(speech::kSlowestRate, speech::kFastestRate);
+    rate_->setSingleStep(10);
+    rate_->setSuffix(tr(" words a minute"));
+    for (const Voice& voice : kVoices)
+        voiceLanguage_->addItem(QLocale(QString::fromLatin1(voice.code)).nativeLanguageName(),
+                                QString::fromLatin1(voice.code));
+    startLanguage_->addItem(tr("As the game is made (Italian captions)"), QString());
+    try {
+        lang::readLanguageList(tk::pathInFolder(contentFolder, QStringLiteral("lingue.txt")),
+                               [this](const std::string& entry) {
+                                   const QString name = tk::fromWindows1252(entry);
+                                   startLanguage_->addItem(name, name);
+                               });
+    } catch (const tk::Error&) {
+        // The list's own problems show in the game's chooser; here it offers what it read.
+    }
+    note_->setWordWrap(true);
+    note_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
+    note_->hide();
+
+    auto* voiceGroup = new QGroupBox(tr("Voice"), this);
+    auto* voiceForm = new QFormLayout(voiceGroup);
+    voiceForm->addRow(voice_);
+    auto* rateRow = new QHBoxLayout;
+    rateRow->addWidget(rate_, 1);
+    rateRow->addWidget(try_);
+    voiceForm->addRow(tr("&Speed:"), rateRow);
+    voiceForm->addRow(tr("&Language of the voice:"), voiceLanguage_);
+    auto* gameGroup = new QGroupBox(tr("Game"), this);
+    auto* gameForm = new QFormLayout(gameGroup);
+    gameForm->addRow(animations_);
+    gameForm->addRow(differentWords_);
+    gameForm->addRow(tr("The game &starts in:"), startLanguage_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(voiceGroup);
+    layout->addWidget(gameGroup);
+    layout->addWidget(new QLabel(tr("The game takes these settings at its next start."), this));
+    layout->addWidget(note_);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(try_, &QPushButton::clicked, this, &SettingsDialog::tryVoice);
+    connect(voice_, &QCheckBox::toggled, this, [this](bool on) {
+        rate_->setEnabled(on);
+        voiceLanguage_->setEnabled(on);
+        try_->setEnabled(on);
+    });
+    load();
+
+    if (!writable_) {
+        for (QWidget* field : std::initializer_list<QWidget*>{voice_, rate_, voiceLanguage_, animations_,
+                                                              differentWords_, startLanguage_})
+            field->setEnabled(false);
+        buttons->button(QDialogButtonBox::Save)->setEnabled(false);
+    }
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::load()
+{
+    const tk::WholeFile file = tk::readRegularFile(path_, tk::SettingsFile::kMaxSettingsFileBytes);
+    QStringList notes;
+    if (file.outcome == tk::WholeFile::Outcome::NotRegular ||
+        file.outcome == tk::WholeFile::Outcome::TooLarge) {
+        // The game reads such a file as none; written over, the teacher's entry would go.
+        writable_ = false;
+        notes.append(tr("%1 is no settings file the game reads, so the settings cannot be saved here.")
+                         .arg(tk::displayFilePath(path_)));
+    } else if (!writable_) {
+        notes.append(tr("The settings cannot be changed: you may not write in this folder."));
+    } else if (!QFileInfo(folder_).isWritable() || (file.ok() && !QFileInfo(path_).isWritable())) {
+        writable_ = false;
+        notes.append(
+            tr("The settings cannot be changed: %1 cannot be written.").arg(tk::displayFilePath(path_)));
+    }
+    const tk::SettingsFile settings = tk::SettingsFile::load(path_);
+    const speech::VoiceSettings voice = speech::voiceSettingsOf(settings);
+    const game::BoardSettings board = game::boardSettingsOf(settings);
+    voice_->setChecked(voice.enabled);
+    rate_->setValue(voice.rate);
+    if (voiceLanguage_->findData(voice.language) < 0)
+        voiceLanguage_->addItem(voice.language, voice.language);
+    voiceLanguage_->setCurrentIndex(voiceLanguage_->findData(voice.language));
+    animations_->setChecked(board.animations);
+    differentWords_->setChecked(board.differentWords);
+    const int language = startLanguage_->findData(tk::fromWindows1252(board.language));
+    startLanguage_->setCurrentIndex(std::max(language, 0));
+
+    // What is in the file and was not taken: the game uses the default in its place.
+    QStringList notTaken;
+    const auto check = [&](const QString& key, bool taken) {
+        if (const std::optional<QString> value = settings.value(key); value && !taken)
+            notTaken.append(QStringLiteral("%1 = %2").arg(key, *value));
+    };
+    check(speech::kVoiceEnabledKey, settings.boolean(speech::kVoiceEnabledKey).has_value());
+    check(speech::kVoiceRateKey,
+          settings.integer(speech::kVoiceRateKey, speech::kSlowestRate, speech::kFastestRate).has_value());
+    check(game::kAnimationsKey, settings.boolean(game::kAnimationsKey).has_value());
+    check(game::kDifferentWordsKey, settings.boolean(game::kDifferentWordsKey).has_value());
+    check(game::kStartLanguageKey,
+          settings.value(game::kStartLanguageKey).value_or(QString()).trimmed().isEmpty() || language > 0);
+    if (!notTaken.isEmpty())
+        notes.append(tr("Not understood, so the game uses the default shown: %1.")
+                         .arg(notTaken.join(QStringLiteral("; "))));
+    note_->setText(notes.join(QLatin1Char('\n')));
+    note_->setVisible(!notes.isEmpty());
+}
+
+QString SettingsDialog::save()
+{
+    if (!writable_)
+        return note_->text();
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.setValue(speech::kVoiceEnabledKey, voice_->isChecked());
+    settings.setValue(speech::kVoiceRateKey, rate_->value());
+    settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());
+    settings.setValue(game::kAnimationsKey, animations_->isChecked());
+    settings.setValue(game::kDifferentWordsKey, differentWords_->isChecked());
+    if (const QString language = startLanguage_->currentData().toString(); language.isEmpty())
+        settings.remove(game::kStartLanguageKey);
+    else
+        settings.setValue(game::kStartLanguageKey, language);
+    // Written whole under another name and put in place in one step (QSaveFile), so a
+    // failure leaves the old file as it was.
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return tr("Cannot write %1.").arg(tk::displayFilePath(path_));
+    return {};
+}
+
+void SettingsDialog::accept()
+{
+    if (const QString error = save(); !error.isEmpty()) {
+        note_->setText(error);
+        note_->show();
+        return;
+    }
+    QDialog::accept();
+}
+
+void SettingsDialog::tryVoice()
+{
+    speech::VoiceSettings voice;
+    voice.language = voiceLanguage_->currentData().toString();
+    voice.rate = rate_->value();
+    const char* sample = kVoices[0].sample;
+    for (const Voice& known : kVoices)
+        if (voice.language == QLatin1String(known.code))
+            sample = known.sample;
+    speaker_ = std::make_unique<speech::SoundSpeaker>(voice);
+    speaker_->say({{sample}, {}});
+}
+
+} // namespace manager

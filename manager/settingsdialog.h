@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's settings for a teacher: the voice, the board and the language the game
+// starts in, written to tessellino.conf of the content folder and read by the game
+// at its next start. Values the game would not take (written by hand) are shown as
+// the defaults the game uses, with a note.
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace speech {
+class SoundSpeaker;
+}
+
+namespace manager {
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `writable`: whether the folder may be changed; else the settings are only shown.
+    SettingsDialog(const QString& contentFolder, bool writable, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    // Writes the settings shown; empty when written, else why not.
+    QString save();
+
+    QCheckBox* voiceBox() const { return voice_; }
+    QSpinBox* rateBox() const { return rate_; }
+    QComboBox* voiceLanguageBox() const { return voiceLanguage_; }
+    QCheckBox* animationsBox() const { return animations_; }
+    QCheckBox* differentWordsBox() const { return differentWords_; }
+    QComboBox* startLanguageBox() const { return startLanguage_; }
+    // The note on values that were not taken, or on a folder that cannot be written.
+    QLabel* note() const { return note_; }
+
+    void accept() override;
+
+private:
+    void load();
+    void tryVoice();
+
+    QString path_;
+    QString folder_;
+    bool writable_;
+    QCheckBox* voice_;
+    QSpinBox* rate_;
+    QComboBox* voiceLanguage_;
+    QPushButton* try_;
+    QCheckBox* animations_;
+    QCheckBox* differentWords_;
+    QComboBox* startLanguage_;
+    QLabel* note_;
+    std::unique_ptr<speech::SoundSpeaker> speaker_;
+};
+
+} // namespace manager

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's settings as a teacher sets them in the manager's dialog and as the game
+// reads them at its next start.
+#include "windowfixture.h"
+
+#include "game/boardsettings.h"
+#include "manager/settingsdialog.h"
+#include "speech/voicesettings.h"
+#include "toolkit/filepath.h"
+#include "toolkit/settingsfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Read {
+    speech::VoiceSettings voice;
+    game::BoardSettings board;
+};
+
+Read readAsTheGame(const QString& folder)
+{
+    const tk::SettingsFile file =
+        tk::SettingsFile::load(tk::pathInFolder(folder, QStringLiteral("tessellino.conf")));
+    return {speech::voiceSettingsOf(file), game::boardSettingsOf(file)};
+}
+
+class SettingsTest : public WindowTest {
+protected:
+    SettingsTest()
+    {
+        folder.addFile("lingue.txt", "italiano\r\nenglish\r\nfran\xE7"
+                                     "ais\r\n");
+    }
+};
+
+// Each setting the dialog writes is what the game reads.
+TEST_F(SettingsTest, WhatTheDialogWritesTheGameReads)
+{
+    const struct {
+        bool voice;
+        int rate;
+        const char* voiceLanguage;
+        bool animations;
+        bool differentWords;
+        int startLanguage;    // index in the dialog's list: 0 as designed, then lingue.txt
+        const char* startsIn; // Windows-1252, as the game reads it
+    } table[] = {
+        {true, 120, "it", true, false, 0, ""},
+        {false, 80, "en", false, true, 2, "english"},
+        {true, 450, "fr", true, true, 3,
+         "fran\xE7"
+         "ais"},
+        {true, 200, "es", false, false, 1, "italiano"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.rate);
+        manager::SettingsDialog dialog(folder.path(), true);
+        dialog.voiceBox()->setChecked(c.voice);
+        dialog.rateBox()->setValue(c.rate);
+        dialog.voiceLanguageBox()->setCurrentIndex(
+            dialog.voiceLanguageBox()->findData(QString::fromLatin1(c.voiceLanguage)));
+        dialog.animationsBox()->setChecked(c.animations);
+        dialog.differentWordsBox()->setChecked(c.differentWords);
+        dialog.startLanguageBox()->setCurrentIndex(c.startLanguage);
+        ASSERT_EQ(dialog.save(), QString());
+
+        const Read read = readAsTheGame(folder.path());
+        EXPECT_EQ(read.voice.enabled, c.voice);
+        EXPECT_EQ(read.voice.rate, c.rate);
+        EXPECT_EQ(read.voice.language, QString::fromLatin1(c.voiceLanguage));
+        EXPECT_EQ(read.board.animations, c.animations);
+        EXPECT_EQ(read.board.differentWords, c.differentWords);
+        EXPECT_EQ(read.board.language, c.startsIn);
+
+        manager::SettingsDialog again(folder.path(), true);
+        EXPECT_EQ(again.rateBox()->value(), c.rate) << "the dialog shows what it wrote";
+        EXPECT_EQ(again.startLanguageBox()->currentIndex(), c.startLanguage);
+        EXPECT_TRUE(again.note()->isHidden());
+    }
+}
+
+// Values written by hand that the game does not take: the dialog shows the defaults
+// the game uses in their place, and says so.
+TEST_F(SettingsTest, WrongValuesWrittenByHandShowAsTheDefaultsWithANote)
+{
+    folder.addFile("tessellino.conf", "[voice]\nenabled=perhaps\nrate=9000\n[board]\nanimations=yes\n"
+                                      "[game]\ndifferent_words=true\nlanguage=klingon\n");
+    manager::SettingsDialog dialog(folder.path(), true);
+    EXPECT_TRUE(dialog.voiceBox()->isChecked());
+    EXPECT_EQ(dialog.rateBox()->value(), speech::VoiceSettings{}.rate);
+    EXPECT_TRUE(dialog.animationsBox()->isChecked());
+    EXPECT_TRUE(dialog.differentWordsBox()->isChecked()) << "a value that is taken stays";
+    EXPECT_EQ(dialog.startLanguageBox()->currentIndex(), 0);
+    EXPECT_EQ(dialog.note()->text(),
+              "Not understood, so the game uses the default shown: voice/enabled = "
+              "perhaps; voice/rate = 9000; board/animations = yes; game/language = klingon.");
+    EXPECT_TRUE(dialog.voiceBox()->isEnabled());
+    const Read read = readAsTheGame(folder.path());
+    EXPECT_EQ(read.voice.rate, dialog.rateBox()->value());
+    EXPECT_EQ(read.board.animations, dialog.animationsBox()->isChecked());
+}
+
+// A folder that cannot be written, or a settings file that is no file: shown, not
+// changed, with the reason.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsShownReadOnly)
+{
+    {
+        manager::SettingsDialog dialog(folder.path(), false);
+        EXPECT_FALSE(dialog.rateBox()->isEnabled());
+        EXPECT_EQ(dialog.note()->text(), "The settings cannot be changed: you may not write in this folder.");
+        EXPECT_FALSE(dialog.save().isEmpty());
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tessellino.conf")));
+    manager::SettingsDialog dialog(folder.path(), true);
+    EXPECT_FALSE(dialog.voiceBox()->isEnabled());
+    EXPECT_TRUE(dialog.note()->text().endsWith("tessellino.conf is no settings file the game reads, so the "
+                                               "settings cannot be saved here."))
+        << dialog.note()->text().toStdString();
+    EXPECT_FALSE(dialog.save().isEmpty());
+    EXPECT_TRUE(QFileInfo(folder.path() + QStringLiteral("tessellino.conf")).isDir());
+}
+
+// The language the game starts in is applied as a choice in the chooser would be;
+// one that is not in the list leaves the captions as the game is made.
+TEST_F(SettingsTest, TheGameStartsInTheLanguageSet)
+{
+    folder.addFile("english.lng", "[Translations]\r\nPrincipale.Esci.Caption=EXIT\r\n");
+    open();
+    window().setBoardSettings({.language = "klingon"});
+    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "ESCI");
+    window().setBoardSettings({.language = "english"});
+    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "EXIT");
+    EXPECT_TRUE(reports.texts.empty());
+}
+
+} // namespace
