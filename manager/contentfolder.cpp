@@ -25,7 +25,8 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ContentFolder", text);
+    // The context lupdate gives a tr() call in namespace manager.
+    return QCoreApplication::translate("manager", text);
 }
 
 bool isFolder(const QString& path)

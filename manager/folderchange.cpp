@@ -15,7 +15,8 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("FolderChange", text);
+    // The context lupdate gives a tr() call in namespace manager.
+    return QCoreApplication::translate("manager", text);
 }
 
 QString shown(const QString& path)
@@ -31,8 +32,8 @@ QString recordingName(const QString& fileName, const QString& extension)
 
 class Added : public FolderChange {
 public:
-    Added(const QString& pictureFolder, const QString& fileName)
-        : FolderChange(tr("Add %1").arg(shown(fileName)), pictureFolder, {}, fileName), fileName_(fileName),
+    Added(const QString& text, const QString& pictureFolder, const QString& fileName)
+        : FolderChange(text, pictureFolder, {}, fileName), fileName_(fileName),
           identity_(identityOf(pathOf(fileName)))
     {
     }
@@ -63,9 +64,10 @@ private:
 
 class Renamed : public FolderChange {
 public:
-    Renamed(const QString& pictureFolder, const QString& from, const QString& to, const QString& extension)
-        : FolderChange(tr("Rename %1 to %2").arg(shown(from), shown(to)), pictureFolder, from, to),
-          from_(from), to_(to), extension_(extension), identity_(identityOf(pathOf(to)))
+    Renamed(const QString& text, const QString& pictureFolder, const QString& from, const QString& to,
+            const QString& extension)
+        : FolderChange(text, pictureFolder, from, to), from_(from), to_(to), extension_(extension),
+          identity_(identityOf(pathOf(to)))
     {
     }
 
@@ -86,10 +88,10 @@ private:
 
 class Removed : public FolderChange {
 public:
-    Removed(const QString& pictureFolder, const QString& fileName, const QString& recordingPath,
-            const Change& done)
-        : FolderChange(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName, {}),
-          fileName_(fileName), recordingPath_(recordingPath), inTrash_(done.trashed)
+    Removed(const QString& text, const QString& pictureFolder, const QString& fileName,
+            const QString& recordingPath, const Change& done)
+        : FolderChange(text, pictureFolder, fileName, {}), fileName_(fileName), recordingPath_(recordingPath),
+          inTrash_(done.trashed)
     {
     }
 
@@ -213,19 +215,23 @@ QString takeBackError(int systemError, const QString& path)
 
 std::unique_ptr<FolderChange> addedChange(const QString& pictureFolder, const QString& fileName)
 {
-    return std::make_unique<Added>(pictureFolder, fileName);
+    // The texts are made here, outside the classes, so that lupdate finds them in the
+    // context their tr() uses.
+    return std::make_unique<Added>(tr("Add %1").arg(shown(fileName)), pictureFolder, fileName);
 }
 
 std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const QString& fileName,
                                             const QString& newFileName, const QString& recordingExtension)
 {
-    return std::make_unique<Renamed>(pictureFolder, fileName, newFileName, recordingExtension);
+    return std::make_unique<Renamed>(tr("Rename %1 to %2").arg(shown(fileName), shown(newFileName)),
+                                     pictureFolder, fileName, newFileName, recordingExtension);
 }
 
 std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
                                             const QString& recordingPath, const Change& done)
 {
-    return std::make_unique<Removed>(pictureFolder, fileName, recordingPath, done);
+    return std::make_unique<Removed>(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName,
+                                     recordingPath, done);
 }
 
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,

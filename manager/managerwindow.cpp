@@ -305,16 +305,19 @@ void ManagerWindow::showGuide()
 
 void ManagerWindow::showAbout()
 {
-    QMessageBox::about(
-        this, tr("About Tessellino"),
+    QMessageBox about(this);
+    about.setWindowTitle(tr("About Tessellino"));
+    about.setIconPixmap(QIcon(QStringLiteral(":/packaging/tessellino.svg")).pixmap(96, 96));
+    about.setText(
         tr("<h3>Tessellino %1</h3>"
            "<p>A word game for young children: syllables to pictures. This window keeps its pictures.</p>"
            "<p>Free software under the GNU General Public License, version 3 or any later version "
            "(GPL-3.0-or-later).</p>"
            "<p>The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font "
-           "License 1.1; the board's letters are Liberation Sans, under the SIL Open Font License 1.1.</p>"
+           "License 1.1; the board's letters are Liberation Mono, under the SIL Open Font License 1.1.</p>"
            "<p>Made with Qt %2, libjpeg-turbo and espeak-ng.</p>")
             .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+    about.exec();
 }
 
 void ManagerWindow::playGame()
@@ -443,6 +446,7 @@ void ManagerWindow::updateActions()
     fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
     undo_->setEnabled(writable && undoStack_->canUndo());
     undo_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(undoStack_->undoText()) : tr("&Undo"));
+    undo_->setIconText(tr("Undo")); // the toolbar's, short whatever is undone
     redo_->setEnabled(writable && undoStack_->canRedo());
     redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(undoStack_->redoText()) : tr("&Redo"));
     undoButton_->setEnabled(undo_->isEnabled());

@@ -30,7 +30,8 @@ testing::StepHook stepHook = nullptr;
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("PictureFiles", text);
+    // The context lupdate gives a tr() call in namespace manager.
+    return QCoreApplication::translate("manager", text);
 }
 
 QString shown(const QString& path)

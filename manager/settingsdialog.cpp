@@ -55,9 +55,11 @@ SettingsDialog::SettingsDialog(const QString& contentFolder, bool writable, QWid
     rate_->setRange(speech::kSlowestRate, speech::kFastestRate);
     rate_->setSingleStep(10);
     rate_->setSuffix(tr(" words a minute"));
-    for (const Voice& voice : kVoices)
-        voiceLanguage_->addItem(QLocale(QString::fromLatin1(voice.code)).nativeLanguageName(),
-                                QString::fromLatin1(voice.code));
+    for (const Voice& voice : kVoices) {
+        QString name = QLocale(QString::fromLatin1(voice.code)).nativeLanguageName();
+        name[0] = name[0].toUpper();
+        voiceLanguage_->addItem(name, QString::fromLatin1(voice.code));
+    }
     startLanguage_->addItem(tr("As the game is made (Italian captions)"), QString());
     try {
         lang::readLanguageList(tk::pathInFolder(contentFolder, QStringLiteral("lingue.txt")),
@@ -78,7 +80,9 @@ SettingsDialog::SettingsDialog(const QString& contentFolder, bool writable, QWid
     auto* rateRow = new QHBoxLayout;
     rateRow->addWidget(rate_, 1);
     rateRow->addWidget(try_);
-    voiceForm->addRow(tr("&Speed:"), rateRow);
+    auto* rateLabel = new QLabel(tr("&Speed:"), this);
+    rateLabel->setBuddy(rate_);
+    voiceForm->addRow(rateLabel, rateRow);
     voiceForm->addRow(tr("&Language of the voice:"), voiceLanguage_);
     auto* gameGroup = new QGroupBox(tr("Game"), this);
     auto* gameForm = new QFormLayout(gameGroup);

@@ -28,7 +28,8 @@ constexpr qsizetype kMaxTrashedNameBytes = 255 - qsizetype{sizeof(".trashinfo") 
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Trash", text);
+    // The context lupdate gives a tr() call in namespace manager.
+    return QCoreApplication::translate("manager", text);
 }
 
 QString reason(int error)

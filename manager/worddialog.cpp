@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worddialog.h"
 
+#include "game/rules.h"
+#include "game/showpicture.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +17,27 @@ namespace manager {
 
 namespace {
 
-constexpr int kPreviewSide = 256;
+constexpr int kPreviewWidth = 256;
+
+// The picture as the game's picture area shows it at the design size, made smaller:
+// stretched over the area when it is larger than the frame, else centred at its size.
+QPixmap asTheGameShowsIt(const QImage& picture)
+{
+    const QSize area = game::kPictureAreaDesignSize;
+    const QSize frame = game::kPictureFrameDesignSize;
+    const double scale = double(kPreviewWidth) / area.width();
+    QImage shown((QSizeF(area) * scale).toSize(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const game::Fit fit = game::fitRule(picture.width(), picture.height(), frame.width(), frame.height());
+    const QRectF target = fit.stretch ? QRectF(shown.rect())
+                                      : QRectF((area.width() - picture.width()) / 2 * scale,
+                                               (area.height() - picture.height()) / 2 * scale,
+                                               picture.width() * scale, picture.height() * scale);
+    painter.drawImage(target, picture);
+    return QPixmap::fromImage(shown);
+}
 
 QLabel* previewLabel(QWidget* parent)
 {
@@ -43,14 +67,17 @@ WordDialog::WordDialog(const QString& title, const QImage& picture, const QStrin
 {
     setWindowTitle(title);
     auto* pictureView = new QLabel(this);
-    pictureView->setFixedSize(kPreviewSide, kPreviewSide);
     pictureView->setAlignment(Qt::AlignCenter);
-    pictureView->setFrameShape(QFrame::StyledPanel);
-    if (picture.isNull())
+    pictureView->setFrameShape(QFrame::Box);
+    pictureView->setLineWidth(1);
+    if (picture.isNull()) {
+        pictureView->setFixedSize(kPreviewWidth, kPreviewWidth);
         pictureView->setText(tr("No preview"));
-    else
-        pictureView->setPixmap(QPixmap::fromImage(
-            picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } else {
+        pictureView->setPixmap(asTheGameShowsIt(picture));
+        pictureView->setFixedSize(pictureView->sizeHint());
+    }
+    pictureView->setToolTip(tr("As the game shows it"));
     pictureView->setAccessibleName(tr("Picture"));
 
     word_->setPlaceholderText(tr("far-fal-la"));
