@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture manager on a folder of 1,000 pictures: the check of every file, and the
-// time until its window first paints, beside the game's own start on the same folder.
+// The picture manager on a folder of 1,000 pictures: the check of every file, the
+// time until its window first paints, beside the game's own start on the same folder,
+// and one change among the pictures, made by the manager or by another program.
 
 #include "app/tprincipale.h"
 #include "game/random.h"
 #include "manager/managerwindow.h"
+#include "manager/picturecheck.h"
+#include "manager/picturefiles.h"
 #include "manager/picturetablemodel.h"
 #include "manager/worddialog.h"
 #include "game/picturebank.h"
@@ -214,6 +217,98 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
     state.SetLabel("pictures of 200 x 150");
 }
 
+// A folder of 1,000 small pictures of different words, hard links of one file.
+std::unique_ptr<testing_support::ProgramFolder> linkedPictures(int count)
+{
+    auto folder = std::make_unique<testing_support::ProgramFolder>();
+    testing_support::writeFile(folder->path() + QStringLiteral("picture.jpg"), testing_support::makeJpeg(200, 150));
+    const QByteArray original = QFile::encodeName(folder->path() + QStringLiteral("picture.jpg"));
+    const QString pictures = game::pictureFolderOf(folder->path());
+    for (int i = 0; i < count; ++i)
+        ::link(original.constData(),
+               QFile::encodeName(pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i))));
+    return folder;
+}
+
+// One change among 1,000 pictures as the manager makes it (0: a rename, 1: an add,
+// 2: a move to the trash): the time on the window's thread for the change and the
+// table's update, and how many pictures are examined again (the changed one). Each
+// change is taken back between the timed runs.
+void BM_ManagerOneChangeAmongAThousand(benchmark::State& state)
+{
+    const testing_support::DataHome home;
+    const auto folder = linkedPictures(kPictures);
+    const QString pictures = game::pictureFolderOf(folder->path());
+    manager::PictureTableModel model;
+    model.setFolder(folder->path());
+    model.waitForChecks();
+    const QString name = QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(500));
+    const QString other = QStringLiteral("nuo[1]vo[2].jpg");
+    QImage picture(QSize(400, 300), QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    int examined = 0;
+    for (auto _ : state) {
+        const int before = manager::testing::examinationCount();
+        manager::Change change;
+        switch (state.range(0)) {
+        case 0:
+            change = manager::renamePicture(pictures + name, other);
+            break;
+        case 1:
+            change = manager::addPicture(picture, pictures, other);
+            break;
+        default:
+            change = manager::removePicture(pictures + name);
+        }
+        model.refresh();
+        state.PauseTiming();
+        if (!change.ok())
+            state.SkipWithError(qPrintable(change.error));
+        model.waitForChecks();
+        examined += manager::testing::examinationCount() - before;
+        switch (state.range(0)) {
+        case 0:
+            manager::renamePicture(pictures + other, name);
+            break;
+        case 1:
+            QFile::remove(pictures + other);
+            break;
+        default:
+            manager::takeBackFromTrash(change.trashed.at(0), pictures + name);
+        }
+        model.refresh();
+        model.waitForChecks();
+        state.ResumeTiming();
+    }
+    state.counters["examined"] = benchmark::Counter(examined, benchmark::Counter::kAvgIterations);
+    state.SetLabel(state.range(0) == 0 ? "rename" : state.range(0) == 1 ? "add" : "move to trash");
+}
+
+// A picture renamed by another program among 1,000: the time until the window's table
+// shows its new name.
+void BM_ManagerOutsideRenameShown(benchmark::State& state)
+{
+    const auto folder = linkedPictures(kPictures);
+    const QString pictures = game::pictureFolderOf(folder->path());
+    manager::ManagerWindow window({folder->path(), true, {}, {}, [](const QString&) { return true; }});
+    window.show();
+    window.model().waitForChecks();
+    const QString names[] = {QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(500)),
+                             QStringLiteral("nuo[1]vo[2].jpg")};
+    int turn = 0;
+    for (auto _ : state) {
+        const QString& from = names[turn % 2];
+        const QString& to = names[(turn + 1) % 2];
+        ++turn;
+        QFile::rename(pictures + from, pictures + to);
+        while (window.model().rowOfFile(to) < 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        window.model().waitForChecks();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ManagerPasteTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -222,6 +317,8 @@ BENCHMARK(BM_ManagerHundredThousandPictures)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_ManagerOneChangeAmongAThousand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ManagerOutsideRenameShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ManagerCheckPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ManagerFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GameFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
