@@ -10,6 +10,7 @@
 #include "game/picturebank.h"
 #include "support/fixtures.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -320,6 +321,8 @@ TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
     folder.addPicture("ca[1]sa[2].jpg");
     ManagerWindow& window = open();
     ASSERT_EQ(window.model().rowCount(), 1001);
+    // Every row inserted, changed and removed as Qt's views expect.
+    const QAbstractItemModelTester tester(&window.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
     const int examinedBefore = manager::testing::examinationCount();
     const auto shows = [&](const char* fileName) {
