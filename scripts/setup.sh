@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream clang-format
   clang libclang-rt-14-dev
   qt6-multimedia-dev libespeak-ng-dev espeak-ng-data
+  libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils sox
 )
