@@ -221,7 +221,8 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
 std::unique_ptr<testing_support::ProgramFolder> linkedPictures(int count)
 {
     auto folder = std::make_unique<testing_support::ProgramFolder>();
-    testing_support::writeFile(folder->path() + QStringLiteral("picture.jpg"), testing_support::makeJpeg(200, 150));
+    testing_support::writeFile(folder->path() + QStringLiteral("picture.jpg"),
+                               testing_support::makeJpeg(200, 150));
     const QByteArray original = QFile::encodeName(folder->path() + QStringLiteral("picture.jpg"));
     const QString pictures = game::pictureFolderOf(folder->path());
     for (int i = 0; i < count; ++i)

@@ -162,6 +162,42 @@ private:
     TrashEntry other_;
 };
 
+// Two changes as one: the old picture out, the new one in.
+class Replaced : public FolderChange {
+public:
+    Replaced(const QString& text, const QString& pictureFolder, const QString& newFileName,
+             std::unique_ptr<FolderChange> removed, std::unique_ptr<FolderChange> added)
+        : FolderChange(text, pictureFolder, removed->fileNameAfterUndo(), newFileName),
+          removed_(std::move(removed)), added_(std::move(added))
+    {
+    }
+
+private:
+    QString undoChange() override
+    {
+        if (QString error = added_->tryUndo(); !error.isEmpty())
+            return error;
+        if (QString error = removed_->tryUndo(); !error.isEmpty()) {
+            added_->tryRedo();
+            return error;
+        }
+        return {};
+    }
+    QString redoChange() override
+    {
+        if (QString error = removed_->tryRedo(); !error.isEmpty())
+            return error;
+        if (QString error = added_->tryRedo(); !error.isEmpty()) {
+            removed_->tryUndo();
+            return error;
+        }
+        return {};
+    }
+
+    std::unique_ptr<FolderChange> removed_;
+    std::unique_ptr<FolderChange> added_;
+};
+
 } // namespace
 
 FolderChange::FolderChange(const QString& text, QString pictureFolder, QString afterUndo, QString afterRedo)
@@ -232,6 +268,16 @@ std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const 
 {
     return std::make_unique<Removed>(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName,
                                      recordingPath, done);
+}
+
+std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const QString& fileName,
+                                             const QString& recordingPath, const Change& removed,
+                                             const QString& newFileName)
+{
+    return std::make_unique<Replaced>(tr("Replace the picture of %1").arg(shown(newFileName)), pictureFolder,
+                                      newFileName,
+                                      removedChange(pictureFolder, fileName, recordingPath, removed),
+                                      addedChange(pictureFolder, newFileName));
 }
 
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,

@@ -56,6 +56,12 @@ std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const 
 std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
                                             const QString& recordingPath, const Change& done);
 
+// The picture `fileName` (and its recording at `recordingPath`, when `removed` took it)
+// went to the trash, and the new picture `newFileName` of the same word came in.
+std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const QString& fileName,
+                                             const QString& recordingPath, const Change& removed,
+                                             const QString& newFileName);
+
 // `fileName` was replaced by a copy made for the game, the original put in the trash
 // (`done`): Shrink and Fit to the Frame. `text` names the action.
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,

@@ -10,6 +10,8 @@
 #include "speech/spokenwords.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filewriter.h"
+#include "toolkit/settingsfile.h"
+#include "speech/voicesettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,7 +202,10 @@ void ManagerWindow::createActions()
         tools->addAction(action);
         return action;
     };
-    add_ = make(tr("&Add Pictures…"), QStringLiteral("list-add"), QKeySequence::New,
+    newWord_ =
+        make(tr("&New Word…"), QStringLiteral("document-new"), QKeySequence::New, &ManagerWindow::newWord);
+    newWord_->setToolTip(tr("Type a word and find its picture"));
+    add_ = make(tr("&Add Pictures…"), QStringLiteral("list-add"), QKeySequence::Open,
                 &ManagerWindow::chooseFiles);
     paste_ = make(tr("&Paste Picture"), QStringLiteral("edit-paste"), QKeySequence::Paste,
                   &ManagerWindow::pasteFromClipboard);
@@ -439,6 +444,7 @@ void ManagerWindow::updateActions()
     const bool writable = managed_.writable;
     const int row = selectedRow();
     add_->setEnabled(writable);
+    newWord_->setEnabled(writable);
     paste_->setEnabled(writable);
     rename_->setEnabled(writable && row >= 0);
     remove_->setEnabled(writable && row >= 0);
@@ -570,7 +576,7 @@ void ManagerWindow::dropEvent(QDropEvent* event)
 void ManagerWindow::addFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
-        pending_.push_back({path, {}, QFileInfo(path).completeBaseName()});
+        pending_.push_back({path, {}, WordDialog::plainWordOf(path)});
     askNextWord();
 }
 
@@ -621,25 +627,91 @@ void ManagerWindow::askNextWord()
     }));
 }
 
+// The file of the folder whose solved word is that of `name`, as the game compares
+// solved words (in capitals); `except` (the picture being renamed) does not count.
+QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) const
+{
+    if (!name.ok())
+        return {};
+    const QString word = gameTextsOf(name.pictureName).word;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const PictureTableModel::Entry& entry = model_->entry(row);
+        if (entry.file.fileName != except && gameTextsOf(entry.file.pictureName).word == word)
+            return entry.file.fileName;
+    }
+    // A file the table does not list (a name the game passes over) is not overwritten.
+    return isTaken(name.fileName, except) ? name.fileName : QString();
+}
+
+QString ManagerWindow::suggestionLanguage() const
+{
+    return speech::voiceSettingsOf(
+               tk::SettingsFile::load(tk::pathInFolder(managed_.folder, QStringLiteral("tessellino.conf"))))
+        .language;
+}
+
+void ManagerWindow::newWord()
+{
+    if (managed_.writable && !dialog_)
+        askWord(QImage(), QString());
+}
+
 void ManagerWindow::askWord(const QImage& picture, const QString& word)
 {
-    dialog_ = new WordDialog(
-        tr("Add a Picture"), picture, word, [this](const QString& name) { return isTaken(name, QString()); },
-        this);
+    WordDialog::Setup setup;
+    setup.title = tr("Add a Picture");
+    setup.picture = picture;
+    setup.word = word;
+    setup.language = suggestionLanguage();
+    setup.mayReplace = true;
+    setup.sameWordAs = [this](const WordName& name) { return sameWordAs(name, QString()); };
+    setup.hasRecording = [this](const QString& fileName) { return !recordingOf(fileName).isEmpty(); };
+    dialog_ = new WordDialog(std::move(setup), this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog_, &QDialog::accepted, this, [this, picture] {
+    connect(dialog_, &QDialog::accepted, this, [this] {
         const WordName name = dialog_->wordName();
+        const QImage chosen = dialog_->picture();
         // The first picture of a new content folder makes its picture folder.
         QDir().mkdir(game::pictureFolderOf(managed_.folder));
         const QString pictureFolder = game::pictureFolderOf(managed_.folder);
-        if (report(manager::addPicture(picture, pictureFolder, name.fileName), QString())) {
-            done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
-            selectFile(name.fileName);
+        const QString replaced = dialog_->replaces();
+        if (replaced.isEmpty()) {
+            if (report(manager::addPicture(chosen, pictureFolder, name.fileName), QString())) {
+                done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
+                selectFile(name.fileName);
+            }
+            return;
         }
+        // The old picture (and its recording, when the teacher says so) to the trash
+        // first, then the new one in; the old one comes back if the new one fails.
+        const int row = model_->rowOfFile(replaced);
+        const QString recording = dialog_->replacesRecording() ? recordingOf(replaced) : QString();
+        const Change removed = removePicture(tk::pathInFolder(pictureFolder, replaced), recording,
+                                             row >= 0 ? model_->identityOf(row) : std::nullopt);
+        if (!report(removed, QString()))
+            return;
+        if (const Change added = manager::addPicture(chosen, pictureFolder, name.fileName); !added.ok()) {
+            for (std::size_t i = 0; i < removed.trashed.size(); ++i)
+                takeBackFromTrash(removed.trashed[i],
+                                  i == 0 ? tk::pathInFolder(pictureFolder, replaced) : recording);
+            report(added, QString());
+            return;
+        }
+        done(replacedChange(pictureFolder, replaced, recording, removed, name.fileName),
+             tr("Replaced the picture of %1; the old one is in the trash.")
+                 .arg(gameTextsOf(name.pictureName).word));
+        selectFile(name.fileName);
     });
     connect(dialog_, &QDialog::finished, this,
             [this] { QMetaObject::invokeMethod(this, &ManagerWindow::askNextWord, Qt::QueuedConnection); });
     dialog_->open();
+}
+
+QString ManagerWindow::recordingOf(const QString& fileName) const
+{
+    const int row = model_->rowOfFile(fileName);
+    return row < 0 ? QString()
+                   : speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
 }
 
 void ManagerWindow::renameSelected()
@@ -650,12 +722,15 @@ void ManagerWindow::renameSelected()
     const QString path = model_->pathOf(row);
     const QString current = model_->entry(row).file.fileName;
     QString ignored;
-    dialog_ = new WordDialog(
-        tr("Rename a Picture"), readPictureUpright(path, &ignored),
-        typedWordOf(model_->entry(row).file.pictureName),
-        [this, current](const QString& name) { return isTaken(name, current); }, this);
+    WordDialog::Setup setup;
+    setup.title = tr("Rename a Picture");
+    setup.picture = readPictureUpright(path, &ignored);
+    setup.word = typedWordOf(model_->entry(row).file.pictureName);
+    setup.language = suggestionLanguage();
+    setup.sameWordAs = [this, current](const WordName& name) { return sameWordAs(name, current); };
+    dialog_ = new WordDialog(std::move(setup), this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    const QString recording = recordingOf(current);
     connect(dialog_, &QDialog::accepted, this,
             [this, path, current, recording, examined = model_->identityOf(row)] {
                 const QString fileName = dialog_->wordName().fileName;

@@ -51,6 +51,7 @@ public:
     WordDialog* wordDialog() const { return dialog_; }
 
     QAction* addAction() const { return add_; }
+    QAction* newWordAction() const { return newWord_; }
     QAction* pasteAction() const { return paste_; }
     QAction* renameAction() const { return rename_; }
     QAction* shrinkAction() const { return shrink_; }
@@ -93,6 +94,10 @@ private:
     void pasteFromClipboard();
     void askNextWord();
     void askWord(const QImage& picture, const QString& word);
+    void newWord();
+    QString sameWordAs(const WordName& name, const QString& except) const;
+    QString suggestionLanguage() const;
+    QString recordingOf(const QString& fileName) const;
     void renameSelected();
     void remakeSelected(bool fit);
     void removeSelected();
@@ -127,6 +132,7 @@ private:
     QLabel* summary_;
     QProgressBar* progress_;
     QAction* add_ = nullptr;
+    QAction* newWord_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* rename_ = nullptr;
     QAction* shrink_ = nullptr;

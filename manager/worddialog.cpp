@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worddialog.h"
 
+#include "picturesearchdialog.h"
+
 #include "game/rules.h"
 #include "game/showpicture.h"
+#include "syllables/hyphenator.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -28,6 +37,8 @@ QPixmap asTheGameShowsIt(const QImage& picture)
     const double scale = double(kPreviewWidth) / area.width();
     QImage shown((QSizeF(area) * scale).toSize(), QImage::Format_RGB32);
     shown.fill(Qt::white);
+    if (picture.isNull())
+        return QPixmap::fromImage(shown);
     QPainter painter(&shown);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const game::Fit fit = game::fitRule(picture.width(), picture.height(), frame.width(), frame.height());
@@ -46,71 +57,154 @@ QLabel* previewLabel(QWidget* parent)
     return label;
 }
 
-// The tile as the board shows it: white bold capitals on the board's navy.
+// The tile as the board shows it: black bold letters of the board's typewriter font on
+// the board's pale green, raised.
 QLabel* tileLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: white; font-weight: bold;"
-                                        " padding: 4px 10px; border: 2px outset #6060c0; }"));
+    label->setStyleSheet(QStringLiteral("QLabel { background: #C0DCC0; color: black; padding: 6px 14px;"
+                                        " border: 2px outset #E0F0E0; }"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(18);
+    font.setBold(true);
+    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
+// Each character refused, in quotes: "[", "1".
+QString quotedCharacters(const QString& characters)
+{
+    QStringList quoted;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+        quoted.append(QStringLiteral("\"%1\"").arg(characters.mid(i, pair ? 2 : 1)));
+        i += pair ? 1 : 0;
+    }
+    return quoted.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-WordDialog::WordDialog(const QString& title, const QImage& picture, const QString& word,
-                       std::function<bool(const QString&)> isTaken, QWidget* parent)
-    : QDialog(parent), isTaken_(std::move(isTaken)), word_(new QLineEdit(word, this)), tile_(tileLabel(this)),
-      solved_(previewLabel(this)), hint_(previewLabel(this)), fileName_(previewLabel(this)),
-      message_(new QLabel(this)),
+WordDialog::WordDialog(Setup setup, QWidget* parent)
+    : QDialog(parent), setup_(std::move(setup)), pictureView_(new QLabel(this)),
+      find_(new QPushButton(tr("&Find a Picture…"), this)), word_(new QLineEdit(setup_.word, this)),
+      suggestionLabel_(new QLabel(this)), useSuggestion_(new QPushButton(this)),
+      language_(new QComboBox(this)), tile_(tileLabel(this)), solved_(previewLabel(this)),
+      hint_(previewLabel(this)), fileName_(previewLabel(this)), message_(new QLabel(this)),
+      replace_(new QPushButton(tr("&Replace Its Picture"), this)),
+      changeWord_(new QPushButton(tr("&Change the Word"), this)),
+      replaceRecording_(new QCheckBox(tr("Its recorded word too"), this)),
+      keepOneTile_(new QPushButton(tr("&Keep One Tile"), this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this))
 {
-    setWindowTitle(title);
-    auto* pictureView = new QLabel(this);
-    pictureView->setAlignment(Qt::AlignCenter);
-    pictureView->setFrameShape(QFrame::Box);
-    pictureView->setLineWidth(1);
-    if (picture.isNull()) {
-        pictureView->setFixedSize(kPreviewWidth, kPreviewWidth);
-        pictureView->setText(tr("No preview"));
-    } else {
-        pictureView->setPixmap(asTheGameShowsIt(picture));
-        pictureView->setFixedSize(pictureView->sizeHint());
-    }
-    pictureView->setToolTip(tr("As the game shows it"));
-    pictureView->setAccessibleName(tr("Picture"));
+    setWindowTitle(setup_.title);
+    pictureView_->setAlignment(Qt::AlignCenter);
+    pictureView_->setFrameShape(QFrame::Box);
+    pictureView_->setToolTip(tr("As the game shows it"));
+    pictureView_->setAccessibleName(tr("Picture"));
+    const bool canFind = PictureSearchDialog::available();
+    find_->setEnabled(canFind);
+    find_->setToolTip(canFind ? tr("Pictures whose names match the word")
+                              : PictureSearchDialog::unavailableReason());
 
     word_->setPlaceholderText(tr("far-fal-la"));
     word_->setClearButtonEnabled(true);
+    word_->installEventFilter(this);
+    for (const QString& code : syllables::languages()) {
+        QString name = QLocale(code).nativeLanguageName();
+        name[0] = name[0].toUpper();
+        language_->addItem(name, code);
+    }
+    language_->setCurrentIndex(
+        std::max(0, language_->findData(setup_.language.section(QLatin1Char('-'), 0, 0).toLower())));
+    language_->setToolTip(tr("The language of the suggested syllables"));
+    useSuggestion_->setFlat(false);
     QFont big = solved_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     solved_->setFont(big);
-    tile_->setFont(big);
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
 
+    auto* suggestionRow = new QHBoxLayout;
+    suggestionRow->addWidget(suggestionLabel_, 1);
+    suggestionRow->addWidget(useSuggestion_);
+    suggestionRow->addWidget(language_);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(replace_);
+    answers->addWidget(replaceRecording_);
+    answers->addWidget(changeWord_);
+    answers->addWidget(keepOneTile_);
+    answers->addStretch(1);
+
+    auto* wordLabel = new QLabel(tr("&Word, in syllables:"), this);
+    wordLabel->setBuddy(word_);
     auto* form = new QFormLayout;
-    form->addRow(tr("&Word, in syllables:"), word_);
+    form->addRow(wordLabel, word_);
+    form->addRow(suggestionRow);
     form->addRow(new QLabel(tr("Type the syllables with hyphens or spaces between them."), this));
     form->addRow(tr("Tile:"), tile_);
     form->addRow(tr("Solved word:"), solved_);
     form->addRow(tr("Hint:"), hint_);
     form->addRow(tr("File name:"), fileName_);
     form->addRow(message_);
+    form->addRow(answers);
 
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(pictureView_);
+    pictureColumn->addWidget(find_);
+    pictureColumn->addStretch(1);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(pictureView, 0, Qt::AlignTop);
+    columns->addLayout(pictureColumn);
     columns->addLayout(form, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons_);
 
-    connect(word_, &QLineEdit::textChanged, this, &WordDialog::showPreview);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(word_, &QLineEdit::textChanged, this, [this] {
+        replaces_.clear();
+        askedAboutOneTile_ = false;
+        showPreview();
+    });
+    connect(language_, &QComboBox::currentIndexChanged, this, &WordDialog::showPreview);
+    connect(useSuggestion_, &QPushButton::clicked, this, [this] {
+        // Taken after the question about one tile, it saves at once.
+        const bool asked = askedAboutOneTile_;
+        takeSuggestion();
+        if (asked)
+            accept();
+    });
+    connect(find_, &QPushButton::clicked, this, &WordDialog::findPicture);
+    connect(replace_, &QPushButton::clicked, this, [this] {
+        replaces_ = sameWord_;
+        QDialog::accept();
+    });
+    connect(changeWord_, &QPushButton::clicked, this, [this] {
+        word_->setFocus();
+        word_->selectAll();
+    });
+    connect(keepOneTile_, &QPushButton::clicked, this, [this] { QDialog::accept(); });
+    connect(buttons_, &QDialogButtonBox::accepted, this, &WordDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    showPreview();
-    resize(sizeHint().expandedTo(QSize(640, 0)));
+    setPicture(setup_.picture);
+    resize(sizeHint().expandedTo(QSize(720, 0)));
+}
+
+QPushButton* WordDialog::saveButton() const
+{
+    return buttons_->button(QDialogButtonBox::Save);
+}
+
+bool WordDialog::replacesRecording() const
+{
+    return !replaceRecording_->isHidden() && replaceRecording_->isChecked();
+}
+
+QString WordDialog::message() const
+{
+    return message_->isVisible() ? message_->text() : QString();
 }
 
 QString WordDialog::refusal(const WordName& name)
@@ -123,11 +217,10 @@ QString WordDialog::refusal(const WordName& name)
     case WordName::Error::EmptySyllable:
         return tr("A syllable is empty: there is a hyphen too many.");
     case WordName::Error::ForbiddenCharacter:
-        return tr("A word cannot hold \"%1\": brackets, digits, dots and slashes belong to the file name.")
-            .arg(name.offending);
+        return tr("A word cannot hold %1: the file name uses them.").arg(quotedCharacters(name.offending));
     case WordName::Error::NotWindows1252:
-        return tr("The game cannot show \"%1\". Use the letters of Western European languages.")
-            .arg(name.offending);
+        return tr("The game cannot show %1. Use the letters of Western European languages.")
+            .arg(quotedCharacters(name.offending));
     case WordName::Error::TooManySyllables:
         return tr("At most nine syllables: this word has %1.").arg(name.syllables.size());
     case WordName::Error::TooLong:
@@ -136,20 +229,104 @@ QString WordDialog::refusal(const WordName& name)
     return {};
 }
 
+QString WordDialog::plainWordOf(const QString& fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    static const QRegularExpression word(QStringLiteral("^[\\p{L}']+$"));
+    return word.match(base).hasMatch() ? base : QString();
+}
+
+void WordDialog::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    pictureView_->setPixmap(asTheGameShowsIt(picture));
+    pictureView_->setFixedSize(pictureView_->sizeHint());
+    if (picture.isNull())
+        pictureView_->setText(tr("No picture yet:\nfind one by its word"));
+    showPreview();
+}
+
 void WordDialog::showPreview()
 {
-    name_ = pictureNameForWord(word_->text());
+    const QString typed = word_->text().trimmed();
+    name_ = pictureNameForWord(typed);
+    // Syllables are suggested for a word typed whole, without separators.
+    const bool whole = !typed.isEmpty() && !typed.contains(QLatin1Char('-')) &&
+                       !typed.contains(QRegularExpression(QStringLiteral("\\s")));
+    suggestion_ = whole ? syllables::suggestion(typed, language_->currentData().toString()) : QString();
+    if (!suggestion_.contains(QLatin1Char('-')))
+        suggestion_.clear();
+    suggestionLabel_->setText(suggestion_.isEmpty() ? QString()
+                                                    : tr("Suggested: <b>%1</b>").arg(suggestion_));
+    useSuggestion_->setText(tr("Use It (Tab)"));
+    useSuggestion_->setVisible(!suggestion_.isEmpty());
+    suggestionLabel_->setVisible(!suggestion_.isEmpty());
+
     QString problem = refusal(name_);
-    if (problem.isEmpty() && isTaken_ && isTaken_(name_.fileName))
-        problem = tr("A picture named %1 is in the folder already.").arg(name_.fileName);
+    sameWord_.clear();
+    if (problem.isEmpty() && setup_.sameWordAs)
+        sameWord_ = setup_.sameWordAs(name_);
     const GameTexts texts = name_.ok() ? gameTextsOf(name_.pictureName) : GameTexts{};
+    if (!sameWord_.isEmpty())
+        problem = tr("%1 is already there.").arg(texts.word);
     tile_->setText(texts.tile);
     tile_->setVisible(name_.ok());
     solved_->setText(texts.word);
     hint_->setText(texts.hint);
     fileName_->setText(name_.ok() ? name_.fileName : QString());
-    message_->setText(word_->text().trimmed().isEmpty() ? QString() : problem);
-    buttons_->button(QDialogButtonBox::Save)->setEnabled(problem.isEmpty());
+    // Nothing is refused before the teacher types.
+    message_->setText(typed.isEmpty() ? QString() : problem);
+    message_->setVisible(!message_->text().isEmpty());
+    replace_->setVisible(!sameWord_.isEmpty() && setup_.mayReplace && !picture_.isNull());
+    replaceRecording_->setVisible(replace_->isVisible() && setup_.hasRecording &&
+                                  setup_.hasRecording(sameWord_));
+    changeWord_->setVisible(!sameWord_.isEmpty());
+    keepOneTile_->setVisible(false);
+    saveButton()->setEnabled(problem.isEmpty() && !picture_.isNull());
+}
+
+void WordDialog::takeSuggestion()
+{
+    if (!suggestion_.isEmpty())
+        word_->setText(suggestion_);
+}
+
+void WordDialog::findPicture()
+{
+    auto* search =
+        new PictureSearchDialog(word_->text().remove(QLatin1Char('-')).simplified().remove(QLatin1Char(' ')),
+                                language_->currentData().toString(), this);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    connect(search, &PictureSearchDialog::chosen, this, &WordDialog::setPicture);
+    search->open();
+}
+
+void WordDialog::accept()
+{
+    if (!saveButton()->isEnabled())
+        return;
+    // A word of one syllable where the patterns find more: asked once, in the dialog.
+    if (name_.syllables.size() == 1 && !suggestion_.isEmpty() && !askedAboutOneTile_) {
+        askedAboutOneTile_ = true;
+        message_->setText(tr("%1 as one tile: nothing to put in order. Use %2?")
+                              .arg(gameTextsOf(name_.pictureName).word, suggestion_));
+        message_->show();
+        useSuggestion_->setText(tr("&Use %1").arg(suggestion_));
+        keepOneTile_->show();
+        return;
+    }
+    QDialog::accept();
+}
+
+bool WordDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab takes the suggestion; without one it moves on as usual.
+    if (watched == word_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !suggestion_.isEmpty()) {
+        takeSuggestion();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace manager

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The dialog in which a teacher types a picture's word in syllables and sees, while
-// typing, the tile, the solved word and the hint the game will show.
+// The dialog in which a teacher gives a picture its word: the word typed in syllables
+// (or the syllables suggested for it taken with Tab), the picture found by its word
+// where there is none, and, while typing, the tile, the solved word and the hint the
+// game will show, and whether the word is in the folder already.
 
 #include "wordname.h"
 
@@ -9,37 +11,93 @@
 #include <QImage>
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace manager {
 
 class WordDialog : public QDialog {
     Q_OBJECT
 public:
-    // `isTaken` says whether a file name is in use already (the name being renamed
-    // is not).
-    WordDialog(const QString& title, const QImage& picture, const QString& word,
-               std::function<bool(const QString& fileName)> isTaken, QWidget* parent = nullptr);
+    struct Setup {
+        QString title;
+        QImage picture;   // none: the teacher finds one by its word
+        QString word;     // typed form to begin with, or empty
+        QString language; // of the suggested syllables: "it", "en", "fr", "de", "es"
+        // Adding: a word in the folder already may take the new picture.
+        bool mayReplace = false;
+        // The file name of the picture in the folder whose solved word is the same as
+        // that of the name (the picture being renamed is not), or empty.
+        std::function<QString(const WordName&)> sameWordAs;
+        // Whether the picture `fileName` of the folder has a recording of its word.
+        std::function<bool(const QString& fileName)> hasRecording;
+    };
+
+    explicit WordDialog(Setup setup, QWidget* parent = nullptr);
 
     const WordName& wordName() const { return name_; }
+    const QImage& picture() const { return picture_; }
+    // The picture of the same word that the new one replaces, or empty.
+    const QString& replaces() const { return replaces_; }
+    // Whether that picture's recording goes to the trash with it.
+    bool replacesRecording() const;
+
     QLineEdit* wordField() const { return word_; }
+    QComboBox* languageBox() const { return language_; }
+    // The syllables suggested for the word typed; empty when there is none.
+    QString suggestion() const { return suggestion_; }
+    QPushButton* saveButton() const;
+    QPushButton* findButton() const { return find_; }
+    QPushButton* replaceButton() const { return replace_; }
+    QPushButton* useSuggestionButton() const { return useSuggestion_; }
+    QPushButton* keepOneTileButton() const { return keepOneTile_; }
+    // The message under the word: why it cannot be saved, that it is there already,
+    // or the question about a word of one syllable.
+    QString message() const;
 
     // Why `name` cannot be saved, in plain words; empty when it can.
     static QString refusal(const WordName& name);
+    // The typed form of a file's name when it is a plain word ("gatto.jpg": "gatto"),
+    // else empty ("IMG_20240312_101500.jpg").
+    static QString plainWordOf(const QString& fileName);
+
+    void setPicture(const QImage& picture);
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPreview();
+    void takeSuggestion();
+    void findPicture();
 
-    std::function<bool(const QString&)> isTaken_;
+    Setup setup_;
+    QImage picture_;
     WordName name_;
+    QString suggestion_;
+    QString sameWord_;
+    QString replaces_;
+    bool askedAboutOneTile_ = false;
+    QLabel* pictureView_;
+    QPushButton* find_;
     QLineEdit* word_;
+    QLabel* suggestionLabel_;
+    QPushButton* useSuggestion_;
+    QComboBox* language_;
     QLabel* tile_;
     QLabel* solved_;
     QLabel* hint_;
     QLabel* fileName_;
     QLabel* message_;
+    QPushButton* replace_;
+    QPushButton* changeWord_;
+    QCheckBox* replaceRecording_;
+    QPushButton* keepOneTile_;
     QDialogButtonBox* buttons_;
 };
 

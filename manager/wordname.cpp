@@ -41,21 +41,28 @@ WordName pictureNameForWord(const QString& typed)
         result.error = WordName::Error::Empty;
         return result;
     }
+    // Every character refused is named, each once, in the order typed.
+    QStringList forbiddenOnes;
+    QStringList unheldOnes;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i];
         // A character outside the Basic Multilingual Plane (an emoji) is named whole.
         const bool pair = c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate();
         const QString whole = word.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
         if (forbidden(c)) {
-            result.error = WordName::Error::ForbiddenCharacter;
-            result.offending = whole;
-            return result;
+            if (!forbiddenOnes.contains(whole))
+                forbiddenOnes.append(whole);
+        } else if (c.isSurrogate() || (!c.isSpace() && !inWindows1252(c))) {
+            if (!unheldOnes.contains(whole))
+                unheldOnes.append(whole);
         }
-        if (c.isSurrogate() || (!c.isSpace() && !inWindows1252(c))) {
-            result.error = WordName::Error::NotWindows1252;
-            result.offending = whole;
-            return result;
-        }
+    }
+    if (!forbiddenOnes.isEmpty() || !unheldOnes.isEmpty()) {
+        result.error =
+            forbiddenOnes.isEmpty() ? WordName::Error::NotWindows1252 : WordName::Error::ForbiddenCharacter;
+        result.offending = (forbiddenOnes.isEmpty() ? unheldOnes : forbiddenOnes).join(QString());
+        return result;
     }
     for (const QString& part : word.split(QLatin1Char('-'))) {
         // Any blank parts syllables, a no-break space too.

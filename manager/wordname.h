@@ -20,7 +20,7 @@ struct WordName {
         TooLong,            // the file name would pass 255 bytes
     };
     Error error = Error::None;
-    QString offending;
+    QString offending; // every character refused, each once, in the order typed
     QStringList syllables;
     QString fileName;        // "far[1]fal[2]la[3].jpg", as it is written to disk (UTF-8)
     std::string pictureName; // the same name as the game reads it (Windows-1252)

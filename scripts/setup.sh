@@ -10,7 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n
   libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-noto-color-emoji fontconfig
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream clang-format
   clang libclang-rt-14-dev

@@ -2,7 +2,9 @@
 // The picture manager's window driven as a teacher drives it: a picture dragged in
 // from the file manager and pasted, its word typed, renamed and removed.
 #include "manager/managerwindow.h"
+#include "manager/emojisearch.h"
 #include "manager/picturecheck.h"
+#include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
 #include "manager/translations.h"
 #include "manager/worddialog.h"
@@ -13,7 +15,9 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QListWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
@@ -59,7 +63,11 @@ protected:
         QLineEdit* field = dialog.wordField();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, word);
+        // QTest types ASCII only; other letters arrive as an input method gives them.
+        if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            QTest::keyClicks(field, word);
+        else
+            field->insert(word);
     }
     static QPushButton* saveButton(WordDialog& dialog)
     {
@@ -129,7 +137,7 @@ TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)
     EXPECT_EQ(dialog->wordField()->text(), "far-fal-la");
     type(*dialog, QStringLiteral("ca-sa"));
     EXPECT_FALSE(saveButton(*dialog)->isEnabled());
-    EXPECT_TRUE(shows(*dialog, QStringLiteral("A picture named ca[1]sa[2].jpg is in the folder already.")));
+    EXPECT_EQ(dialog->message(), "CASA is already there.");
     type(*dialog, QStringLiteral("far[fal"));
     EXPECT_FALSE(saveButton(*dialog)->isEnabled());
     type(*dialog, QStringLiteral("far-fal-li-na"));
@@ -322,7 +330,8 @@ TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
     ManagerWindow& window = open();
     ASSERT_EQ(window.model().rowCount(), 1001);
     // Every row inserted, changed and removed as Qt's views expect.
-    const QAbstractItemModelTester tester(&window.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester tester(&window.model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
     const int examinedBefore = manager::testing::examinationCount();
     const auto shows = [&](const char* fileName) {
@@ -346,6 +355,154 @@ TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
     EXPECT_EQ(window.model().rowCount(), 1001);
     EXPECT_EQ(selectedFile(), "ca[1]set[2]ta[3].jpg");
     EXPECT_EQ(window.model().readyCount(), 1001);
+}
+
+// What the word dialog says and allows for each text a teacher may type, in a folder
+// that holds CASA (with a recording) and FARFALLA.
+TEST_F(ManagerWindowTest, TheWordDialogSpeaksOfWordsAsTheTeacherTypes)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF");
+    folder.addPicture("far[1]fal[2]la[3].jpg");
+    ManagerWindow& window = open();
+    window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+    WordDialog& dialog = *window.wordDialog();
+    EXPECT_EQ(dialog.wordField()->text(), "") << "a pasted picture has no word yet";
+    EXPECT_EQ(dialog.message(), "") << "no error before the teacher types";
+    EXPECT_FALSE(dialog.saveButton()->isEnabled());
+    const struct {
+        const char* typed;
+        bool save;
+        const char* message;
+        const char* suggestion;
+        bool replace;
+    } table[] = {
+        {"gat-to", true, "", "", false},
+        {"gatto", true, "", "gat-to", false},
+        {"far-fal-la", false, "FARFALLA is already there.", "", true},
+        {"Far-fal-la", false, "FARFALLA is already there.", "", true},
+        {"FAR FAL LA", false, "FARFALLA is already there.", "", true},
+        {"farfalla", false, "FARFALLA is already there.", "far-fal-la", true},
+        {"giraffa", true, "", "gi-raf-fa", false},
+        {"pa(pe)ra", true, "", "", false},
+        {"ca[1]sa.2", false, "A word cannot hold \"[\", \"1\", \"]\", \".\", \"2\": the file name uses them.",
+         "", false},
+        {"жу-к", false,
+         "The game cannot show \"ж\", \"у\", \"к\". Use the letters of Western European languages.", "",
+         false},
+        {"far--la", false, "A syllable is empty: there is a hyphen too many.", "", false},
+        {"", false, "", "", false},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.typed);
+        type(dialog, QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog.saveButton()->isEnabled(), c.save);
+        EXPECT_EQ(dialog.message().toStdString(), c.message);
+        EXPECT_EQ(dialog.suggestion().toStdString(), c.suggestion);
+        EXPECT_EQ(dialog.replaceButton()->isVisible(), c.replace);
+    }
+
+    // Tab takes the suggestion; a word saved as one tile where the patterns find more
+    // asks once, and the answer saves.
+    type(dialog, QStringLiteral("gatto"));
+    QTest::keyClick(dialog.wordField(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.wordField()->text(), "gat-to");
+    type(dialog, QStringLiteral("farfallina"));
+    dialog.accept();
+    EXPECT_EQ(dialog.message(), "FARFALLINA as one tile: nothing to put in order. Use far-fal-li-na?");
+    ASSERT_TRUE(dialog.keepOneTileButton()->isVisible());
+    QTest::mouseClick(dialog.useSuggestionButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
+}
+
+// A word that is there already takes the new picture: the old one, and its recording
+// when the teacher says so, go to the trash; the new one is dealt; Undo brings the
+// old one back.
+TEST_F(ManagerWindowTest, ReplaceItsPictureTrashesTheOldOneAndDealsTheNew)
+{
+    folder.addPicture("ca[1]sa[2].jpg", 40, 30);
+    folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF old word");
+    ManagerWindow& window = open();
+    const auto before = filesIn(pictures());
+    QImage red(QSize(400, 300), QImage::Format_RGB32);
+    red.fill(Qt::red);
+    window.addPicture(red, QString());
+    WordDialog& dialog = *window.wordDialog();
+    type(dialog, QStringLiteral("Ca-sa"));
+    ASSERT_TRUE(dialog.replaceButton()->isVisible());
+    ASSERT_TRUE(dialog.findChild<QCheckBox*>()->isVisible()) << "its recording is offered too";
+    dialog.findChild<QCheckBox*>()->setChecked(true);
+    QTest::mouseClick(dialog.replaceButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    window.model().waitForChecks();
+
+    const QString trash = home.path() + QStringLiteral("/Trash/files/");
+    EXPECT_EQ(filesIn(trash).at(QStringLiteral("ca[1]sa[2].jpg")),
+              before.at(QStringLiteral("ca[1]sa[2].jpg")));
+    EXPECT_EQ(filesIn(trash).at(QStringLiteral("ca[1]sa[2].wav")), "RIFF old word");
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("ca[1]sa[2].jpg")));
+    ASSERT_TRUE(QFile::exists(pictures() + QStringLiteral("Ca[1]sa[2].jpg")));
+    EXPECT_EQ(window.model().rowCount(), 1);
+    EXPECT_TRUE(window.model().problemsOf(0).isEmpty())
+        << window.model().problemsOf(0).join(' ').toStdString();
+    const std::vector<game::PictureFile> dealt = game::ScanPictureFiles(folder.path());
+    ASSERT_EQ(dealt.size(), 1u);
+    EXPECT_EQ(dealt[0].pictureName, "Ca[1]sa[2].jpg");
+
+    window.undoAction()->trigger();
+    window.model().waitForChecks();
+    EXPECT_EQ(filesIn(pictures()), before);
+}
+
+// The picture found by its word: the cat first for "gatto" and "cat", an accent
+// not typed still finds "città", and the picture saved from a result is dealt.
+TEST_F(ManagerWindowTest, APictureFoundByItsWordIsSavedAndDealt)
+{
+    ASSERT_TRUE(manager::emojiFontInstalled()) << manager::emojiFontMissingReason().toStdString();
+    const struct {
+        const char* language;
+        const char* word;
+        const char* first; // empty: nothing found
+    } table[] = {
+        {"it", "gatto", "🐈"},
+        {"en", "cat", "🐈"},
+        {"it", "farfalla", "🦋"},
+        {"en", "butterfly", "🦋"},
+        {"de", "Schmetterling", "🦋"},
+        {"it", "città", "🌆"},
+        {"it", "citta", "🌆"},
+        {"it", "CITTÀ", "🌆"},
+        {"es", "mariposa", "🦋"},
+        {"it", "zzzqqq", ""},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.word);
+        const auto found = manager::findEmoji(QString::fromUtf8(c.word), QString::fromLatin1(c.language));
+        EXPECT_EQ(found.empty() ? std::string() : found.front().emoji.toStdString(), c.first);
+    }
+
+    ManagerWindow& window = open();
+    window.newWordAction()->trigger();
+    WordDialog& dialog = *window.wordDialog();
+    type(dialog, QStringLiteral("gat-to"));
+    EXPECT_FALSE(dialog.saveButton()->isEnabled()) << "no picture yet";
+    QTest::mouseClick(dialog.findButton(), Qt::LeftButton);
+    auto* search = dialog.findChild<manager::PictureSearchDialog*>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->searchField()->text(), "gatto");
+    ASSERT_GT(search->results()->count(), 0);
+    EXPECT_EQ(search->results()->item(0)->data(Qt::UserRole).toString(), "🐈");
+    search->choose(0);
+    ASSERT_TRUE(dialog.saveButton()->isEnabled());
+    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    window.model().waitForChecks();
+    const int row = window.model().rowOfFile(QStringLiteral("gat[1]to[2].jpg"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(window.model().problemsOf(row).isEmpty())
+        << window.model().problemsOf(row).join(' ').toStdString();
+    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 1014));
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)

@@ -146,7 +146,8 @@ TEST(TypedWords, ARefusalNamesTheWholeCharacter)
 {
     EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("ca-sa-😀")).offending, QStringLiteral("😀"));
     EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("ro\u00ADsa")).offending, QStringLiteral("\u00AD"));
-    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("жу-к")).offending, QStringLiteral("ж"));
+    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("жу-к")).offending, QStringLiteral("жук"));
+    EXPECT_EQ(manager::pictureNameForWord(QStringLiteral("ca[1]-sa.2")).offending, QStringLiteral("[1].2"));
 }
 
 TEST(GameTexts, AreWhatTheGameDealsAndShows)
