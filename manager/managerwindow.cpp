@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -161,6 +162,15 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ManagerWindow::updateActions);
     connect(view_, &QAbstractItemView::doubleClicked, this, &ManagerWindow::renameSelected);
+    // A row's own menu holds the actions that mend its problems.
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = view_->indexAt(at);
+        if (!index.isValid())
+            return;
+        view_->selectRow(index.row());
+        rowMenu()->popup(view_->viewport()->mapToGlobal(at));
+    });
     connect(copyButton_, &QPushButton::clicked, this, &ManagerWindow::makePersonalCopy);
     connect(undoButton_, &QPushButton::clicked, this, &ManagerWindow::undo);
     connect(doneShown_, &QTimer::timeout, doneMessage_, &QWidget::hide);
@@ -265,6 +275,15 @@ void ManagerWindow::createActions()
     helpAction(QStringLiteral("help-about"), tr("&About Tessellino"), &ManagerWindow::showAbout);
     help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
     tools->addAction(play_);
+}
+
+QMenu* ManagerWindow::rowMenu()
+{
+    if (!rowMenu_) {
+        rowMenu_ = new QMenu(this);
+        rowMenu_->addActions({rename_, shrink_, fit_, remove_});
+    }
+    return rowMenu_;
 }
 
 void ManagerWindow::showEmptyState()
@@ -391,6 +410,7 @@ void ManagerWindow::manage(const ManagedFolder& folder)
     if (folder.personalCopy && !folders_.executable.isEmpty() && !tk::pathExists(userDesktopEntryPath()))
         if (const Change entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
             statusBar()->showMessage(entry.error);
+    model_->setSuggestionLanguage(suggestionLanguage());
     // The first listing waits until the window is on the screen.
     if (isVisible())
         model_->setFolder(folder.folder);

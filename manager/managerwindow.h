@@ -18,6 +18,7 @@
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -66,6 +67,8 @@ public:
     // The page an empty folder shows in place of the table, with its Add button.
     QWidget* emptyPage() const { return emptyPage_; }
     QPushButton* emptyAddButton() const { return emptyAdd_; }
+    // The menu of a row: the actions that mend its problems.
+    QMenu* rowMenu();
     QAction* removeAction() const { return remove_; }
     QPushButton* personalCopyButton() const { return copyButton_; }
 
@@ -142,6 +145,7 @@ private:
     QAction* remove_ = nullptr;
     QAction* reload_ = nullptr;
     QAction* settings_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
     QAction* play_ = nullptr;
     QUndoStack* undoStack_;
     QPushButton* undoButton_;

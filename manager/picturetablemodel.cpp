@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturetablemodel.h"
 
+#include "syllables/hyphenator.h"
 #include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
@@ -11,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace manager {
@@ -395,38 +397,49 @@ std::optional<FileIdentity> PictureTableModel::identityOf(int row) const
     return report ? report->check.identity : std::nullopt;
 }
 
-QString PictureTableModel::nameProblemText(const NameProblem& problem) const
+// Each problem says what the child will see, then the action that mends it.
+QString PictureTableModel::nameProblemText(const NameProblem& problem, const Entry& e) const
 {
     const QString text = tk::fromWindows1252(problem.text);
+    const QString rename = tr("Choose Rename… and type the word again in syllables.");
     switch (problem.kind) {
-    case NameProblem::Kind::NoMarkers:
-        return tr("No syllable markers: the word has no syllables, and any empty tile solves it.");
+    case NameProblem::Kind::NoMarkers: {
+        // The word the name seems to hold, in the syllables suggested for it.
+        QString word = e.shownName.left(e.shownName.lastIndexOf(QLatin1Char('.')));
+        word.remove(QRegularExpression(QStringLiteral("[\\[\\]0-9]")));
+        const QString typed = syllables::suggestion(word, suggestionLanguage_);
+        return typed.isEmpty()
+                   ? tr("The name does not say the syllables, so the tile is empty: %1").arg(rename)
+                   : tr("The name does not say the syllables, so the tile is empty: choose Rename… and type %1.")
+                         .arg(typed);
+    }
     case NameProblem::Kind::MarkersOutOfOrder:
-        return tr("The syllable markers are out of order.");
+        return tr("The syllables are numbered out of order, so the word comes out jumbled. %1").arg(rename);
     case NameProblem::Kind::MarkerRepeated:
-        return tr("The marker [%1] stands more than once.").arg(problem.marker);
+        return tr("The syllable number [%1] stands twice, so a syllable is lost from the tile. %2")
+            .arg(problem.marker)
+            .arg(rename);
     case NameProblem::Kind::MarkerMissing:
-        return tr("The marker [%1] is missing.").arg(problem.marker);
+        return tr("The syllable number [%1] is missing, so the tile is wrong. %2").arg(problem.marker).arg(rename);
     case NameProblem::Kind::TooManySyllables:
-        return tr("More than nine syllables: the game deals the first nine only.");
+        return tr("More than nine syllables: the game deals the first nine only. Choose Rename… and make the "
+                  "word shorter.");
     case NameProblem::Kind::EmptySyllable:
-        return tr("The syllable before [%1] is empty.").arg(problem.marker);
+        return tr("The syllable before [%1] is empty, so the tile has a gap. %2").arg(problem.marker).arg(rename);
     case NameProblem::Kind::StrayCharacter:
-        return tr("\"%1\" stands outside a syllable marker.").arg(text);
+        return tr("\"%1\" stands outside a syllable number and shows in the word. %2").arg(text, rename);
     case NameProblem::Kind::TextAfterLastMarker:
-        return tr("\"%1\" after the last marker is on no tile.").arg(text);
+        return tr("\"%1\" after the last syllable is on no tile, yet the word shows it. %2").arg(text, rename);
     case NameProblem::Kind::ExtensionNotSmall:
-        return tr("The name ends in \"%1\": the solved word shows it. Write \".jpg\".").arg(text);
+        return tr("The name ends in \"%1\", which the child sees in the solved word. %2").arg(text, rename);
     case NameProblem::Kind::ZeroInMarker:
-        return tr("The marker %1 has a 0 in it: the game does not see it, and puts the 0 in the word. Write "
-                  "[%2].")
-            .arg(text)
-            .arg(problem.marker);
+        return tr("The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. "
+                  "%2")
+            .arg(text, rename);
     case NameProblem::Kind::JpgInsideName:
-        return tr("\".jpg\" stands inside the name: the game's word stops there. Keep \".jpg\" at the end "
-                  "only.");
+        return tr("\".jpg\" stands inside the name: the game's word stops there. %1").arg(rename);
     case NameProblem::Kind::GameReadsOtherwise:
-        return tr("The game reads this name otherwise: its solved word is \"%1\".").arg(text);
+        return tr("The game reads this name otherwise: its solved word is \"%1\". %2").arg(text, rename);
     }
     return {};
 }
@@ -437,37 +450,40 @@ QStringList PictureTableModel::findProblems(const Entry& e) const
     if (!e.report)
         return problems;
     for (const NameProblem& problem : e.report->nameProblems)
-        problems.append(nameProblemText(problem));
+        problems.append(nameProblemText(problem, e));
     if (!e.report->unheldCharacters.isEmpty())
-        problems.append(tr("The name holds characters the game cannot show (%1): it shows \"?\" and cannot "
-                           "open the picture.")
+        problems.append(tr("The name holds characters the game cannot show (%1): the child sees \"?\" and no "
+                           "picture. Choose Rename… and use the letters of Western European languages.")
                             .arg(e.report->unheldCharacters));
     const PictureCheck& check = e.report->check;
+    const QString again = tr("Choose Move to Trash and add the picture again.");
     switch (check.outcome) {
     case PictureCheck::Outcome::Shown:
         if (std::max(check.size.width(), check.size.height()) > kLargestQuickPicture)
-            problems.append(tr("Larger than %1 pixels: it takes %2 ms to show. Shrink it.")
+            problems.append(tr("Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.")
                                 .arg(kLargestQuickPicture)
                                 .arg(QLocale().toString(check.decodeMilliseconds, 'f', 0)));
         if (looksSquashedInGame(check.size))
             problems.append(tr("It will look squashed in the game. Choose Fit to the Frame."));
         break;
     case PictureCheck::Outcome::Empty:
-        problems.append(tr("The file is empty (0 bytes): the game shows no picture."));
+        problems.append(tr("The file is empty (0 bytes): the child sees no picture. %1").arg(again));
         break;
     case PictureCheck::Outcome::NotAFile:
-        problems.append(tr("This is a folder or another entry that is no file: the game cannot open it."));
+        problems.append(tr("This is a folder or another entry that is no file: the game cannot open it. Choose "
+                           "Move to Trash."));
         break;
     case PictureCheck::Outcome::Failed:
-        problems.append(tr("The game cannot show it: %1").arg(check.message));
+        problems.append(tr("The game cannot show it and stops the child's turn with: %1 %2").arg(check.message, again));
         break;
     }
     if (!e.sameWordAs.isEmpty()) {
-        if (e.sameWordMore > 0)
-            problems.append(tr("The same word as %1 and %n other(s).", nullptr, e.sameWordMore)
-                                .arg(e.sameWordAs.join(QStringLiteral(", "))));
-        else
-            problems.append(tr("The same word as %1.").arg(e.sameWordAs.join(QStringLiteral(", "))));
+        const QString others = e.sameWordMore > 0 ? tr("%1 and %n other(s)", nullptr, e.sameWordMore)
+                                                        .arg(e.sameWordAs.join(QStringLiteral(", ")))
+                                                  : e.sameWordAs.join(QStringLiteral(", "));
+        problems.append(tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
+                           "Move to Trash.")
+                            .arg(others));
     }
     return problems;
 }

@@ -50,6 +50,8 @@ public:
     // fill in after. waitForChecks lists at once what is still to be listed.
     void setFolderLater(const QString& programFolder);
     void reload() { setFolder(folderToList_.value_or(folder_)); }
+    // The language of the syllables a problem suggests typing ("it" by default).
+    void setSuggestionLanguage(const QString& language) { suggestionLanguage_ = language; }
     // Lists the folder again and changes only the rows whose files were added, renamed,
     // changed or removed since: those alone are examined again. A renamed file (the
     // same file under a new name) keeps its row. Rows come and go with
@@ -116,13 +118,14 @@ private:
     bool sortsBefore(const SortKey& a, const SortKey& b) const;
     // Sorts the entries; for each row before, its row after.
     std::vector<std::size_t> sortEntries();
-    QString nameProblemText(const NameProblem& problem) const;
+    QString nameProblemText(const NameProblem& problem, const Entry& entry) const;
     QStringList findProblems(const Entry& entry) const;
 
     QString folder_;
     std::optional<QString> folderToList_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> rowOfExamination_;
+    QString suggestionLanguage_ = QStringLiteral("it");
     int sortColumn_ = FileName;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int examined_ = 0;

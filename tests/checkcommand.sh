@@ -29,7 +29,7 @@ mkdir -p "$work/folder/immagini"
 cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/so[01]le[02].jpg"
 cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/ca[1]sa[2].jpg"
 expect_status 1 --folder "$work/folder"
-grep -q "^so\[01\]le\[02\].jpg: The marker \[01\] has a 0 in it" "$work/out" || { cat "$work/out"; exit 1; }
+grep -q "^so\[01\]le\[02\].jpg: The syllable number \[01\] has a 0 in it" "$work/out" || { cat "$work/out"; exit 1; }
 [ "$(wc -l <"$work/out")" -eq 2 ] || { cat "$work/out"; exit 1; }
 tail -n 1 "$work/out" | grep -qx "1 picture ready, 1 with problems." || { cat "$work/out"; exit 1; }
 
