@@ -2,6 +2,7 @@
 #include "managerwindow.h"
 
 #include "folderchange.h"
+#include "recorddialog.h"
 #include "settingsdialog.h"
 #include "picturetablemodel.h"
 #include "worddialog.h"
@@ -227,6 +228,10 @@ void ManagerWindow::createActions()
                 [this] { remakeSelected(true); });
     remove_ = make(tr("Move to &Trash"), QStringLiteral("user-trash"), QKeySequence::Delete,
                    &ManagerWindow::removeSelected);
+    record_ = make(tr("Record the &Word…"), QStringLiteral("audio-input-microphone"), QKeySequence(),
+                   &ManagerWindow::recordSelected);
+    if (!WordRecorder::available())
+        record_->setToolTip(WordRecorder::unavailableReason());
     pictures->addSeparator();
     reload_ = new QAction(themedIcon(QStringLiteral("view-refresh")), tr("&Reload"), this);
     reload_->setShortcut(QKeySequence::Refresh);
@@ -281,7 +286,7 @@ QMenu* ManagerWindow::rowMenu()
 {
     if (!rowMenu_) {
         rowMenu_ = new QMenu(this);
-        rowMenu_->addActions({rename_, shrink_, fit_, remove_});
+        rowMenu_->addActions({rename_, shrink_, fit_, record_, remove_});
     }
     return rowMenu_;
 }
@@ -468,6 +473,7 @@ void ManagerWindow::updateActions()
     paste_->setEnabled(writable);
     rename_->setEnabled(writable && row >= 0);
     remove_->setEnabled(writable && row >= 0);
+    record_->setEnabled(writable && row >= 0 && WordRecorder::available());
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
     fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
     undo_->setEnabled(writable && undoStack_->canUndo());
@@ -698,6 +704,7 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
         if (replaced.isEmpty()) {
             if (report(manager::addPicture(chosen, pictureFolder, name.fileName), QString())) {
                 done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
+                saveRecordingOf(name.fileName, dialog_->recording());
                 selectFile(name.fileName);
             }
             return;
@@ -720,11 +727,36 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
         done(replacedChange(pictureFolder, replaced, recording, removed, name.fileName),
              tr("Replaced the picture of %1; the old one is in the trash.")
                  .arg(gameTextsOf(name.pictureName).word));
+        saveRecordingOf(name.fileName, dialog_->recording());
         selectFile(name.fileName);
     });
     connect(dialog_, &QDialog::finished, this,
             [this] { QMetaObject::invokeMethod(this, &ManagerWindow::askNextWord, Qt::QueuedConnection); });
     dialog_->open();
+}
+
+void ManagerWindow::saveRecordingOf(const QString& fileName, const QByteArray& wav)
+{
+    if (wav.isEmpty())
+        return;
+    const QString picture = tk::pathInFolder(game::pictureFolderOf(managed_.folder), fileName);
+    if (const QString error = saveRecording(picture, wav); !error.isEmpty())
+        warn(error);
+}
+
+void ManagerWindow::recordSelected()
+{
+    const int row = selectedRow();
+    if (row < 0 || !managed_.writable)
+        return;
+    const PictureTableModel::Entry& entry = model_->entry(row);
+    auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, model_->pathOf(row),
+                                      recordingOf(entry.file.fileName), this);
+    recorder->setAttribute(Qt::WA_DeleteOnClose);
+    connect(recorder, &QDialog::accepted, this, [this, shown = entry.shownName] {
+        statusBar()->showMessage(tr("The recorded word of %1 is saved.").arg(shown), 8000);
+    });
+    recorder->open();
 }
 
 QString ManagerWindow::recordingOf(const QString& fileName) const

@@ -70,6 +70,7 @@ public:
     // The menu of a row: the actions that mend its problems.
     QMenu* rowMenu();
     QAction* removeAction() const { return remove_; }
+    QAction* recordAction() const { return record_; }
     QPushButton* personalCopyButton() const { return copyButton_; }
 
     // Asks for the word of each picture file in turn and adds it.
@@ -101,6 +102,8 @@ private:
     QString sameWordAs(const WordName& name, const QString& except) const;
     QString suggestionLanguage() const;
     QString recordingOf(const QString& fileName) const;
+    void saveRecordingOf(const QString& fileName, const QByteArray& wav);
+    void recordSelected();
     void renameSelected();
     void remakeSelected(bool fit);
     void removeSelected();
@@ -143,6 +146,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* remove_ = nullptr;
+    QAction* record_ = nullptr;
     QAction* reload_ = nullptr;
     QAction* settings_ = nullptr;
     QMenu* rowMenu_ = nullptr;

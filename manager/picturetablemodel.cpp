@@ -410,7 +410,8 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem, const Ent
         const QString typed = syllables::suggestion(word, suggestionLanguage_);
         return typed.isEmpty()
                    ? tr("The name does not say the syllables, so the tile is empty: %1").arg(rename)
-                   : tr("The name does not say the syllables, so the tile is empty: choose Rename… and type %1.")
+                   : tr("The name does not say the syllables, so the tile is empty: choose Rename… and type "
+                        "%1.")
                          .arg(typed);
     }
     case NameProblem::Kind::MarkersOutOfOrder:
@@ -420,20 +421,26 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem, const Ent
             .arg(problem.marker)
             .arg(rename);
     case NameProblem::Kind::MarkerMissing:
-        return tr("The syllable number [%1] is missing, so the tile is wrong. %2").arg(problem.marker).arg(rename);
+        return tr("The syllable number [%1] is missing, so the tile is wrong. %2")
+            .arg(problem.marker)
+            .arg(rename);
     case NameProblem::Kind::TooManySyllables:
         return tr("More than nine syllables: the game deals the first nine only. Choose Rename… and make the "
                   "word shorter.");
     case NameProblem::Kind::EmptySyllable:
-        return tr("The syllable before [%1] is empty, so the tile has a gap. %2").arg(problem.marker).arg(rename);
+        return tr("The syllable before [%1] is empty, so the tile has a gap. %2")
+            .arg(problem.marker)
+            .arg(rename);
     case NameProblem::Kind::StrayCharacter:
         return tr("\"%1\" stands outside a syllable number and shows in the word. %2").arg(text, rename);
     case NameProblem::Kind::TextAfterLastMarker:
-        return tr("\"%1\" after the last syllable is on no tile, yet the word shows it. %2").arg(text, rename);
+        return tr("\"%1\" after the last syllable is on no tile, yet the word shows it. %2")
+            .arg(text, rename);
     case NameProblem::Kind::ExtensionNotSmall:
         return tr("The name ends in \"%1\", which the child sees in the solved word. %2").arg(text, rename);
     case NameProblem::Kind::ZeroInMarker:
-        return tr("The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. "
+        return tr("The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the "
+                  "word. "
                   "%2")
             .arg(text, rename);
     case NameProblem::Kind::JpgInsideName:
@@ -470,20 +477,23 @@ QStringList PictureTableModel::findProblems(const Entry& e) const
         problems.append(tr("The file is empty (0 bytes): the child sees no picture. %1").arg(again));
         break;
     case PictureCheck::Outcome::NotAFile:
-        problems.append(tr("This is a folder or another entry that is no file: the game cannot open it. Choose "
-                           "Move to Trash."));
+        problems.append(
+            tr("This is a folder or another entry that is no file: the game cannot open it. Choose "
+               "Move to Trash."));
         break;
     case PictureCheck::Outcome::Failed:
-        problems.append(tr("The game cannot show it and stops the child's turn with: %1 %2").arg(check.message, again));
+        problems.append(
+            tr("The game cannot show it and stops the child's turn with: %1 %2").arg(check.message, again));
         break;
     }
     if (!e.sameWordAs.isEmpty()) {
         const QString others = e.sameWordMore > 0 ? tr("%1 and %n other(s)", nullptr, e.sameWordMore)
                                                         .arg(e.sameWordAs.join(QStringLiteral(", ")))
                                                   : e.sameWordAs.join(QStringLiteral(", "));
-        problems.append(tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
-                           "Move to Trash.")
-                            .arg(others));
+        problems.append(
+            tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
+               "Move to Trash.")
+                .arg(others));
     }
     return problems;
 }

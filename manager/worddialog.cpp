@@ -2,6 +2,7 @@
 #include "worddialog.h"
 
 #include "picturesearchdialog.h"
+#include "recorddialog.h"
 
 #include "game/rules.h"
 #include "game/showpicture.h"
@@ -89,7 +90,8 @@ QString quotedCharacters(const QString& characters)
 
 WordDialog::WordDialog(Setup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), pictureView_(new QLabel(this)),
-      find_(new QPushButton(tr("&Find a Picture…"), this)), word_(new QLineEdit(setup_.word, this)),
+      find_(new QPushButton(tr("&Find a Picture…"), this)),
+      record_(new QPushButton(tr("Record the &Word…"), this)), word_(new QLineEdit(setup_.word, this)),
       suggestionLabel_(new QLabel(this)), useSuggestion_(new QPushButton(this)),
       language_(new QComboBox(this)), tile_(tileLabel(this)), solved_(previewLabel(this)),
       hint_(previewLabel(this)), fileName_(previewLabel(this)), message_(new QLabel(this)),
@@ -155,6 +157,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->addWidget(pictureView_);
     pictureColumn->addWidget(find_);
+    pictureColumn->addWidget(record_);
     pictureColumn->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(pictureColumn);
@@ -177,6 +180,10 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
             accept();
     });
     connect(find_, &QPushButton::clicked, this, &WordDialog::findPicture);
+    connect(record_, &QPushButton::clicked, this, &WordDialog::recordWord);
+    record_->setEnabled(WordRecorder::available());
+    if (!record_->isEnabled())
+        record_->setToolTip(WordRecorder::unavailableReason());
     connect(replace_, &QPushButton::clicked, this, [this] {
         replaces_ = sameWord_;
         QDialog::accept();
@@ -299,6 +306,19 @@ void WordDialog::findPicture()
     search->setAttribute(Qt::WA_DeleteOnClose);
     connect(search, &PictureSearchDialog::chosen, this, &WordDialog::setPicture);
     search->open();
+}
+
+void WordDialog::recordWord()
+{
+    auto* recorder = new RecordDialog(
+        gameTextsOf(name_.pictureName).word.isEmpty() ? word_->text() : gameTextsOf(name_.pictureName).word,
+        QString(), QString(), this);
+    recorder->setAttribute(Qt::WA_DeleteOnClose);
+    connect(recorder, &QDialog::accepted, this, [this, recorder] {
+        recording_ = recorder->removed() ? QByteArray() : recorder->recorded();
+        record_->setText(recording_.isEmpty() ? tr("Record the &Word…") : tr("Record the &Word Again…"));
+    });
+    recorder->open();
 }
 
 void WordDialog::accept()

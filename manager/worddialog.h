@@ -52,6 +52,9 @@ public:
     QString suggestion() const { return suggestion_; }
     QPushButton* saveButton() const;
     QPushButton* findButton() const { return find_; }
+    QPushButton* recordButton() const { return record_; }
+    // The teacher's voice saying the word, recorded here, to be saved with the picture.
+    const QByteArray& recording() const { return recording_; }
     QPushButton* replaceButton() const { return replace_; }
     QPushButton* useSuggestionButton() const { return useSuggestion_; }
     QPushButton* keepOneTileButton() const { return keepOneTile_; }
@@ -75,6 +78,7 @@ private:
     void showPreview();
     void takeSuggestion();
     void findPicture();
+    void recordWord();
 
     Setup setup_;
     QImage picture_;
@@ -85,6 +89,8 @@ private:
     bool askedAboutOneTile_ = false;
     QLabel* pictureView_;
     QPushButton* find_;
+    QPushButton* record_;
+    QByteArray recording_;
     QLineEdit* word_;
     QLabel* suggestionLabel_;
     QPushButton* useSuggestion_;

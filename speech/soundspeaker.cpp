@@ -5,14 +5,17 @@
 
 #include "synthesizer.h"
 
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QUrl>
 
 #include <cstdio>
 #include <optional>
+
+#include <algorithm>
+#include <memory>
 
 namespace speech {
 
@@ -104,8 +107,8 @@ void SoundSpeaker::stopPlaying()
     if (sink_)
         sink_->stop();
     samples_.close();
-    if (player_)
-        player_->stop();
+    if (decoder_)
+        decoder_->stop();
 }
 
 void SoundSpeaker::sayNext(const Utterance& utterance)
@@ -130,32 +133,63 @@ void SoundSpeaker::say(const Utterance& utterance)
         return;
     }
     if (!utterance.recording.isEmpty()) {
-        if (!player_) {
-            player_ = new QMediaPlayer(this);
-            playerOutput_ = new QAudioOutput(this);
-            player_->setAudioOutput(playerOutput_);
-            connect(player_, &QMediaPlayer::errorOccurred, this,
-                    [this](QMediaPlayer::Error, const QString& text) {
-                        warnOnce(
-                            QStringLiteral("cannot play %1: %2").arg(player_->source().toLocalFile(), text));
-                        emit playbackFinished();
-                    });
-            connect(player_, &QMediaPlayer::playbackStateChanged, this,
-                    [this](QMediaPlayer::PlaybackState state) {
-                        if (state == QMediaPlayer::PlayingState)
-                            emit playbackStarted();
-                        else if (state == QMediaPlayer::StoppedState)
-                            emit playbackFinished();
-                    });
-        }
-        player_->setSource(QUrl::fromLocalFile(utterance.recording));
-        player_->play();
+        playRecording(generation, utterance.recording);
         return;
     }
     QMetaObject::invokeMethod(
         worker_,
         [worker = worker_, generation, texts = utterance.texts] { worker->synthesize(generation, texts); },
         Qt::QueuedConnection);
+}
+
+// The recording decoded whole to 16-bit mono (its first channel), then played as a
+// synthesised word is: through the sink, which starts with the first sample.
+void SoundSpeaker::playRecording(quint64 generation, const QString& path)
+{
+    delete decoder_;
+    decoder_ = new QAudioDecoder(this);
+    auto decoded = std::make_shared<QByteArray>();
+    auto rate = std::make_shared<int>(0);
+    connect(decoder_, &QAudioDecoder::bufferReady, this, [this, decoded, rate] {
+        const QAudioBuffer buffer = decoder_->read();
+        const QAudioFormat format = buffer.format();
+        const int channels = std::max(1, format.channelCount());
+        *rate = format.sampleRate();
+        const qsizetype frames = buffer.frameCount();
+        const qsizetype start = decoded->size();
+        decoded->resize(start + frames * 2);
+        auto* out = reinterpret_cast<qint16*>(decoded->data() + start);
+        for (qsizetype i = 0; i < frames; ++i) {
+            const qsizetype at = i * channels;
+            switch (format.sampleFormat()) {
+            case QAudioFormat::Int16:
+                out[i] = buffer.constData<qint16>()[at];
+                break;
+            case QAudioFormat::Int32:
+                out[i] = static_cast<qint16>(buffer.constData<qint32>()[at] >> 16);
+                break;
+            case QAudioFormat::Float:
+                out[i] = static_cast<qint16>(std::clamp(buffer.constData<float>()[at], -1.0f, 1.0f) * 32767);
+                break;
+            case QAudioFormat::UInt8:
+                out[i] = static_cast<qint16>((buffer.constData<quint8>()[at] - 128) << 8);
+                break;
+            default:
+                out[i] = 0;
+            }
+        }
+    });
+    connect(decoder_, &QAudioDecoder::finished, this,
+            [this, generation, decoded, rate] { play(generation, *decoded, *rate); });
+    connect(decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+            [this, generation, path](QAudioDecoder::Error) {
+                if (generation != generation_)
+                    return;
+                warnOnce(QStringLiteral("cannot play %1: %2").arg(path, decoder_->errorString()));
+                emit playbackFinished();
+            });
+    decoder_->setSource(QUrl::fromLocalFile(path));
+    decoder_->start();
 }
 
 void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampleRate)
@@ -192,7 +226,12 @@ void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampl
     }
     sink_->stop();
     samples_.close();
-    samples_.setData(samples);
+    // A quarter of a second of silence first: a stream that starts on the sound server
+    // loses about its first fifth of a second (measured with PulseAudio: a 1.1 s
+    // recording was heard for 0.89 s, its first 0.22 s gone), which would be the start
+    // of the word.
+    const QByteArray lead(qsizetype{sampleRate / 4} * 2, '\0');
+    samples_.setData(lead + samples);
     samples_.open(QIODevice::ReadOnly);
     sink_->start(&samples_);
     emit playbackStarted();

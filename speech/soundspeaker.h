@@ -13,16 +13,16 @@
 #include <optional>
 #include <memory>
 
-class QAudioOutput;
+class QAudioDecoder;
 class QAudioSink;
-class QMediaPlayer;
 
 namespace speech {
 
 class SynthesisWorker;
 
 // Speaks on the sound device: texts synthesised by espeak-ng on a worker thread and
-// played through a QAudioSink, recordings played by a QMediaPlayer. Never blocks the
+// played through a QAudioSink, recordings decoded by a QAudioDecoder and played through
+// the same sink (a QMediaPlayer lost the first second of a short word). Never blocks the
 // board and never shows a message: without a sound device, a sound server, a voice
 // or a readable recording it stays silent and says why on standard error, once.
 class SoundSpeaker : public QObject, public Speaker {
@@ -48,6 +48,7 @@ signals:
 private:
     void stopPlaying();
     void play(quint64 generation, const QByteArray& samples, int sampleRate);
+    void playRecording(quint64 generation, const QString& path);
     void warnOnce(const QString& reason);
 
     std::atomic<quint64> generation_{0};
@@ -56,8 +57,7 @@ private:
     QAudioSink* sink_ = nullptr;
     int sinkRate_ = 0;
     QBuffer samples_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* playerOutput_ = nullptr;
+    QAudioDecoder* decoder_ = nullptr;
     QSet<QString> warned_;
     // From a say() until its sound has ended or failed.
     bool speaking_ = false;

@@ -41,53 +41,95 @@ protected:
              false,
              {"The name does not say the syllables, so the tile is empty: choose Rename… and type so-le."},
              "40 × 30"},
-            {"sa[2]po[1]ne[3].jpg", makeJpeg(40, 30), false, {"The syllables are numbered out of order, so the word comes out jumbled. Choose Rename… and type the "
-              "word again in syllables."}, {}},
-            {"ma[1]ma[1].jpg", makeJpeg(40, 30), false, {"The syllable number [1] stands twice, so a syllable is lost from the tile. Choose Rename… and type "
-              "the word again in syllables."}, {}},
-            {"ca[1]ro[3].jpg", makeJpeg(40, 30), false, {"The syllable number [2] is missing, so the tile is wrong. Choose Rename… and type the word again in "
-              "syllables."}, {}},
+            {"sa[2]po[1]ne[3].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The syllables are numbered out of order, so the word comes out jumbled. Choose Rename… and "
+              "type the "
+              "word again in syllables."},
+             {}},
+            {"ma[1]ma[1].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The syllable number [1] stands twice, so a syllable is lost from the tile. Choose Rename… and "
+              "type "
+              "the word again in syllables."},
+             {}},
+            {"ca[1]ro[3].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The syllable number [2] is missing, so the tile is wrong. Choose Rename… and type the word "
+              "again in "
+              "syllables."},
+             {}},
             {"a[1]b[2]c[3]d[4]e[5]f[6]g[7]h[8]i[9]j[10].jpg",
              makeJpeg(40, 30),
              false,
-             {"More than nine syllables: the game deals the first nine only. Choose Rename… and make the word "
+             {"More than nine syllables: the game deals the first nine only. Choose Rename… and make the "
+              "word "
               "shorter."},
              {}},
-            {"[1]ca[2].jpg", makeJpeg(40, 30), false, {"The syllable before [1] is empty, so the tile has a gap. Choose Rename… and type the word again in "
-              "syllables."}, {}},
+            {"[1]ca[2].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The syllable before [1] is empty, so the tile has a gap. Choose Rename… and type the word "
+              "again in "
+              "syllables."},
+             {}},
             {QString::fromUtf8("жу[1]к[2].jpg"),
              makeJpeg(40, 30),
              false,
-             {QString::fromUtf8("The name holds characters the game cannot show (жук): the child sees \"?\" and "
-                                "no picture. Choose Rename… and use the letters of Western European languages.")},
+             {QString::fromUtf8(
+                 "The name holds characters the game cannot show (жук): the child sees \"?\" and "
+                 "no picture. Choose Rename… and use the letters of Western European languages.")},
              {}},
             {"ra[1]na[2].jpg",
              notAJpeg(),
              false,
-             {"The game cannot show it and stops the child's turn with: Not a JPEG file: starts with $89 $50. "
+             {"The game cannot show it and stops the child's turn with: Not a JPEG file: starts with $89 "
+              "$50. "
               "Choose Move to Trash and add the picture again."},
              {}},
-            {"to[1]po[2].jpg", makeJpeg(40, 30).substr(0, 300), false, {"The game cannot show it and stops the child's turn with: "}, {}},
-            {"vuo[1]to[2].jpg", "", false, {"The file is empty (0 bytes): the child sees no picture. Choose Move to Trash and add the picture "
-              "again."}, {}},
+            {"to[1]po[2].jpg",
+             makeJpeg(40, 30).substr(0, 300),
+             false,
+             {"The game cannot show it and stops the child's turn with: "},
+             {}},
+            {"vuo[1]to[2].jpg",
+             "",
+             false,
+             {"The file is empty (0 bytes): the child sees no picture. Choose Move to Trash and add the "
+              "picture "
+              "again."},
+             {}},
             {"car[1]tel[2]la[3].jpg",
              {},
              true,
-             {"This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash."},
+             {"This is a folder or another entry that is no file: the game cannot open it. Choose Move to "
+              "Trash."},
              {}},
             {"gran[1]de[2].jpg",
              makeJpeg(1500, 1000),
              false,
              {"Larger than 1024 pixels: the child waits "},
              "1500 × 1000"},
-            {"ca[1]sa[2].jpg", makeJpeg(40, 30), false, {"The same word as cas[1]a[2].jpg: the child cannot tell which picture it is. Choose "
-              "Rename… or Move to Trash."}, {}},
-            {"cas[1]a[2].jpg", makeJpeg(40, 30), false, {"The same word as ca[1]sa[2].jpg: the child cannot tell which picture it is. Choose "
-              "Rename… or Move to Trash."}, {}},
+            {"ca[1]sa[2].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The same word as cas[1]a[2].jpg: the child cannot tell which picture it is. Choose "
+              "Rename… or Move to Trash."},
+             {}},
+            {"cas[1]a[2].jpg",
+             makeJpeg(40, 30),
+             false,
+             {"The same word as ca[1]sa[2].jpg: the child cannot tell which picture it is. Choose "
+              "Rename… or Move to Trash."},
+             {}},
             {"LU[1]NA[2].JPG",
              makeJpeg(40, 30),
              false,
-             {"The name ends in \".JPG\", which the child sees in the solved word. Choose Rename… and type the "
+             {"The name ends in \".JPG\", which the child sees in the solved word. Choose Rename… and type "
+              "the "
               "word again in syllables."},
              {}},
         };

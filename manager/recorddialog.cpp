@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recorddialog.h"
+
+#include "trash.h"
+
+#include "toolkit/filepath.h"
+
+#include <QAudioOutput>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace manager {
+
+RecordDialog::RecordDialog(const QString& word, const QString& picturePath, const QString& existing,
+                           QWidget* parent)
+    : QDialog(parent), picturePath_(picturePath), existing_(existing), status_(new QLabel(this)),
+      meter_(new QProgressBar(this)), record_(new QPushButton(tr("&Record"), this)),
+      stop_(new QPushButton(tr("&Stop"), this)), play_(new QPushButton(tr("&Play"), this)),
+      remove_(new QPushButton(tr("Re&move"), this)), save_(nullptr)
+{
+    setWindowTitle(tr("Record the Word"));
+    auto* title =
+        new QLabel(tr("Say <b>%1</b> after pressing Record, then press Stop. At most %2 seconds; the "
+                      "silence before and after is cut off.")
+                       .arg(word.toHtmlEscaped())
+                       .arg(kLongestRecordingSeconds),
+                   this);
+    title->setWordWrap(true);
+    meter_->setRange(0, 100);
+    meter_->setTextVisible(false);
+    meter_->setAccessibleName(tr("Level"));
+    record_->setIcon(QIcon::fromTheme(QStringLiteral("media-record")));
+    stop_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-stop")));
+    play_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
+    remove_->setIcon(QIcon::fromTheme(QStringLiteral("user-trash")));
+    if (!WordRecorder::available()) {
+        record_->setToolTip(WordRecorder::unavailableReason());
+        status_->setText(WordRecorder::unavailableReason());
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    save_ = buttons->button(QDialogButtonBox::Save);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : {record_, stop_, play_, remove_})
+        row->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(meter_);
+    layout->addLayout(row);
+    layout->addWidget(status_);
+    layout->addWidget(buttons);
+
+    connect(record_, &QPushButton::clicked, this, [this] {
+        status_->setText(tr("Recording…"));
+        recorder_.start();
+        updateButtons();
+    });
+    connect(stop_, &QPushButton::clicked, &recorder_, &WordRecorder::stop);
+    connect(play_, &QPushButton::clicked, this, &RecordDialog::play);
+    connect(remove_, &QPushButton::clicked, this, &RecordDialog::removeRecording);
+    connect(&recorder_, &WordRecorder::level, this,
+            [this](double peak) { meter_->setValue(static_cast<int>(peak * 100)); });
+    connect(&recorder_, &WordRecorder::stopped, this, [this] {
+        meter_->setValue(0);
+        status_->setText(
+            recorder_.wav().isEmpty()
+                ? tr("Only silence was recorded. Speak closer to the microphone and try again.")
+                : tr("Recorded %1 seconds.").arg(QLocale().toString(recorder_.seconds(), 'f', 1)));
+        updateButtons();
+    });
+    connect(&recorder_, &WordRecorder::failed, this, [this](const QString& reason) {
+        status_->setText(reason);
+        updateButtons();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &RecordDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    updateButtons();
+}
+
+RecordDialog::~RecordDialog() = default;
+
+void RecordDialog::updateButtons()
+{
+    const bool recording = recorder_.recording();
+    const bool hasSound = !recorder_.wav().isEmpty() || (!existing_.isEmpty() && !removed_);
+    record_->setEnabled(!recording && WordRecorder::available());
+    stop_->setEnabled(recording);
+    play_->setEnabled(!recording && hasSound);
+    remove_->setEnabled(!recording && hasSound);
+    save_->setEnabled(!recording && (!recorder_.wav().isEmpty() || removed_));
+}
+
+void RecordDialog::play()
+{
+    QString path = existing_;
+    if (!recorder_.wav().isEmpty()) {
+        listening_ =
+            std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessellino-XXXXXX.wav"));
+        if (!listening_->open())
+            return;
+        listening_->write(recorder_.wav());
+        listening_->flush();
+        path = listening_->fileName();
+    }
+    if (!player_) {
+        player_ = new QMediaPlayer(this);
+        output_ = new QAudioOutput(this);
+        player_->setAudioOutput(output_);
+    }
+    player_->setSource(QUrl::fromLocalFile(path));
+    player_->play();
+}
+
+void RecordDialog::removeRecording()
+{
+    // What was just recorded is dropped; a saved recording goes when Save is pressed.
+    if (!recorder_.wav().isEmpty()) {
+        recorder_.discard();
+    }
+    removed_ = !existing_.isEmpty();
+    status_->setText(removed_ ? tr("The recording goes to the trash when you save.") : QString());
+    updateButtons();
+}
+
+void RecordDialog::accept()
+{
+    if (!picturePath_.isEmpty()) {
+        QString error;
+        if (!recorder_.wav().isEmpty()) {
+            error = saveRecording(picturePath_, recorder_.wav());
+        } else if (removed_) {
+            const Trashing trashed = moveToTrash(existing_);
+            error = trashed.ok() ? QString() : trashed.error;
+        }
+        if (!error.isEmpty()) {
+            status_->setText(error);
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+} // namespace manager

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Record, Stop, Play and Remove for the teacher's voice saying a word, with a live level
+// meter. With a picture's path the recording is saved beside it; without one (a word
+// not saved yet) it is kept for the word dialog to save with its picture.
+
+#include "wordrecorder.h"
+
+#include <QDialog>
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QProgressBar;
+class QPushButton;
+class QTemporaryFile;
+
+namespace manager {
+
+class RecordDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `picturePath`: the picture whose recording this is, or empty; `existing`: its
+    // recording now, or empty.
+    RecordDialog(const QString& word, const QString& picturePath, const QString& existing,
+                 QWidget* parent = nullptr);
+    ~RecordDialog() override;
+
+    WordRecorder& recorder() { return recorder_; }
+    QPushButton* recordButton() const { return record_; }
+    QPushButton* stopButton() const { return stop_; }
+    QPushButton* playButton() const { return play_; }
+    QPushButton* removeButton() const { return remove_; }
+    QProgressBar* meter() const { return meter_; }
+    // The recording made here, as a WAV file; empty when none was made.
+    const QByteArray& recorded() const { return recorder_.wav(); }
+    // Whether the existing recording was removed.
+    bool removed() const { return removed_; }
+
+    void accept() override;
+
+private:
+    void updateButtons();
+    void play();
+    void removeRecording();
+
+    QString picturePath_;
+    QString existing_;
+    bool removed_ = false;
+    WordRecorder recorder_;
+    QLabel* status_;
+    QProgressBar* meter_;
+    QPushButton* record_;
+    QPushButton* stop_;
+    QPushButton* play_;
+    QPushButton* remove_;
+    QPushButton* save_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<QTemporaryFile> listening_;
+};
+
+} // namespace manager

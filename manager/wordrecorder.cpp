@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wordrecorder.h"
+
+#include "picturefiles.h"
+#include "trash.h"
+
+#include "toolkit/filepath.h"
+#include "toolkit/filewriter.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QMediaDevices>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace manager {
+
+namespace {
+
+QString tr(const char* text)
+{
+    // The context lupdate gives a tr() call in namespace manager.
+    return QCoreApplication::translate("manager", text);
+}
+
+} // namespace
+
+std::vector<std::int16_t> trimSilence(const std::vector<std::int16_t>& samples, int sampleRate, int threshold)
+{
+    const auto loud = [threshold](std::int16_t s) { return std::abs(int{s}) >= threshold; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return {};
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    const std::ptrdiff_t margin = sampleRate / 20;
+    const auto from = first - std::min(margin, first - samples.begin());
+    const auto to = last + std::min(margin, samples.end() - last);
+    return {from, to};
+}
+
+QByteArray wavFile(const std::vector<std::int16_t>& samples, int sampleRate)
+{
+    const auto dataBytes = static_cast<quint32>(samples.size() * 2);
+    QByteArray wav;
+    wav.reserve(44 + static_cast<qsizetype>(dataBytes));
+    const auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    const auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(static_cast<quint32>(sampleRate));
+    u32(static_cast<quint32>(sampleRate) * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    for (const std::int16_t s : samples)
+        u16(static_cast<quint16>(s));
+    return wav;
+}
+
+QString saveRecording(const QString& picturePath, const QByteArray& wav)
+{
+    const QString stem = picturePath.left(picturePath.lastIndexOf(QLatin1Char('.')));
+    const QString path = stem + QStringLiteral(".wav");
+    tk::PendingFile written(path, wav);
+    if (written.error() != 0)
+        return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(written.error()));
+    // The older recording stays in place, and in the trash, until the new one takes
+    // its name.
+    std::optional<TrashEntry> older;
+    if (tk::pathExists(path)) {
+        const Trashing kept = copyToTrash(path);
+        if (!kept.ok())
+            return kept.error;
+        older = kept.entry;
+    }
+    if (const int code = written.commit(tk::PendingFile::Place::Over); code != 0) {
+        if (older)
+            dropFromTrash(*older);
+        return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(code));
+    }
+    for (const char* other : {".ogg", ".mp3"})
+        if (const QString otherPath = stem + QLatin1String(other); tk::pathExists(otherPath))
+            moveToTrash(otherPath);
+    return {};
+}
+
+WordRecorder::WordRecorder(QObject* parent) : QObject(parent) {}
+
+WordRecorder::~WordRecorder()
+{
+    if (source_)
+        source_->stop();
+}
+
+bool WordRecorder::available()
+{
+    return !QMediaDevices::defaultAudioInput().isNull();
+}
+
+QString WordRecorder::unavailableReason()
+{
+    return tr("There is no microphone to record from.");
+}
+
+void WordRecorder::start()
+{
+    if (source_)
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull()) {
+        emit failed(unavailableReason());
+        return;
+    }
+    QAudioFormat format;
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(std::clamp(device.preferredFormat().sampleRate(), 16000, 48000));
+    if (!device.isFormatSupported(format))
+        format.setSampleRate(44100);
+    sampleRate_ = format.sampleRate();
+    samples_.clear();
+    wav_.clear();
+    source_ = new QAudioSource(device, format, this);
+    input_ = source_->start();
+    if (!input_ || source_->error() != QAudio::NoError) {
+        delete std::exchange(source_, nullptr);
+        emit failed(tr("The microphone cannot be opened."));
+        return;
+    }
+    connect(input_, &QIODevice::readyRead, this, &WordRecorder::take);
+}
+
+void WordRecorder::take()
+{
+    const QByteArray bytes = input_->readAll();
+    const std::size_t room =
+        static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds - samples_.size();
+    const std::size_t count = std::min(static_cast<std::size_t>(bytes.size() / 2), room);
+    int peak = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto s = qFromLittleEndian<std::int16_t>(bytes.constData() + 2 * i);
+        samples_.push_back(s);
+        peak = std::max(peak, std::abs(int{s}));
+    }
+    emit level(peak / 32768.0);
+    if (samples_.size() >= static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds)
+        stop();
+}
+
+void WordRecorder::stop()
+{
+    if (!source_)
+        return;
+    take();
+    source_->stop();
+    source_->deleteLater();
+    source_ = nullptr;
+    input_ = nullptr;
+    const std::vector<std::int16_t> trimmed = trimSilence(samples_, sampleRate_);
+    wav_ = trimmed.empty() ? QByteArray() : wavFile(trimmed, sampleRate_);
+    emit stopped();
+}
+
+double WordRecorder::seconds() const
+{
+    return wav_.isEmpty() ? 0.0 : double(wav_.size() - 44) / 2 / sampleRate_;
+}
+
+} // namespace manager

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The teacher's voice saying a picture's word, recorded from the default microphone
+// (QAudioSource, 16-bit mono), with its level while it records, at most ten seconds,
+// silence at both ends trimmed, and saved as a WAV file beside the picture, where the
+// game finds it.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAudioSource;
+class QIODevice;
+
+namespace manager {
+
+// The longest recording kept.
+inline constexpr int kLongestRecordingSeconds = 10;
+
+// `samples` without the quiet at both ends: what lies below `threshold` (of 32767)
+// before the first and after the last louder sample, keeping 50 ms of it on each
+// side, so that the word does not start or stop abruptly. All quiet: nothing.
+std::vector<std::int16_t> trimSilence(const std::vector<std::int16_t>& samples, int sampleRate,
+                                      int threshold = 600);
+
+// A WAV file of 16-bit mono `samples`.
+QByteArray wavFile(const std::vector<std::int16_t>& samples, int sampleRate);
+
+// Writes `wav` as the recording of the picture at `picturePath` (its name with
+// ".wav"); an older recording goes to the trash once the new one is whole, and any
+// other recording of the picture (.ogg, .mp3), which the game would play instead,
+// goes too. Empty when written, else why not, and the older recording is intact.
+QString saveRecording(const QString& picturePath, const QByteArray& wav);
+
+class WordRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit WordRecorder(QObject* parent = nullptr);
+    ~WordRecorder() override;
+
+    // Whether there is a microphone to record from, and why not.
+    static bool available();
+    static QString unavailableReason();
+
+    void start();
+    void stop();
+    // Forgets what was recorded.
+    void discard()
+    {
+        samples_.clear();
+        wav_.clear();
+    }
+    bool recording() const { return source_ != nullptr; }
+    // What was recorded, trimmed, as a WAV file; empty before a recording or when it
+    // held only silence.
+    const QByteArray& wav() const { return wav_; }
+    double seconds() const;
+
+signals:
+    // The loudest sample of the last moment, from 0 to 1.
+    void level(double peak);
+    void stopped();
+    void failed(const QString& reason);
+
+private:
+    void take();
+
+    QAudioSource* source_ = nullptr;
+    QIODevice* input_ = nullptr;
+    int sampleRate_ = 0;
+    std::vector<std::int16_t> samples_;
+    QByteArray wav_;
+};
+
+} // namespace manager

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The teacher's voice recorded through a real sound server and played as the game
+# plays it: a PulseAudio daemon of the test's own whose default source is a pipe fed
+# with a known sound (half a second of silence, one second of a 440 Hz tone, silence),
+# recorded by the manager's recorder beside a picture; the file must hold the tone,
+# trimmed; then the program's own sound plays it into a null sink, whose monitor is
+# recorded. Prints the lengths and levels.
+#   recordcheck.sh RECORDONCE SPEAKONCE
+set -euo pipefail
+recordonce=$1
+speakonce=$2
+work=$(mktemp -d)
+cleanup() {
+  kill "${feeder:-}" "${recorder:-}" "${server:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+  --load="module-null-sink sink_name=tessellino_test" \
+  --load="module-pipe-source source_name=tessellino_microphone file=$work/microphone format=s16le rate=22050 channels=1" \
+  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
+  >"$work/pulse.log" 2>&1 &
+server=$!
+export PULSE_SERVER="unix:$work/pulse.sock"
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$work/pulse.log")"
+pactl set-default-source tessellino_microphone
+pactl set-default-sink tessellino_test
+
+# The known sound, then silence for as long as the recording lasts, into the pipe the
+# server made.
+sox -n -r 22050 -c 1 -b 16 "$work/word.wav" synth 0.5 sine 440 vol 0 : synth 1.0 sine 440 vol 0.5 : \
+  synth 2.5 sine 440 vol 0
+sox "$work/word.wav" -t raw - >"$work/microphone" &
+feeder=$!
+
+mkdir -p "$work/immagini"
+seconds=$("$recordonce" "$work/immagini/ca[1]sa[2].jpg" 3.5) || fail "nothing was recorded"
+recording="$work/immagini/ca[1]sa[2].wav"
+[ -f "$recording" ] || fail "no recording beside the picture"
+stats=$(sox "$recording" -n stat 2>&1)
+length=$(awk '/^Length/ {print $3}' <<<"$stats")
+rms=$(awk '/^RMS +amplitude/ {print $3}' <<<"$stats")
+frequency=$(awk '/^Rough +frequency/ {print $3}' <<<"$stats")
+echo "recorded ${length}s (the recorder says ${seconds}s), RMS ${rms}, about ${frequency} Hz"
+awk -v l="$length" -v r="$rms" -v f="$frequency" 'BEGIN { exit !(l > 0.95 && l < 1.3 && r > 0.2 && f > 380 && f < 500) }' ||
+  fail "the recording is not the one-second tone, trimmed"
+
+parec -d tessellino_test.monitor --file-format=wav "$work/played.wav" &
+recorder=$!
+# Until the recorder is connected to the sink's monitor.
+for _ in $(seq 50); do pactl list short source-outputs | grep -q . && break; sleep 0.1; done
+"$speakonce" --file "$recording" || fail "the program did not play the recording"
+sleep 0.3
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+recorder=
+played=$(sox "$work/played.wav" -n silence 1 0.05 2% reverse silence 1 0.05 2% reverse stat 2>&1 |
+  awk '/^Length/ {print $3}')
+echo "played ${played}s of sound"
+awk -v p="$played" 'BEGIN { exit !(p > 0.9 && p < 1.4) }' || fail "the recording did not sound as recorded"
