@@ -6,12 +6,14 @@
 #include "app/tprincipale.h"
 #include "game/random.h"
 #include "manager/managerwindow.h"
+#include "manager/emojisearch.h"
 #include "manager/picturecheck.h"
 #include "manager/picturefiles.h"
 #include "manager/picturetablemodel.h"
 #include "manager/worddialog.h"
 #include "game/picturebank.h"
 #include "support/fixtures.h"
+#include "syllables/hyphenator.h"
 #include "toolkit/application.h"
 
 #include <QFile>
@@ -310,6 +312,55 @@ void BM_ManagerOutsideRenameShown(benchmark::State& state)
     }
 }
 
+// The syllables suggested for a typed word, the patterns loaded (goal: within 1 ms).
+void BM_SuggestSyllables(benchmark::State& state)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {"it", "farfalla"}, {"it", "maestra"}, {"en", "butterfly"}, {"fr", "chocolat"},
+        {"de", "Schmetterling"}, {"es", "mariposa"}};
+    for (const auto& [language, word] : words)
+        benchmark::DoNotOptimize(syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [language, word] = words[i++ % std::size(words)];
+        benchmark::DoNotOptimize(syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
+    }
+}
+
+// A picture search in each of the five languages, the names loaded (goal: within 20 ms).
+void BM_FindPicture(benchmark::State& state)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {"it", "gatto"}, {"en", "cat"}, {"fr", "chat"}, {"de", "Katze"}, {"es", "gato"}};
+    benchmark::DoNotOptimize(manager::findEmoji(QStringLiteral("gatto"), QStringLiteral("it")));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [language, word] = words[i++ % std::size(words)];
+        benchmark::DoNotOptimize(manager::findEmoji(QString::fromUtf8(word), QString::fromLatin1(language)));
+    }
+}
+
+// The word dialog from the click to its first paint, a photo in it and a word typed
+// (goal: within 100 ms).
+void BM_WordDialogOpens(benchmark::State& state)
+{
+    QImage photo(1024, 768, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    for (auto _ : state) {
+        manager::WordDialog::Setup setup;
+        setup.title = QStringLiteral("Add a Picture");
+        setup.picture = photo;
+        setup.word = QStringLiteral("farfalla");
+        setup.language = QStringLiteral("it");
+        setup.sameWordAs = [](const manager::WordName&) { return QString(); };
+        manager::WordDialog dialog(std::move(setup));
+        PaintWatch painted(dialog);
+        dialog.show();
+        while (!painted.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ManagerPasteTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -320,6 +371,9 @@ BENCHMARK(BM_ManagerHundredThousandPictures)
     ->Iterations(1);
 BENCHMARK(BM_ManagerOneChangeAmongAThousand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ManagerOutsideRenameShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SuggestSyllables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordDialogOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ManagerCheckPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ManagerFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GameFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -131,8 +131,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     message_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
 
     auto* suggestionRow = new QHBoxLayout;
-    suggestionRow->addWidget(suggestionLabel_, 1);
+    suggestionRow->addWidget(suggestionLabel_);
     suggestionRow->addWidget(useSuggestion_);
+    suggestionRow->addStretch(1);
     suggestionRow->addWidget(language_);
     auto* answers = new QHBoxLayout;
     answers->addWidget(replace_);
@@ -195,6 +196,12 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(keepOneTile_, &QPushButton::clicked, this, [this] { QDialog::accept(); });
     connect(buttons_, &QDialogButtonBox::accepted, this, &WordDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Return saves; the other buttons are pressed on purpose.
+    for (QPushButton* button : {find_, record_, useSuggestion_, replace_, changeWord_, keepOneTile_})
+        button->setAutoDefault(false);
+    saveButton()->setDefault(true);
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    word_->setFocus();
     setPicture(setup_.picture);
     resize(sizeHint().expandedTo(QSize(720, 0)));
 }
