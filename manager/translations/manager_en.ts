@@ -37,6 +37,8 @@
         <location filename="../contentfolder.cpp" line="209"/>
         <location filename="../picturefiles.cpp" line="71"/>
         <location filename="../picturefiles.cpp" line="276"/>
+        <location filename="../wordrecorder.cpp" line="83"/>
+        <location filename="../wordrecorder.cpp" line="96"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,33 +70,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="208"/>
+        <location filename="../folderchange.cpp" line="244"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="212"/>
+        <location filename="../folderchange.cpp" line="248"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="213"/>
+        <location filename="../folderchange.cpp" line="249"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="220"/>
+        <location filename="../folderchange.cpp" line="256"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="226"/>
+        <location filename="../folderchange.cpp" line="262"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="233"/>
+        <location filename="../folderchange.cpp" line="269"/>
         <source>Move %1 to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../folderchange.cpp" line="277"/>
+        <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -205,416 +212,484 @@
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../emojisearch.cpp" line="124"/>
+        <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="72"/>
+        <location filename="../managerwindow.cpp" line="76"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="74"/>
-        <location filename="../managerwindow.cpp" line="449"/>
+        <location filename="../managerwindow.cpp" line="78"/>
+        <location filename="../managerwindow.cpp" line="481"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="80"/>
+        <location filename="../managerwindow.cpp" line="84"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="120"/>
+        <location filename="../managerwindow.cpp" line="124"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="191"/>
+        <location filename="../managerwindow.cpp" line="204"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="192"/>
+        <location filename="../managerwindow.cpp" line="205"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="203"/>
+        <location filename="../managerwindow.cpp" line="217"/>
+        <source>&amp;New Word…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="218"/>
+        <source>Type a word and find its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="219"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="205"/>
+        <location filename="../managerwindow.cpp" line="221"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="207"/>
+        <location filename="../managerwindow.cpp" line="223"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="210"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="211"/>
+        <location filename="../managerwindow.cpp" line="227"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="213"/>
+        <location filename="../managerwindow.cpp" line="229"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="216"/>
+        <location filename="../managerwindow.cpp" line="231"/>
+        <source>Record the &amp;Word…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="236"/>
         <source>&amp;Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="244"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="247"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="250"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
-        <location filename="../managerwindow.cpp" line="448"/>
+        <location filename="../managerwindow.cpp" line="251"/>
+        <location filename="../managerwindow.cpp" line="480"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
-        <location filename="../managerwindow.cpp" line="451"/>
+        <location filename="../managerwindow.cpp" line="254"/>
+        <location filename="../managerwindow.cpp" line="483"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="242"/>
+        <location filename="../managerwindow.cpp" line="262"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="263"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="247"/>
+        <location filename="../managerwindow.cpp" line="267"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="254"/>
+        <location filename="../managerwindow.cpp" line="274"/>
         <source>&amp;Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="257"/>
+        <location filename="../managerwindow.cpp" line="277"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="258"/>
+        <location filename="../managerwindow.cpp" line="278"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="280"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="268"/>
+        <location filename="../managerwindow.cpp" line="297"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
+        <location filename="../managerwindow.cpp" line="298"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="281"/>
+        <location filename="../managerwindow.cpp" line="310"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="290"/>
-        <location filename="../managerwindow.cpp" line="294"/>
+        <location filename="../managerwindow.cpp" line="319"/>
+        <location filename="../managerwindow.cpp" line="323"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="338"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="312"/>
+        <location filename="../managerwindow.cpp" line="341"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="327"/>
+        <location filename="../managerwindow.cpp" line="356"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="335"/>
+        <location filename="../managerwindow.cpp" line="364"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="374"/>
+        <location filename="../managerwindow.cpp" line="403"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="377"/>
+        <location filename="../managerwindow.cpp" line="406"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="379"/>
+        <location filename="../managerwindow.cpp" line="408"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="383"/>
+        <location filename="../managerwindow.cpp" line="412"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="448"/>
+        <location filename="../managerwindow.cpp" line="480"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="451"/>
+        <location filename="../managerwindow.cpp" line="483"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="483"/>
+        <location filename="../managerwindow.cpp" line="515"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="492"/>
+        <location filename="../managerwindow.cpp" line="524"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="503"/>
+        <location filename="../managerwindow.cpp" line="535"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="510"/>
+        <location filename="../managerwindow.cpp" line="542"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="537"/>
+        <location filename="../managerwindow.cpp" line="569"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="538"/>
+        <location filename="../managerwindow.cpp" line="570"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="584"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="627"/>
+        <location filename="../managerwindow.cpp" line="688"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="636"/>
+        <location filename="../managerwindow.cpp" line="706"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="654"/>
+        <location filename="../managerwindow.cpp" line="728"/>
+        <source>Replaced the picture of %1; the old one is in the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="757"/>
+        <source>The recorded word of %1 is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="778"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="669"/>
+        <location filename="../managerwindow.cpp" line="796"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="686"/>
+        <location filename="../managerwindow.cpp" line="813"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="686"/>
+        <location filename="../managerwindow.cpp" line="813"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="688"/>
+        <location filename="../managerwindow.cpp" line="815"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="689"/>
+        <location filename="../managerwindow.cpp" line="816"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="703"/>
+        <location filename="../managerwindow.cpp" line="830"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="713"/>
+        <location filename="../managerwindow.cpp" line="840"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manager::PictureSearchDialog</name>
+    <message>
+        <location filename="../picturesearchdialog.cpp" line="22"/>
+        <source>Find a Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturesearchdialog.cpp" line="23"/>
+        <source>gatto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturesearchdialog.cpp" line="33"/>
+        <source>&amp;Use This Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="403"/>
-        <source>No syllable markers: the word has no syllables, and any empty tile solves it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="405"/>
-        <source>The syllable markers are out of order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="407"/>
-        <source>The marker [%1] stands more than once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="409"/>
-        <source>The marker [%1] is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="411"/>
-        <source>More than nine syllables: the game deals the first nine only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="413"/>
-        <source>The syllable before [%1] is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="415"/>
-        <source>&quot;%1&quot; stands outside a syllable marker.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="417"/>
-        <source>&quot;%1&quot; after the last marker is on no tile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="419"/>
-        <source>The name ends in &quot;%1&quot;: the solved word shows it. Write &quot;.jpg&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="421"/>
-        <source>The marker %1 has a 0 in it: the game does not see it, and puts the 0 in the word. Write [%2].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="426"/>
-        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. Keep &quot;.jpg&quot; at the end only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="429"/>
-        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
-        <source>The name holds characters the game cannot show (%1): it shows &quot;?&quot; and cannot open the picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="449"/>
-        <source>Larger than %1 pixels: it takes %2 ms to show. Shrink it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="453"/>
+        <location filename="../picturetablemodel.cpp" line="474"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="456"/>
-        <source>The file is empty (0 bytes): the game shows no picture.</source>
+        <location filename="../picturetablemodel.cpp" line="404"/>
+        <source>Choose Rename… and type the word again in syllables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="459"/>
-        <source>This is a folder or another entry that is no file: the game cannot open it.</source>
+        <location filename="../picturetablemodel.cpp" line="412"/>
+        <source>The name does not say the syllables, so the tile is empty: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="413"/>
+        <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="418"/>
+        <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="420"/>
+        <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="424"/>
+        <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="428"/>
+        <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="431"/>
+        <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="435"/>
+        <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="437"/>
+        <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="440"/>
+        <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="442"/>
+        <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="447"/>
+        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="449"/>
+        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../picturetablemodel.cpp" line="462"/>
-        <source>The game cannot show it: %1</source>
+        <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="467"/>
-        <source>The same word as %1 and %n other(s).</source>
-        <translation>
-            <numerusform>The same word as %1 and %n other.</numerusform>
-            <numerusform>The same word as %1 and %n others.</numerusform>
-        </translation>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="466"/>
+        <source>Choose Move to Trash and add the picture again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../picturetablemodel.cpp" line="470"/>
-        <source>The same word as %1.</source>
+        <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="478"/>
+        <location filename="../picturetablemodel.cpp" line="477"/>
+        <source>The file is empty (0 bytes): the child sees no picture. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="481"/>
+        <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="486"/>
+        <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../picturetablemodel.cpp" line="490"/>
+        <source>%1 and %n other(s)</source>
+        <translation>
+            <numerusform>%1 and %n other</numerusform>
+            <numerusform>%1 and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="494"/>
+        <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="504"/>
         <source>The folder holds no pictures yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="479"/>
+        <location filename="../picturetablemodel.cpp" line="505"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n picture ready</numerusform>
@@ -622,12 +697,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="479"/>
+        <location filename="../picturetablemodel.cpp" line="505"/>
         <source>%1, %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="480"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n with problems</numerusform>
@@ -635,53 +710,111 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="482"/>
+        <location filename="../picturetablemodel.cpp" line="508"/>
         <source>Checking %1 of %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="529"/>
+        <location filename="../picturetablemodel.cpp" line="555"/>
         <source>%1 × %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="533"/>
+        <location filename="../picturetablemodel.cpp" line="559"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="611"/>
+        <location filename="../picturetablemodel.cpp" line="637"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="613"/>
+        <location filename="../picturetablemodel.cpp" line="639"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="615"/>
+        <location filename="../picturetablemodel.cpp" line="641"/>
         <source>Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="617"/>
+        <location filename="../picturetablemodel.cpp" line="643"/>
         <source>Solved word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="619"/>
+        <location filename="../picturetablemodel.cpp" line="645"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="621"/>
+        <location filename="../picturetablemodel.cpp" line="647"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="623"/>
+        <location filename="../picturetablemodel.cpp" line="649"/>
         <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manager::RecordDialog</name>
+    <message>
+        <location filename="../recorddialog.cpp" line="26"/>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="27"/>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="27"/>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="28"/>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="30"/>
+        <source>Record the Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="32"/>
+        <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="40"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="62"/>
+        <source>Recording…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="75"/>
+        <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="76"/>
+        <source>Recorded %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../recorddialog.cpp" line="129"/>
+        <source>The recording goes to the trash when you save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -781,88 +914,168 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="75"/>
-        <source>No preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="80"/>
-        <source>As the game shows it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="81"/>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="83"/>
-        <source>far-fal-la</source>
+        <location filename="../worddialog.cpp" line="93"/>
+        <source>&amp;Find a Picture…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="94"/>
-        <source>&amp;Word, in syllables:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="95"/>
-        <source>Type the syllables with hyphens or spaces between them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="96"/>
-        <source>Tile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="97"/>
-        <source>Solved word:</source>
+        <location filename="../worddialog.cpp" line="326"/>
+        <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="98"/>
-        <source>Hint:</source>
+        <source>&amp;Replace Its Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="99"/>
-        <source>File name:</source>
+        <source>&amp;Change the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="122"/>
-        <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
+        <location filename="../worddialog.cpp" line="100"/>
+        <source>Its recorded word too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="101"/>
+        <source>&amp;Keep One Tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="107"/>
+        <source>As the game shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="108"/>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="111"/>
+        <source>Pictures whose names match the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="114"/>
+        <source>far-fal-la</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="124"/>
+        <source>The language of the suggested syllables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="145"/>
+        <source>&amp;Word, in syllables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="150"/>
+        <source>Type the syllables with hyphens or spaces between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="151"/>
+        <source>Tile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="152"/>
+        <source>Solved word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="153"/>
+        <source>Hint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="154"/>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="230"/>
+        <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="232"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="126"/>
-        <source>A word cannot hold &quot;%1&quot;: brackets, digits, dots and slashes belong to the file name.</source>
+        <location filename="../worddialog.cpp" line="234"/>
+        <source>A word cannot hold %1: the file name uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="129"/>
-        <source>The game cannot show &quot;%1&quot;. Use the letters of Western European languages.</source>
+        <location filename="../worddialog.cpp" line="236"/>
+        <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="132"/>
+        <location filename="../worddialog.cpp" line="259"/>
+        <source>No picture yet:
+find one by its word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="274"/>
+        <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="275"/>
+        <source>Use It (Tab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="285"/>
+        <source>%1 is already there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="326"/>
+        <source>Record the &amp;Word Again…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="338"/>
+        <source>%1 as one tile: nothing to put in order. Use %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="341"/>
+        <source>&amp;Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="239"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="134"/>
+        <location filename="../worddialog.cpp" line="241"/>
         <source>The word is too long for a file name.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>manager::WordRecorder</name>
     <message>
-        <location filename="../worddialog.cpp" line="144"/>
-        <source>A picture named %1 is in the folder already.</source>
+        <location filename="../wordrecorder.cpp" line="119"/>
+        <source>There is no microphone to record from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="144"/>
+        <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
