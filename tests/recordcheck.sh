@@ -19,17 +19,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
-  --load="module-null-sink sink_name=tessellino_test" \
-  --load="module-pipe-source source_name=tessellino_microphone file=$work/microphone format=s16le rate=22050 channels=1" \
-  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-  >"$work/pulse.log" 2>&1 &
-server=$!
-export PULSE_SERVER="unix:$work/pulse.sock"
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$work/pulse.log")"
+source "$(dirname "$0")/soundserver.sh"
+start_sound_server \
+  "module-pipe-source source_name=tessellino_microphone file=$work/microphone format=s16le rate=22050 channels=1"
 pactl set-default-source tessellino_microphone
 pactl set-default-sink tessellino_test
 

@@ -17,18 +17,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The daemon's own runtime folder, so that it meets no other daemon; as root it runs
-# all the same, with a warning.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
-  --load="module-null-sink sink_name=tessellino_test" \
-  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-  >"$work/pulse.log" 2>&1 &
-server=$!
-export PULSE_SERVER="unix:$work/pulse.sock"
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$work/pulse.log")"
+source "$here/soundserver.sh"
+start_sound_server
 
 parec -d tessellino_test.monitor --file-format=wav "$work/recorded.wav" &
 recorder=$!

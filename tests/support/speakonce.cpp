@@ -28,10 +28,8 @@ int main(int argc, char* argv[])
     speech::SoundSpeaker speaker(settings);
     int status = 1;
     QObject::connect(&speaker, &speech::SoundSpeaker::playbackStarted, [&] { status = 0; });
-    // The sound server still plays what it was given when the player says it has
-    // finished: ending at once would cut off the last half second.
     QObject::connect(&speaker, &speech::SoundSpeaker::playbackFinished, &application,
-                     [&] { QTimer::singleShot(800, &application, &QCoreApplication::quit); });
+                     &QCoreApplication::quit);
     int silenced = 0;
     QObject::connect(&speaker, &speech::SoundSpeaker::silenced, &application, [&] {
         if (++silenced == times)
