@@ -662,7 +662,10 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
     const QString word = gameTextsOf(name.pictureName).word;
     for (int row = 0; row < model_->rowCount(); ++row) {
         const PictureTableModel::Entry& entry = model_->entry(row);
-        if (entry.file.fileName != except && gameTextsOf(entry.file.pictureName).word == word)
+        // The examination has the word already; a row still waiting for it is read here.
+        const QString rowWord =
+            entry.report ? entry.report->texts.word : gameTextsOf(entry.file.pictureName).word;
+        if (entry.file.fileName != except && rowWord == word)
             return entry.file.fileName;
     }
     // A file the table does not list (a name the game passes over) is not overwritten.
