@@ -315,15 +315,17 @@ void BM_ManagerOutsideRenameShown(benchmark::State& state)
 // The syllables suggested for a typed word, the patterns loaded (goal: within 1 ms).
 void BM_SuggestSyllables(benchmark::State& state)
 {
-    const std::pair<const char*, const char*> words[] = {
-        {"it", "farfalla"}, {"it", "maestra"}, {"en", "butterfly"}, {"fr", "chocolat"},
-        {"de", "Schmetterling"}, {"es", "mariposa"}};
+    const std::pair<const char*, const char*> words[] = {{"it", "farfalla"},      {"it", "maestra"},
+                                                         {"en", "butterfly"},     {"fr", "chocolat"},
+                                                         {"de", "Schmetterling"}, {"es", "mariposa"}};
     for (const auto& [language, word] : words)
-        benchmark::DoNotOptimize(syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
+        benchmark::DoNotOptimize(
+            syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& [language, word] = words[i++ % std::size(words)];
-        benchmark::DoNotOptimize(syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
+        benchmark::DoNotOptimize(
+            syllables::suggestion(QString::fromUtf8(word), QString::fromLatin1(language)));
     }
 }
 
