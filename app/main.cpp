@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
     const tk::SettingsFile settings =
         tk::SettingsFile::load(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
     principale.setBoardSettings(game::boardSettingsOf(settings));
-    const speech::VoiceSettings voice = speech::voiceSettingsOf(settings);
+    const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
     std::unique_ptr<speech::SoundSpeaker> speaker;
     if (speech::voiceWanted(options.isSet(mute), voice)) {
         speaker = std::make_unique<speech::SoundSpeaker>(voice);

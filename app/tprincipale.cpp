@@ -3,7 +3,7 @@
 
 #include "tessellinoconfig.h"
 
-#include "speech/spokenwords.h"
+#include "game/spokenwords.h"
 
 #include "game/picturebank.h"
 #include "lang/chooser.h"
@@ -439,7 +439,7 @@ bool TPrincipale::rowKey(int row, int key)
 void TPrincipale::celebrate()
 {
     if (speaker_ && !praiseText_.isEmpty())
-        speaker_->sayNext({{speech::toEngineText(tk::toWindows1252(praiseText_))}, {}});
+        speaker_->sayNext({{game::toEngineText(tk::toWindows1252(praiseText_))}, {}});
     if (settings_.animations)
         celebration_->start();
 }
@@ -451,7 +451,7 @@ void TPrincipale::FormCreate()
     game_.emplace(board(), programFolder_, random_, collation_);
     game_->onWordFound = [this](const std::string& pictureName) {
         if (speaker_)
-            speaker_->say(speech::wordFound(programFolder_, pictureName));
+            speaker_->say(game::wordFound(programFolder_, pictureName));
         if (game_->foundCount() == game::kWords)
             celebrate();
     };
@@ -550,7 +550,7 @@ void TPrincipale::describeBoard()
 void TPrincipale::Panel1MouseDown(int tile)
 {
     if (speaker_)
-        if (const speech::Utterance syllables = speech::tileSyllables(panel(tile).caption());
+        if (const speech::Utterance syllables = game::tileSyllables(panel(tile).caption());
             !syllables.empty())
             speaker_->say(syllables);
 }

@@ -4,7 +4,7 @@
 // PulseAudio with a null sink); without one, both report an error.
 
 #include "speech/soundspeaker.h"
-#include "speech/spokenwords.h"
+#include "game/spokenwords.h"
 #include "support/fixtures.h"
 
 #include <QAudioDevice>
@@ -45,7 +45,7 @@ void BM_DropToFirstSample(benchmark::State& state)
         QObject::connect(&speaker(), &speech::SoundSpeaker::playbackStarted, &loop, [&] { loop.exit(0); });
     for (auto _ : state) {
         // The drop's own part: the word to say, handed over.
-        speaker().say(speech::wordFound(folder.path(), "ca[1]sa[2].jpg"));
+        speaker().say(game::wordFound(folder.path(), "ca[1]sa[2].jpg"));
         if (!waitForPlayback(loop)) {
             state.SkipWithError("no playback");
             break;
@@ -62,7 +62,7 @@ void BM_SayInTheDropHandler(benchmark::State& state)
 {
     testing_support::ProgramFolder folder;
     for (auto _ : state) {
-        speaker().say(speech::wordFound(folder.path(), "ca[1]sa[2].jpg"));
+        speaker().say(game::wordFound(folder.path(), "ca[1]sa[2].jpg"));
         state.PauseTiming();
         QCoreApplication::processEvents();
         speaker().say({});

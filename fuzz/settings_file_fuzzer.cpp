@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessellino.conf on any bytes: read without a crash, and every value the voice takes
 // from it within its range.
+#include "game/boardsettings.h"
 #include "speech/voicesettings.h"
 #include "toolkit/settingsfile.h"
 
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const tk::SettingsFile file = tk::SettingsFile::parse({reinterpret_cast<const char*>(data), size});
-    const speech::VoiceSettings voice = speech::voiceSettingsOf(file);
+    const speech::VoiceSettings voice = game::voiceSettingsOf(file);
     if (voice.rate < 80 || voice.rate > 450 || voice.language.isEmpty())
         __builtin_trap();
     if (const std::optional<int> number = file.integer(QStringLiteral("board/x"), -5, 5);

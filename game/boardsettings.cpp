@@ -18,4 +18,22 @@ BoardSettings boardSettingsOf(const tk::SettingsFile& file)
     return settings;
 }
 
+speech::VoiceSettings voiceSettingsOf(const tk::SettingsFile& file)
+{
+    speech::VoiceSettings settings;
+    settings.enabled = file.boolean(speech::kVoiceEnabledKey).value_or(settings.enabled);
+    const QString language = file.value(speech::kVoiceLanguageKey).value_or(QString()).trimmed();
+    if (!language.isEmpty())
+        settings.language = language;
+    // espeak-ng speaks from 80 to 450 words a minute.
+    settings.rate = file.integer(speech::kVoiceRateKey, speech::kSlowestRate, speech::kFastestRate)
+                        .value_or(settings.rate);
+    return settings;
+}
+
+speech::VoiceSettings readVoiceSettings(const QString& path)
+{
+    return voiceSettingsOf(tk::SettingsFile::load(path));
+}
+
 } // namespace game

@@ -10,6 +10,8 @@
 //                          none: the captions of the layout
 // The defaults keep the game as designed.
 
+#include "speech/voicesettings.h"
+
 #include <QString>
 
 #include <string>
@@ -32,5 +34,11 @@ inline const QString kDifferentWordsKey = QStringLiteral("game/different_words")
 inline const QString kStartLanguageKey = QStringLiteral("game/language");
 
 BoardSettings boardSettingsOf(const tk::SettingsFile& file);
+
+// The voice of the settings file; a missing file, one that is no regular file, or a
+// missing or unreadable value, leaves the default. The voice is checked against the
+// engine's own list only when the engine starts.
+speech::VoiceSettings voiceSettingsOf(const tk::SettingsFile& file);
+speech::VoiceSettings readVoiceSettings(const QString& path);
 
 } // namespace game

@@ -8,10 +8,11 @@
 #include "worddialog.h"
 
 #include "game/picturebank.h"
-#include "speech/spokenwords.h"
+#include "game/spokenwords.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
+#include "game/boardsettings.h"
 #include "speech/voicesettings.h"
 
 #include <QAction>
@@ -674,7 +675,7 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
 
 QString ManagerWindow::suggestionLanguage() const
 {
-    return speech::voiceSettingsOf(
+    return game::voiceSettingsOf(
                tk::SettingsFile::load(tk::pathInFolder(managed_.folder, QStringLiteral("tessellino.conf"))))
         .language;
 }
@@ -765,8 +766,7 @@ void ManagerWindow::recordSelected()
 QString ManagerWindow::recordingOf(const QString& fileName) const
 {
     const int row = model_->rowOfFile(fileName);
-    return row < 0 ? QString()
-                   : speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    return row < 0 ? QString() : game::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
 }
 
 void ManagerWindow::renameSelected()
@@ -826,7 +826,7 @@ void ManagerWindow::removeSelected()
     if (row < 0 || !managed_.writable)
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    const QString recording = speech::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    const QString recording = game::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
     const Change removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
     if (report(removed, QString()))
         done(removedChange(game::pictureFolderOf(managed_.folder), fileName, recording, removed),

@@ -136,7 +136,7 @@ void SettingsDialog::load()
             tr("The settings cannot be changed: %1 cannot be written.").arg(tk::displayFilePath(path_)));
     }
     const tk::SettingsFile settings = tk::SettingsFile::load(path_);
-    const speech::VoiceSettings voice = speech::voiceSettingsOf(settings);
+    const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
     const game::BoardSettings board = game::boardSettingsOf(settings);
     voice_->setChecked(voice.enabled);
     rate_->setValue(voice.rate);

@@ -226,12 +226,14 @@ void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampl
     }
     sink_->stop();
     samples_.close();
-    // A quarter of a second of silence first: a stream that starts on the sound server
-    // loses about its first fifth of a second (measured with PulseAudio: a 1.1 s
-    // recording was heard for 0.89 s, its first 0.22 s gone), which would be the start
-    // of the word.
-    const QByteArray lead(qsizetype{sampleRate / 4} * 2, '\0');
-    samples_.setData(lead + samples);
+    // A quarter of a second of silence before the word: a stream that starts on the
+    // sound server loses about its first fifth of a second (measured with PulseAudio: a
+    // 1.1 s recording was heard for 0.89 s, its first 0.22 s gone). And as much after
+    // it: the sink falls idle when it has handed over its last bytes, while the server
+    // still holds about an eighth of a second of them, which the next word (or the end
+    // of the program) would cut off.
+    const QByteArray quiet(qsizetype{sampleRate / 4} * 2, '\0');
+    samples_.setData(quiet + samples + quiet);
     samples_.open(QIODevice::ReadOnly);
     sink_->start(&samples_);
     emit playbackStarted();

@@ -3,18 +3,15 @@
 
 #include <QString>
 
-namespace tk {
-class SettingsFile;
-}
-
 namespace speech {
 
-// The voice as tessellino.conf in the program folder sets it:
+// The voice the engine speaks with. tessellino.conf in the program folder sets it
+// (read by game::voiceSettingsOf):
 //   [voice]
 //   enabled=true
 //   language=it     an espeak-ng voice
 //   rate=120        words per minute
-// The keys of the settings file and the rates it allows, for the settings dialog.
+// The keys of the settings file and the rates the engine takes.
 inline const QString kVoiceEnabledKey = QStringLiteral("voice/enabled");
 inline const QString kVoiceLanguageKey = QStringLiteral("voice/language");
 inline const QString kVoiceRateKey = QStringLiteral("voice/rate");
@@ -27,12 +24,6 @@ struct VoiceSettings {
     // Slower than the engine's 175, for children who are learning to read.
     int rate = 120;
 };
-
-// The settings of the file at `path`; a missing file, one that is no regular file, or
-// a missing or unreadable value, leaves the default. The voice is checked against the
-// engine's own list only when the engine starts.
-VoiceSettings readVoiceSettings(const QString& path);
-VoiceSettings voiceSettingsOf(const tk::SettingsFile& file);
 
 // Whether the program speaks: not with --mute, not when the settings switch it off.
 bool voiceWanted(bool muteOption, const VoiceSettings& settings);

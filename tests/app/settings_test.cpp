@@ -29,7 +29,7 @@ Read readAsTheGame(const QString& folder)
 {
     const tk::SettingsFile file =
         tk::SettingsFile::load(tk::pathInFolder(folder, QStringLiteral("tessellino.conf")));
-    return {speech::voiceSettingsOf(file), game::boardSettingsOf(file)};
+    return {game::voiceSettingsOf(file), game::boardSettingsOf(file)};
 }
 
 class SettingsTest : public WindowTest {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spokenwords.h"
 
-#include "game/picturebank.h"
-#include "game/picturename.h"
+#include "picturebank.h"
+#include "picturename.h"
 #include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
 #include <sys/stat.h>
 
-namespace speech {
+namespace game {
 
 std::string toEngineText(std::string_view windows1252)
 {
@@ -30,7 +30,7 @@ QString recordedWordPath(const QString& programFolder, const std::string& pictur
     return {};
 }
 
-Utterance wordFound(const QString& programFolder, const std::string& pictureName)
+speech::Utterance wordFound(const QString& programFolder, const std::string& pictureName)
 {
     if (QString recording = recordedWordPath(programFolder, pictureName); !recording.isEmpty())
         return {{}, recording};
@@ -40,9 +40,9 @@ Utterance wordFound(const QString& programFolder, const std::string& pictureName
     return {{toEngineText(word)}, {}};
 }
 
-Utterance tileSyllables(std::string_view tileCaption)
+speech::Utterance tileSyllables(std::string_view tileCaption)
 {
-    Utterance utterance;
+    speech::Utterance utterance;
     // A tile holds its syllables each after one blank.
     std::size_t start = 0;
     while (start <= tileCaption.size()) {
@@ -55,4 +55,4 @@ Utterance tileSyllables(std::string_view tileCaption)
     return utterance;
 }
 
-} // namespace speech
+} // namespace game

@@ -2,21 +2,21 @@
 #pragma once
 // What the game says when: plain functions on the game's texts.
 
-#include "utterance.h"
+#include "speech/utterance.h"
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-namespace speech {
+namespace game {
 
 // A right drop: the solved word, in small letters (engines spell out capitals), or the
 // teacher's recording of it where there is one.
-Utterance wordFound(const QString& programFolder, const std::string& pictureName);
+speech::Utterance wordFound(const QString& programFolder, const std::string& pictureName);
 
 // A press on a tile: its syllables one after the other, in the tile's order; nothing
 // for an empty tile.
-Utterance tileSyllables(std::string_view tileCaption);
+speech::Utterance tileSyllables(std::string_view tileCaption);
 
 // The teacher's recording of a picture's word: the picture's file with the extension
 // .wav, .ogg or .mp3 in its place (the first that exists), or empty.
@@ -25,4 +25,4 @@ QString recordedWordPath(const QString& programFolder, const std::string& pictur
 // A game text (Windows-1252) as the speech engine takes it: UTF-8.
 std::string toEngineText(std::string_view windows1252);
 
-} // namespace speech
+} // namespace game

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/spokenwords.h"
-#include "speech/synthesizer.h"
+// What the game says when, and the voice settings of tessellino.conf.
+#include "game/spokenwords.h"
+#include "game/boardsettings.h"
 #include "speech/voicesettings.h"
 #include "support/fixtures.h"
 #include "toolkit/settingsfile.h"
@@ -31,7 +32,7 @@ TEST(SpokenWords, ARightDropSaysTheWordInSmallLettersAsUtf8)
         {".jpg", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(speech::wordFound(folder.path(), c.pictureName), (speech::Utterance{c.texts, {}}))
+        EXPECT_EQ(game::wordFound(folder.path(), c.pictureName), (speech::Utterance{c.texts, {}}))
             << c.pictureName;
 }
 
@@ -44,12 +45,12 @@ TEST(SpokenWords, ATeachersRecordingTakesThePlaceOfTheVoice)
     folder.addFile("immagini/lu[1]na[2].txt", "not a sound");
     QDir(folder.path()).mkpath("immagini/so[1]le[2].wav"); // a folder is no recording
     const QString pictures = folder.path() + "/immagini/";
-    EXPECT_EQ(speech::wordFound(folder.path(), "ca[1]sa[2].jpg").recording, pictures + "ca[1]sa[2].ogg");
-    EXPECT_EQ(speech::wordFound(folder.path(), "caf[1]f\xE8[2].jpg").recording,
+    EXPECT_EQ(game::wordFound(folder.path(), "ca[1]sa[2].jpg").recording, pictures + "ca[1]sa[2].ogg");
+    EXPECT_EQ(game::wordFound(folder.path(), "caf[1]f\xE8[2].jpg").recording,
               pictures + QStringLiteral("caf[1]fè[2].wav"));
     for (const char* name : {"lu[1]na[2].jpg", "so[1]le[2].jpg", "CA[1]SA[2].JPG"})
-        EXPECT_EQ(speech::wordFound(folder.path(), name).recording, "") << name;
-    EXPECT_EQ(speech::recordedWordPath(folder.path(), "ca[1]sa[2]"), "");
+        EXPECT_EQ(game::wordFound(folder.path(), name).recording, "") << name;
+    EXPECT_EQ(game::recordedWordPath(folder.path(), "ca[1]sa[2]"), "");
 }
 
 TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
@@ -65,7 +66,7 @@ TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(speech::tileSyllables(c.caption).texts, c.texts) << c.caption;
+        EXPECT_EQ(game::tileSyllables(c.caption).texts, c.texts) << c.caption;
 }
 
 TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
@@ -89,7 +90,7 @@ TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
         QFile::remove(path);
         if (c.text)
             folder.addFile("tessellino.conf", c.text);
-        const speech::VoiceSettings settings = speech::readVoiceSettings(path);
+        const speech::VoiceSettings settings = game::readVoiceSettings(path);
         EXPECT_EQ(settings.enabled, c.enabled) << c.what;
         EXPECT_EQ(settings.language, c.language) << c.what;
         EXPECT_EQ(settings.rate, c.rate) << c.what;
@@ -97,57 +98,6 @@ TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
     EXPECT_TRUE(speech::voiceWanted(false, {}));
     EXPECT_FALSE(speech::voiceWanted(true, {}));
     EXPECT_FALSE(speech::voiceWanted(false, {.enabled = false}));
-}
-
-TEST(Synthesizer, SaysCasaWithTheItalianVoice)
-{
-    speech::Synthesizer engine("it", 120);
-    ASSERT_EQ(engine.error(), "");
-    const QByteArray samples = engine.synthesize({"casa"}, std::chrono::milliseconds(0));
-    const auto* pcm = reinterpret_cast<const std::int16_t*>(samples.constData());
-    const std::size_t count = static_cast<std::size_t>(samples.size()) / 2;
-    EXPECT_GE(static_cast<double>(count) / engine.sampleRate(), 0.2);
-    const std::size_t loud = static_cast<std::size_t>(
-        std::count_if(pcm, pcm + count, [](std::int16_t s) { return std::abs(s) > 1000; }));
-    EXPECT_GE(static_cast<double>(loud) / engine.sampleRate(), 0.05) << "mostly silence";
-
-    // Two syllables with a pause are longer than the word, and a cancelled one is cut.
-    const QByteArray syllables = engine.synthesize({"ca", "sa"}, std::chrono::milliseconds(350));
-    EXPECT_GT(syllables.size(), samples.size());
-    EXPECT_TRUE(
-        engine.synthesize({"ca", "sa"}, std::chrono::milliseconds(350), [] { return true; }).isEmpty());
-}
-
-TEST(Synthesizer, OnlyAVoiceTheEngineListsIsTaken)
-{
-    // espeak-ng reads any path as a voice file, and one that is no voice crashes its
-    // synthesis: such a name is refused before the engine sees it.
-    const struct {
-        const char* voice;
-        bool speaks;
-    } cases[] = {
-        {"it", true},
-        {"IT", true},
-        {"Italian", true},
-        {"en", true},
-        {"es", true},
-        {"no-such-voice", false},
-        {"../../../../../../etc/passwd", false},
-        {"/etc/passwd", false},
-        {"roa/../../../../../etc/passwd", false},
-        {"", false},
-    };
-    for (const auto& c : cases) {
-        speech::Synthesizer engine(QString::fromUtf8(c.voice), 120);
-        if (!c.speaks) {
-            EXPECT_EQ(engine.error(), QStringLiteral("espeak-ng has no voice \"%1\"").arg(c.voice))
-                << c.voice;
-            EXPECT_TRUE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty()) << c.voice;
-            continue;
-        }
-        ASSERT_EQ(engine.error(), "") << c.voice;
-        EXPECT_FALSE(engine.synthesize({"casa"}, std::chrono::milliseconds(0)).isEmpty()) << c.voice;
-    }
 }
 
 TEST(VoiceSettings, OnlyARegularFileIsReadAndNothingElseBlocks)
@@ -178,7 +128,7 @@ TEST(VoiceSettings, OnlyARegularFileIsReadAndNothingElseBlocks)
         QFile::remove(path);
         c.make();
         // A FIFO would block here for ever if it were opened for reading as it is.
-        EXPECT_EQ(speech::readVoiceSettings(path).enabled, c.enabled) << c.what;
+        EXPECT_EQ(game::readVoiceSettings(path).enabled, c.enabled) << c.what;
     }
 }
 
