@@ -77,13 +77,12 @@ TEST_F(ShowPictureTest, AFailureKeepsThePictureAndItsFlags)
     }
 }
 
+// A name that leads nowhere opens for nobody, root included: a link to itself.
 TEST_F(ShowPictureTest, AnUnreadableFileCannotBeOpened)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    folder.addFile("immagini/locked.jpg", "x");
-    QFile::setPermissions(folder.picturePath("locked.jpg"), QFileDevice::Permissions());
-    EXPECT_TRUE(failure("locked.jpg").startsWith("Cannot open file"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("locked.jpg"), folder.picturePath("locked.jpg")));
+    // The path holds the doubled separator of the program folder and "/immagini/".
+    EXPECT_EQ(failure("locked.jpg"), "Cannot open file " + folder.path() + "/immagini/locked.jpg");
 }
 
 TEST_F(ShowPictureTest, AFileOfZeroBytesEmptiesThePictureWithoutError)
