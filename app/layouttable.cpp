@@ -30,10 +30,10 @@ std::string panelName(int number)
 }
 
 // A member of one of the three families of ten: tiles, rows and keys.
-ControlSpec familyMember(int number, int left, int width, int k)
+LayoutEntry familyMember(int number, int left, int width, int k)
 {
     return {.name = panelName(number),
-            .kind = Kind::Panel,
+            .kind = ControlKind::Panel,
             .parent = "PannelloPrincipale",
             .bounds = QRect(left, familyTop(k), width, 38),
             .color = kMoneyGreen,
@@ -41,30 +41,30 @@ ControlSpec familyMember(int number, int left, int width, int k)
             .enabled = false};
 }
 
-std::vector<ControlSpec> build()
+std::vector<LayoutEntry> build()
 {
     const std::string board = "PannelloPrincipale";
-    std::vector<ControlSpec> t;
+    std::vector<LayoutEntry> t;
     t.push_back({.name = board,
-                 .kind = Kind::ResizerPanel,
+                 .kind = ControlKind::ResizerPanel,
                  .bounds = QRect(QPoint(0, 0), kBoardDesignSize),
                  .color = kMoneyGreen});
     const QColor stripes[] = {kGreen, kWhite, kRed};
     const int stripeLefts[] = {359, 370, 382};
     for (int i = 0; i < 3; ++i)
         t.push_back({.name = "RichiamaLingua" + std::to_string(i + 1),
-                     .kind = Kind::Shape,
+                     .kind = ControlKind::Shape,
                      .parent = board,
                      .bounds = QRect(stripeLefts[i], 424, 12, 28),
                      .color = stripes[i]});
     t.push_back(familyMember(1, 6, 171, 1));
     t.push_back({.name = "ImmagineContenitore",
-                 .kind = Kind::Panel,
+                 .kind = ControlKind::Panel,
                  .parent = board,
                  .bounds = QRect(QPoint(408, 11), game::kPictureFrameDesignSize),
                  .color = kWhite});
     t.push_back({.name = "Immagine",
-                 .kind = Kind::PictureBox,
+                 .kind = ControlKind::PictureBox,
                  .parent = "ImmagineContenitore",
                  .bounds = QRect(QPoint(1, 1), game::kPictureAreaDesignSize)});
     for (int k = 2; k <= 10; ++k)
@@ -72,14 +72,14 @@ std::vector<ControlSpec> build()
     for (int k = 1; k <= 10; ++k)
         t.push_back(familyMember(10 + k, 232, 169, k));
     for (int k = 1; k <= 10; ++k) {
-        ControlSpec key = familyMember(20 + k, 200, 33, k);
+        LayoutEntry key = familyMember(20 + k, 200, 33, k);
         key.visible = false;
         key.leftAligned = true;
         t.push_back(key);
     }
     const auto caption = [&](int number, QRect bounds, QColor color, int font, std::string text) {
         t.push_back({.name = panelName(number),
-                     .kind = Kind::Panel,
+                     .kind = ControlKind::Panel,
                      .parent = board,
                      .bounds = bounds,
                      .color = color,
@@ -92,19 +92,19 @@ std::vector<ControlSpec> build()
     caption(34, QRect(208, 419, 137, 38), kPaleBlue, 19, "PAROLE");
     caption(35, QRect(408, 418, 233, 39), kPeach, 27, "GIOCA");
     t.push_back({.name = "Memo1",
-                 .kind = Kind::Memo,
+                 .kind = ControlKind::Memo,
                  .parent = board,
                  .bounds = QRect(208, 264, 505, 41),
                  .visible = false});
     t.push_back({.name = "Esci",
-                 .kind = Kind::Panel,
+                 .kind = ControlKind::Panel,
                  .parent = board,
                  .bounds = QRect(648, 418, 81, 39),
                  .color = kPeach,
                  .fontPixels = 27,
                  .text = "ESCI"});
     t.push_back({.name = "SceltaLingua",
-                 .kind = Kind::DropDown,
+                 .kind = ControlKind::DropDown,
                  .parent = board,
                  .bounds = QRect(416, 256, 275, 39),
                  .color = kNavy,
@@ -114,26 +114,26 @@ std::vector<ControlSpec> build()
                  .visible = false,
                  .itemHeight = 31});
     t.push_back({.name = "MaiuscoloMinuscolo",
-                 .kind = Kind::CheckBox,
+                 .kind = ControlKind::CheckBox,
                  .parent = board,
                  .bounds = QRect(632, 384, 97, 17),
                  .color = kMoneyGreen,
                  .text = "a --> A"});
     t.push_back({.name = "ComboBox1",
-                 .kind = Kind::ComboBox,
+                 .kind = ControlKind::ComboBox,
                  .parent = board,
                  .bounds = QRect(400, 8, 297, 24),
                  .visible = false,
                  .itemHeight = 16});
-    t.push_back({.name = "Language1", .kind = Kind::Language});
+    t.push_back({.name = "Language1", .kind = ControlKind::Language});
     return t;
 }
 
 } // namespace
 
-const std::vector<ControlSpec>& layoutTable()
+const std::vector<LayoutEntry>& layoutTable()
 {
-    static const std::vector<ControlSpec> table = build();
+    static const std::vector<LayoutEntry> table = build();
     return table;
 }
 

@@ -10,11 +10,21 @@
 
 namespace app {
 
-enum class Kind { ResizerPanel, Shape, Panel, PictureBox, Memo, ComboBox, DropDown, CheckBox, Language };
+enum class ControlKind {
+    ResizerPanel,
+    Shape,
+    Panel,
+    PictureBox,
+    Memo,
+    ComboBox,
+    DropDown,
+    CheckBox,
+    Language
+};
 
-struct ControlSpec {
+struct LayoutEntry {
     std::string name{};
-    Kind kind{};
+    ControlKind kind{};
     std::string parent{}; // "" for the window itself
     QRect bounds{};       // at 96 pixels per inch, on a board of 738 x 465
     QColor color{};       // fill or brush; invalid: the toolkit's default
@@ -32,6 +42,6 @@ inline constexpr QSize kBoardDesignSize{738, 465};
 
 // The controls of the main window in creation order; later ones lie above earlier
 // ones where they overlap.
-const std::vector<ControlSpec>& layoutTable();
+const std::vector<LayoutEntry>& layoutTable();
 
 } // namespace app

@@ -89,31 +89,31 @@ void TPrincipale::setBoardSettings(const game::BoardSettings& settings)
         });
 }
 
-tk::Component& TPrincipale::createControl(const ControlSpec& entry)
+tk::Component& TPrincipale::createControl(const LayoutEntry& entry)
 {
     QWidget* parent =
         entry.parent.empty() ? static_cast<QWidget*>(this) : &control<tk::Control>(entry.parent).widget();
     tk::Control* made = nullptr;
     switch (entry.kind) {
-    case Kind::Language: {
+    case ControlKind::Language: {
         auto* language = new lang::TLanguage(this, this, entry.name);
         language->setProperties(kTranslatedPaths);
         return *language;
     }
-    case Kind::ResizerPanel: {
+    case ControlKind::ResizerPanel: {
         auto* board = new tk::ResizerPanel(parent, this, entry.name, entry.bounds.size());
         board->setColor(entry.color);
         board_ = board;
         made = board;
         break;
     }
-    case Kind::Shape: {
+    case ControlKind::Shape: {
         auto* shape = new tk::Shape(parent, this, entry.name);
         shape->setBrushColor(entry.color);
         made = shape;
         break;
     }
-    case Kind::Panel: {
+    case ControlKind::Panel: {
         auto* panel = new tk::Panel(parent, this, entry.name);
         panel->setColor(entry.color);
         panel->setCaption(entry.text);
@@ -122,26 +122,26 @@ tk::Component& TPrincipale::createControl(const ControlSpec& entry)
         made = panel;
         break;
     }
-    case Kind::PictureBox: {
+    case ControlKind::PictureBox: {
         auto* picture = new tk::PictureBox(parent, this, entry.name);
         picture->setStretch(true);
         picture->setCenter(true);
         made = picture;
         break;
     }
-    case Kind::Memo: {
+    case ControlKind::Memo: {
         auto* memo = new tk::Memo(parent, this, entry.name);
         memo->setLines({""});
         made = memo;
         break;
     }
-    case Kind::ComboBox: {
+    case ControlKind::ComboBox: {
         auto* combo = new tk::ComboBox(parent, this, entry.name);
         combo->setItemHeight(entry.itemHeight);
         made = combo;
         break;
     }
-    case Kind::DropDown: {
+    case ControlKind::DropDown: {
         auto* chooser = new tk::DropDown(parent, this, entry.name);
         chooser->setColors(entry.color, entry.textColor);
         chooser->setFieldText(entry.text);
@@ -149,7 +149,7 @@ tk::Component& TPrincipale::createControl(const ControlSpec& entry)
         made = chooser;
         break;
     }
-    case Kind::CheckBox: {
+    case ControlKind::CheckBox: {
         // Transparent: the board's colour shows around the box.
         auto* box = new tk::CheckBox(parent, this, entry.name);
         box->setText(tk::fromWindows1252(entry.text));
@@ -171,7 +171,7 @@ tk::Component& TPrincipale::createControl(const ControlSpec& entry)
 
 void TPrincipale::createControls()
 {
-    for (const ControlSpec& entry : layoutTable())
+    for (const LayoutEntry& entry : layoutTable())
         createControl(entry);
     // Only the check box of the four controls that take the focus is visible at start.
     auto& chooser = control<tk::DropDown>("SceltaLingua");

@@ -123,7 +123,7 @@ protected:
 
 private:
     void createControls();
-    tk::Component& createControl(const app::ControlSpec& entry);
+    tk::Component& createControl(const app::LayoutEntry& entry);
     void connectHandlers();
     game::Board board() const;
     // Gives every visible control the name assistive technology reads: its caption,

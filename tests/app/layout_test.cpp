@@ -17,7 +17,7 @@ protected:
     std::vector<std::pair<QRect, int>> snapshot()
     {
         std::vector<std::pair<QRect, int>> result;
-        for (const app::ControlSpec& entry : app::layoutTable())
+        for (const app::LayoutEntry& entry : app::layoutTable())
             if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)))
                 result.emplace_back(c->widget().geometry(), c->fontPoints());
         return result;
@@ -35,7 +35,7 @@ TEST_F(LayoutTest, EveryControlIsCreatedInTableOrderAtItsDesignPlace)
     const auto& owned = window().components();
     ASSERT_EQ(owned.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const app::ControlSpec& entry = table[i];
+        const app::LayoutEntry& entry = table[i];
         ASSERT_EQ(owned[i]->name(), entry.name);
         auto* c = dynamic_cast<tk::Control*>(owned[i]);
         if (!c)
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, ANarrowTallWindowScalesEachDirectionAndTextByTheSmaller)
 TEST_F(LayoutTest, AVerySmallWindowKeepsEveryFontAtOnePointAtLeast)
 {
     resizeBoard(20, 12);
-    for (const app::ControlSpec& entry : app::layoutTable())
+    for (const app::LayoutEntry& entry : app::layoutTable())
         if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name)); c && c->hasTextFont()) {
             EXPECT_GE(c->fontPoints(), 1) << entry.name;
         }
@@ -117,7 +117,7 @@ TEST_F(LayoutTest, ShrinkingAndGrowingAgainRestoresTheSameLayout)
     resizeBoard(1476, 930);
     EXPECT_EQ(snapshot(), large);
     resizeBoard(738, 465);
-    for (const app::ControlSpec& entry : app::layoutTable())
+    for (const app::LayoutEntry& entry : app::layoutTable())
         if (auto* c = dynamic_cast<tk::Control*>(window().findComponent(entry.name))) {
             EXPECT_EQ(c->widget().geometry(), entry.bounds) << entry.name;
         }
