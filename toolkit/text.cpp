@@ -10,8 +10,9 @@ namespace {
 
 // Qt's own converters know Windows-1252 only through ICU, and ICU maps the five
 // undefined bytes differently; a table of the 32 bytes 0x80..0x9F keeps every byte
-// round-tripping exactly.
-constexpr std::array<char16_t, 32> kHighControls = {
+// round-tripping exactly. Mostly printable characters (the euro sign, quotes, dashes);
+// the five undefined bytes stand for the C1 controls of the same number.
+constexpr std::array<char16_t, 32> kBytes80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -21,9 +22,9 @@ char toWindows1252Char(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
-    const auto it = std::find(kHighControls.begin(), kHighControls.end(), c);
-    if (it != kHighControls.end())
-        return static_cast<char>(0x80 + (it - kHighControls.begin()));
+    const auto it = std::find(kBytes80To9F.begin(), kBytes80To9F.end(), c);
+    if (it != kBytes80To9F.end())
+        return static_cast<char>(0x80 + (it - kBytes80To9F.begin()));
     return '?';
 }
 
@@ -71,7 +72,7 @@ QString fromWindows1252(std::string_view text)
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         result.append(
-            QChar(byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte)));
+            QChar(byte >= 0x80 && byte < 0xA0 ? kBytes80To9F[byte - 0x80] : static_cast<char16_t>(byte)));
     }
     return result;
 }
