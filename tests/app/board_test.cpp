@@ -58,16 +58,12 @@ protected:
         // The pictures in list order, then layout 3.
         std::vector<int> draws(10);
         std::iota(draws.begin(), draws.end(), 0);
-        draws.push_back(kLayout);
-        random.push(draws);
+        scriptDeal(draws, kLayout);
         click(panel(35));
         ASSERT_TRUE(reports.texts.empty()) << reports.texts.front().toStdString();
     }
     // The tile that holds the word of `row`, and the row a tile's word belongs to.
-    tk::Panel& tileOfRow(int row)
-    {
-        return panel(game::TileLayouts[kLayout][static_cast<std::size_t>(row - 1)]);
-    }
+    tk::Panel& tileOfRow(int row) { return WindowTest::tileOfRow(kLayout, row); }
     BoardState state()
     {
         BoardState s{captions(1, 20), {}, panel(35).isVisible()};

@@ -17,8 +17,7 @@ protected:
     // Deals with the words drawn at `indices` of the picture list and layout `layout`.
     void deal(std::vector<int> indices, int layout)
     {
-        indices.push_back(layout);
-        random.push(indices);
+        scriptDeal(std::move(indices), layout);
         tk::runHandler([this] { window().Panel35Click(); }); // as the click's event would
     }
     int indexOf(const std::string& name)
@@ -27,10 +26,6 @@ protected:
         return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
     }
     const std::vector<std::string>& pictureList() { return control<tk::Memo>("Memo1").lines(); }
-    tk::Panel& tileOfRow(int layout, int row)
-    {
-        return panel(game::TileLayouts[static_cast<std::size_t>(layout)][static_cast<std::size_t>(row - 1)]);
-    }
     const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
 };
 

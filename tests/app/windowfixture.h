@@ -4,6 +4,7 @@
 // chance and error reports under the test's control.
 
 #include "app/tprincipale.h"
+#include "game/rules.h"
 #include "support/fixtures.h"
 
 #include <QTest>
@@ -22,6 +23,17 @@ protected:
 
     TPrincipale& window() { return *window_; }
     tk::Panel& panel(int number) { return window_->panel(number); }
+    // The tile that receives the word of answer row `row` (1..10) in layout `layout`.
+    tk::Panel& tileOfRow(int layout, int row)
+    {
+        return panel(game::TileLayouts[static_cast<std::size_t>(layout)][static_cast<std::size_t>(row - 1)]);
+    }
+    // The next deal draws the pictures at `indices` of the list, then layout `layout`.
+    void scriptDeal(std::vector<int> indices, int layout)
+    {
+        indices.push_back(layout);
+        random.push(std::move(indices));
+    }
     template <typename Kind> Kind& control(std::string_view name) { return window_->control<Kind>(name); }
 
     // Pointer actions routed as a real pointer's, through the window.
