@@ -57,8 +57,7 @@ PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
         std::unique_lock<std::mutex> large(largeDecode, std::defer_lock);
         if (isLargePicture(bytes))
             large.lock();
-        const QImage picture =
-            tk::decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        const QImage picture = tk::decodeJpeg(std::string_view(bytes));
         check.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         check.outcome = PictureCheck::Outcome::Shown;
         check.size = picture.size();

@@ -166,6 +166,16 @@ QRgb paletteEntry(const jpeg_decompress_struct& cinfo, int i)
 
 } // namespace
 
+QImage decodeJpeg(std::string_view bytes)
+{
+    return decodeJpeg(bytes, DecodeLimits{});
+}
+
+QImage decodeJpeg(std::string_view bytes, const DecodeLimits& limits)
+{
+    return decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, limits);
+}
+
 QImage decodeJpeg(std::span<const unsigned char> data)
 {
     return decodeJpeg(data, DecodeLimits{});

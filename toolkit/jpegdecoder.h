@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 namespace tk {
 
@@ -24,6 +25,9 @@ namespace tk {
 struct DecodeLimits;
 QImage decodeJpeg(std::span<const unsigned char> data, const DecodeLimits& limits);
 QImage decodeJpeg(std::span<const unsigned char> data);
+// The same for the bytes of a file as read into a string.
+QImage decodeJpeg(std::string_view bytes);
+QImage decodeJpeg(std::string_view bytes, const DecodeLimits& limits);
 
 // A picture of more than 64 megapixels (8192 x 8192) is refused at its header, so
 // that a small file claiming a huge picture (a decompression bomb) never takes the

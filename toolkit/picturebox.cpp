@@ -12,13 +12,6 @@
 
 namespace tk {
 
-namespace {
-std::span<const unsigned char> asBytes(const std::string& data)
-{
-    return {reinterpret_cast<const unsigned char*>(data.data()), data.size()};
-}
-} // namespace
-
 std::string readPictureFile(const QString& path)
 {
     WholeFile file = readRegularFile(path, kMaxPictureFileBytes);
@@ -46,7 +39,7 @@ void PictureBox::loadFile(const QString& path)
     // every pointer movement) costs a read and a comparison, not a decode.
     if (data == shownBytes_)
         return;
-    QImage decoded = data.empty() ? QImage() : decodeJpeg(asBytes(data));
+    QImage decoded = data.empty() ? QImage() : decodeJpeg(std::string_view(data));
     picture_ = std::move(decoded);
     shownBytes_ = std::move(data);
     invalidate();

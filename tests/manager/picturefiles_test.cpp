@@ -64,8 +64,7 @@ QImage decodedAsTheGameDoes(const QString& path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();
-    return tk::decodeJpeg(
-               {reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::size_t>(bytes.size())})
+    return tk::decodeJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -11,11 +11,6 @@ namespace {
 
 using testing_support::JpegOptions;
 
-std::span<const unsigned char> bytesOf(const std::string& data)
-{
-    return {reinterpret_cast<const unsigned char*>(data.data()), data.size()};
-}
-
 testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
 {
     QTemporaryFile file;
@@ -33,7 +28,7 @@ testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
 QString decodeError(const std::string& data, const tk::DecodeLimits& limits = {})
 {
     try {
-        tk::decodeJpeg(bytesOf(data), limits);
+        tk::decodeJpeg(std::string_view(data), limits);
     } catch (const tk::EJPEGException& e) {
         return e.message();
     }
@@ -53,7 +48,7 @@ TEST_P(DecoderMatchesDjpeg, IndicesAndPaletteAreTheSame)
 {
     const Fixture& f = GetParam();
     const std::string jpeg = testing_support::makeJpeg(f.width, f.height, f.options);
-    const QImage image = tk::decodeJpeg(bytesOf(jpeg));
+    const QImage image = tk::decodeJpeg(std::string_view(jpeg));
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
     const auto ours = testing_support::toIndexedPicture(image);
     const auto theirs = decodeWithDjpeg(jpeg);
@@ -162,7 +157,8 @@ TEST(DecoderPalette, CmykBecomesRgb)
         {{0, 255, 0, 255}, qRgb(0, 255, 0)}, // cyan and yellow inks: green
     };
     for (const auto& c : cases) {
-        const QImage image = tk::decodeJpeg(bytesOf(testing_support::makeCmykJpeg(16, 16, c.stored)));
+        const QImage image =
+            tk::decodeJpeg(std::string_view(testing_support::makeCmykJpeg(16, 16, c.stored)));
         const QRgb centre = image.pixel(8, 8);
         EXPECT_NEAR(qRed(centre), qRed(c.colour), 4) << std::hex << c.colour;
         EXPECT_NEAR(qGreen(centre), qGreen(c.colour), 4) << std::hex << c.colour;
