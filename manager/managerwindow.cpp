@@ -4,6 +4,7 @@
 #include "folderchange.h"
 #include "recorddialog.h"
 #include "settingsdialog.h"
+#include "themedicon.h"
 #include "picturetablemodel.h"
 #include "worddialog.h"
 
@@ -53,12 +54,6 @@
 namespace manager {
 
 namespace {
-
-// An icon of the desktop's theme, or the program's own where the theme has none.
-QIcon themedIcon(const QString& name)
-{
-    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
-}
 
 QStringList localFiles(const QMimeData& data)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorddialog.h"
 
+#include "themedicon.h"
 #include "trash.h"
 
 #include "toolkit/filepath.h"
@@ -38,10 +39,10 @@ RecordDialog::RecordDialog(const QString& word, const QString& picturePath, cons
     meter_->setRange(0, 100);
     meter_->setTextVisible(false);
     meter_->setAccessibleName(tr("Level"));
-    record_->setIcon(QIcon::fromTheme(QStringLiteral("media-record")));
-    stop_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-stop")));
-    play_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
-    remove_->setIcon(QIcon::fromTheme(QStringLiteral("user-trash")));
+    record_->setIcon(themedIcon(QStringLiteral("media-record")));
+    stop_->setIcon(themedIcon(QStringLiteral("media-playback-stop")));
+    play_->setIcon(themedIcon(QStringLiteral("media-playback-start")));
+    remove_->setIcon(themedIcon(QStringLiteral("user-trash")));
     if (!WordRecorder::available()) {
         record_->setToolTip(WordRecorder::unavailableReason());
         status_->setText(WordRecorder::unavailableReason());
