@@ -26,11 +26,14 @@ LANG=en_GB.UTF-8 "$program" --pictures --folder "$work/content" >"$work/manager.
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino pictures$' | head -n 1) ||
   fail "no window titled Tessellino pictures: $(cat "$work/manager.log")"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 2 # the examinations fill the table in
-import -window root "$work/manager.png"
+# Until the examinations have filled the table in with the pictures' thumbnails.
+shows_pictures() {
+  import -window root "$work/manager.png"
+  colours=$(convert "$work/manager.png" -format %k info:)
+  [ "$colours" -gt 64 ]
+}
+wait_for 10 shows_pictures || fail "the manager's window shows only $colours colours"
 [ -n "${TESSELLINO_SHOT:-}" ] && cp "$work/manager.png" "$TESSELLINO_SHOT"
-colours=$(convert "$work/manager.png" -format %k info:)
-[ "$colours" -gt 64 ] || fail "the manager's window shows only $colours colours"
 xdotool key ctrl+q
 wait_for 5 ended || fail "Ctrl+Q did not end the manager"
 status=0

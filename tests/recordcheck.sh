@@ -48,8 +48,9 @@ parec -d tessellino_test.monitor --file-format=wav "$work/played.wav" &
 recorder=$!
 # Until the recorder is connected to the sink's monitor.
 for _ in $(seq 50); do pactl list short source-outputs | grep -q . && break; sleep 0.1; done
+# The program's sound ends in a moment of silence: when it has ended, the word is
+# recorded whole.
 "$speakonce" --file "$recording" || fail "the program did not play the recording"
-sleep 0.3
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 recorder=
