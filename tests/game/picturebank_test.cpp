@@ -59,14 +59,6 @@ TEST(ScanPictureFolder, NamesBecomeWindows1252AndForeignCharactersQuestionMarks)
     EXPECT_EQ(sorted(game::ScanPictureFolder(folder.path())), sorted({"caf[1]f\xE8[2].jpg", "?[1].jpg"}));
 }
 
-TEST(ScanPictureFolder, WorksUnderAFolderThatWindows1252CannotSpell)
-{
-    testing_support::ProgramFolder outer;
-    const QString inner = outer.path() + QStringLiteral("程序/");
-    testing_support::writeFile(inner + "immagini/lu[1]na[2].jpg", "x");
-    EXPECT_EQ(game::ScanPictureFolder(inner), Names{"lu[1]na[2].jpg"});
-}
-
 TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirBytes)
 {
     // A zip made on Windows gives Latin-1 names: 0xE8 is "è".
@@ -103,15 +95,27 @@ TEST(ScanPictureFolder, ADecomposedNameFromAMacIsListedComposedAndOpenedByItsByt
     EXPECT_EQ(files[0].pictureName, "caf[1]f\xE8[2].jpg");
 }
 
-TEST(ScanPictureFolder, WorksUnderAFolderWhoseNameIsNotUtf8)
+// The pictures are listed and opened under a program folder of any name.
+TEST(ScanPictureFolder, WorksUnderAFolderOfAnyName)
 {
-    testing_support::ProgramFolder outer;
-    const QByteArray inner = QFile::encodeName(outer.path()) + "caff\xE8/";
-    testing_support::writeNativeFile(inner + "immagini/lu[1]na[2].jpg", testing_support::makeJpeg(20, 10));
-    const QString programFolder = tk::decodeFilePath(inner.toStdString());
-    EXPECT_EQ(game::ScanPictureFolder(programFolder), Names{"lu[1]na[2].jpg"});
-    EXPECT_EQ(tk::encodeFilePath(game::picturePath(programFolder, "lu[1]na[2].jpg")),
-              inner + "/immagini/lu[1]na[2].jpg");
+    const struct {
+        const char* what;
+        QByteArray name; // as the file system holds it
+    } table[] = {
+        {"one Windows-1252 cannot spell", QByteArray("\xE7\xA8\x8B\xE5\xBA\x8F")}, // 程序 in UTF-8
+        {"one whose name is not UTF-8", QByteArray("caff\xE8")},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        testing_support::ProgramFolder outer;
+        const QByteArray inner = QFile::encodeName(outer.path()) + c.name + "/";
+        testing_support::writeNativeFile(inner + "immagini/lu[1]na[2].jpg",
+                                         testing_support::makeJpeg(20, 10));
+        const QString programFolder = tk::decodeFilePath(inner.toStdString());
+        EXPECT_EQ(game::ScanPictureFolder(programFolder), Names{"lu[1]na[2].jpg"});
+        EXPECT_EQ(tk::encodeFilePath(game::picturePath(programFolder, "lu[1]na[2].jpg")),
+                  inner + "/immagini/lu[1]na[2].jpg");
+    }
 }
 
 TEST(ProgramFolder, IsFoundFromTheBytesOfTheExecutablesPath)
