@@ -1,15 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowfixture.h"
 
-#include "game/picturename.h"
 #include "game/rules.h"
 #include "toolkit/text.h"
+
+#include <map>
 
 namespace {
 
 const std::vector<std::string> kTenWords = {
     "ca[1]sa[2].jpg", "so[1]le[2].jpg",  "lu[1]na[2].jpg", "me[1]la[2].jpg",  "pe[1]ra[2].jpg",
     "u[1]va[2].jpg",  "gat[1]to[2].jpg", "ca[1]ne[2].jpg", "fio[1]re[2].jpg", "ba[1]na[2]na[3].jpg",
+};
+
+// What the board shows of each word: its tile (the syllables in alphabetical order,
+// each after a blank, in capitals) and its solved word.
+struct Shown {
+    std::string tile;
+    std::string word;
+};
+const std::map<std::string, Shown> kShown = {
+    {"ca[1]sa[2].jpg", {" CA SA", "CASA"}},    {"so[1]le[2].jpg", {" LE SO", "SOLE"}},
+    {"lu[1]na[2].jpg", {" LU NA", "LUNA"}},    {"me[1]la[2].jpg", {" LA ME", "MELA"}},
+    {"pe[1]ra[2].jpg", {" PE RA", "PERA"}},    {"u[1]va[2].jpg", {" U VA", "UVA"}},
+    {"gat[1]to[2].jpg", {" GAT TO", "GATTO"}}, {"ca[1]ne[2].jpg", {" CA NE", "CANE"}},
+    {"fio[1]re[2].jpg", {" FIO RE", "FIORE"}}, {"ba[1]na[2]na[3].jpg", {" BA NA NA", "BANANA"}},
 };
 
 class PlayTest : public WindowTest {
@@ -26,7 +41,6 @@ protected:
         return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
     }
     const std::vector<std::string>& pictureList() { return control<tk::Memo>("Memo1").lines(); }
-    const tk::Collation collation{QLocale(QLocale::Italian, QLocale::Italy)};
 };
 
 TEST_F(PlayTest, AWholeGameIsPlayedWithThePointer)
@@ -51,10 +65,10 @@ TEST_F(PlayTest, AWholeGameIsPlayedWithThePointer)
     for (int row = 1; row <= 10; ++row) {
         const std::string word = window().game().wordSlots()[static_cast<std::size_t>(row - 1)];
         tk::Panel& tile = tileOfRow(3, row);
-        EXPECT_EQ(tile.caption(), tk::ToCapitals(game::SortedSyllableText(word, collation)));
+        EXPECT_EQ(tile.caption(), kShown.at(word).tile);
         drag(tile, panel(10 + row));
         EXPECT_EQ(panel(33).caption(), std::to_string(row));
-        EXPECT_EQ(panel(10 + row).caption(), game::DisplayWord(word, true));
+        EXPECT_EQ(panel(10 + row).caption(), kShown.at(word).word);
         EXPECT_FALSE(panel(10 + row).isEnabled());
         EXPECT_TRUE(tile.isEnabled());
         EXPECT_EQ(tile.caption(), "");
@@ -85,8 +99,7 @@ TEST_F(PlayTest, EachLayoutPutsEveryKeyOnItsTile)
         for (int row = 1; row <= 10; ++row) {
             EXPECT_EQ(tileOfRow(layout, row).caption(), panel(20 + row).caption()) << layout << "/" << row;
             EXPECT_EQ(panel(20 + row).caption(),
-                      tk::ToCapitals(game::SortedSyllableText(
-                          pictureList()[static_cast<std::size_t>(row - 1)], collation)));
+                      kShown.at(pictureList()[static_cast<std::size_t>(row - 1)]).tile);
         }
     }
     EXPECT_TRUE(reports.texts.empty());
