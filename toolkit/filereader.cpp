@@ -71,15 +71,18 @@ WholeFile readRegularFile(const QByteArray& path, std::size_t maxBytes)
     // second allocation. A file that grew meanwhile goes on in steps, up to the limit.
     std::string& bytes = result.bytes;
     bytes.resize(static_cast<std::size_t>(result.size) + 1);
+    // A file that grew past the limit while it was read: nothing of it is kept.
+    const auto grewTooLarge = [&result](std::size_t read) {
+        result.outcome = WholeFile::Outcome::TooLarge;
+        result.size = read;
+        result.bytes.clear();
+        return std::move(result);
+    };
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            if (filled > maxBytes) {
-                result.outcome = WholeFile::Outcome::TooLarge;
-                result.size = filled;
-                bytes.clear();
-                return result;
-            }
+            if (filled > maxBytes)
+                return grewTooLarge(filled);
             bytes.resize(std::min(filled + (std::size_t{1} << 20), maxBytes + 1));
         }
         const ssize_t got = readSome(file.get(), bytes, filled);
@@ -92,12 +95,8 @@ WholeFile readRegularFile(const QByteArray& path, std::size_t maxBytes)
             break;
         filled += static_cast<std::size_t>(got);
     }
-    if (result.ok() && filled > maxBytes) {
-        result.outcome = WholeFile::Outcome::TooLarge;
-        result.size = filled;
-        bytes.clear();
-        return result;
-    }
+    if (result.ok() && filled > maxBytes)
+        return grewTooLarge(filled);
     bytes.resize(filled);
     if (result.ok())
         result.size = filled;
