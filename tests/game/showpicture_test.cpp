@@ -21,12 +21,7 @@ protected:
     void show(const std::string& name) { game::ShowPicture(picture, frame, folder.path(), name); }
     QString failure(const std::string& name)
     {
-        try {
-            show(name);
-        } catch (const tk::Error& e) {
-            return e.message();
-        }
-        return "no error";
+        return testing_support::messageOf([&] { show(name); });
     }
 
     testing_support::ProgramFolder folder;

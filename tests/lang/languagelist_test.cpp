@@ -70,12 +70,8 @@ TEST(LanguageList, SystemErrorsBecomeMessagesAndCodes)
 
 QString readFailure(const QString& path)
 {
-    try {
-        lang::readLanguageList(path, [](const std::string&) {});
-    } catch (const tk::EInOutError& e) {
-        return e.message();
-    }
-    return "no error";
+    return testing_support::messageOf<tk::EInOutError>(
+        [&] { lang::readLanguageList(path, [](const std::string&) {}); });
 }
 
 TEST(LanguageList, OpeningFailuresAreReported)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small fixtures shared by the tests: folders, files, JPEG pictures, a scripted
-// source of chance and a collector of error reports.
+// source of chance, a collector of error reports and the message of an error thrown.
 
 #include "game/random.h"
 #include "toolkit/application.h"
+#include "toolkit/errors.h"
 
 #include <QImage>
 #include <QString>
@@ -61,6 +62,18 @@ std::string makeJpeg(int width, int height, const JpegOptions& options = {});
 
 // A CMYK picture of one colour (see JpegOptions::cmykColour).
 std::string makeCmykJpeg(int width, int height, const std::array<unsigned char, 4>& stored);
+
+// The message of the error of kind `E` that `action` throws; "no error" when it
+// throws none.
+template <typename E = tk::Error, typename Action> QString messageOf(Action&& action)
+{
+    try {
+        action();
+    } catch (const E& e) {
+        return e.message();
+    }
+    return QStringLiteral("no error");
+}
 
 // A program folder in a temporary folder: ends in "/", with "immagini/" inside.
 class ProgramFolder {

@@ -27,12 +27,8 @@ testing_support::IndexedPicture decodeWithDjpeg(const std::string& jpeg)
 
 QString decodeError(const std::string& data, const tk::DecodeLimits& limits = {})
 {
-    try {
-        tk::decodeJpeg(std::string_view(data), limits);
-    } catch (const tk::EJPEGException& e) {
-        return e.message();
-    }
-    return "no error";
+    return testing_support::messageOf<tk::EJPEGException>(
+        [&] { tk::decodeJpeg(std::string_view(data), limits); });
 }
 
 struct Fixture {
