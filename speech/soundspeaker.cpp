@@ -11,11 +11,10 @@
 #include <QMediaDevices>
 #include <QUrl>
 
-#include <cstdio>
-#include <optional>
-
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace speech {
 
