@@ -6,10 +6,11 @@
 #include "game/boardsettings.h"
 #include "tprincipale.h"
 
-#include "speech/soundspeaker.h"
+#include "speech/deferredspeaker.h"
 #include "speech/voicesettings.h"
 #include "toolkit/application.h"
 #include "toolkit/filepath.h"
+#include "toolkit/firstpaint.h"
 #include "toolkit/settingsfile.h"
 
 #include "manager/consolecheck.h"
@@ -111,11 +112,14 @@ int main(int argc, char* argv[])
         tk::SettingsFile::load(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
     principale.setBoardSettings(game::boardSettingsOf(settings));
     const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
-    std::unique_ptr<speech::SoundSpeaker> speaker;
+    std::unique_ptr<speech::DeferredSpeaker> speaker;
     if (speech::voiceWanted(options.isSet(mute), voice)) {
-        speaker = std::make_unique<speech::SoundSpeaker>(voice);
+        speaker = std::make_unique<speech::DeferredSpeaker>(voice);
         principale.setSpeaker(speaker.get());
     }
     principale.showMaximized();
+    // The sound starts once the board is on the screen; a word said before then waits.
+    if (speaker)
+        tk::afterFirstPaint(principale, [&speaker] { speaker->start(); });
     return QApplication::exec();
 }

@@ -14,7 +14,9 @@
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
 #include "game/boardsettings.h"
+#include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
+#include "toolkit/firstpaint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +52,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace manager {
 
@@ -226,8 +230,6 @@ void ManagerWindow::createActions()
                    &ManagerWindow::removeSelected);
     record_ = make(tr("Record the &Word…"), QStringLiteral("audio-input-microphone"), QKeySequence(),
                    &ManagerWindow::recordSelected);
-    if (!WordRecorder::available())
-        record_->setToolTip(WordRecorder::unavailableReason());
     pictures->addSeparator();
     reload_ = new QAction(themedIcon(QStringLiteral("view-refresh")), tr("&Reload"), this);
     reload_->setShortcut(QKeySequence::Refresh);
@@ -245,7 +247,7 @@ void ManagerWindow::createActions()
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     undo_ = new QAction(themedIcon(QStringLiteral("edit-undo")), tr("&Undo"), this);
-    undo_->setShortcuts({QKeySequence::Undo});
+    undo_->setShortcuts(QKeySequence::Undo);
     connect(undo_, &QAction::triggered, this, &ManagerWindow::undo);
     redo_ = new QAction(themedIcon(QStringLiteral("edit-redo")), tr("&Redo"), this);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
@@ -460,6 +462,22 @@ void ManagerWindow::selectFile(const QString& fileName)
     view_->scrollTo(index);
 }
 
+void ManagerWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(soundAsked_, true))
+        return;
+    // Qt Multimedia and the sound server are read only once the table is on the screen.
+    tk::afterFirstPaint(*this, [this] {
+        speech::loadSoundModuleInBackground(this, [this](const speech::LoadedSoundModule&) {
+            microphone_ = WordRecorder::available();
+            if (!microphone_)
+                record_->setToolTip(WordRecorder::unavailableReason());
+            updateActions();
+        });
+    });
+}
+
 void ManagerWindow::updateActions()
 {
     const bool writable = managed_.writable;
@@ -469,7 +487,7 @@ void ManagerWindow::updateActions()
     paste_->setEnabled(writable);
     rename_->setEnabled(writable && row >= 0);
     remove_->setEnabled(writable && row >= 0);
-    record_->setEnabled(writable && row >= 0 && WordRecorder::available());
+    record_->setEnabled(writable && row >= 0 && microphone_);
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
     fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
     undo_->setEnabled(writable && undoStack_->canUndo());

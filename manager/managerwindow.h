@@ -82,6 +82,7 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A picture waiting for its word: a file, read only when its turn comes, or a
@@ -171,6 +172,10 @@ private:
     // Pictures are read one at a time, off the window's thread: a phone photo takes
     // a good part of a second, and twenty of them would freeze the window.
     bool reading_ = false;
+    // Whether a microphone was found, once the sound module has been loaded after the
+    // window was first painted.
+    bool microphone_ = false;
+    bool soundAsked_ = false;
     QThreadPool reader_;
 };
 

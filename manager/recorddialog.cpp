@@ -4,19 +4,17 @@
 #include "themedicon.h"
 #include "trash.h"
 
+#include "speech/soundmodule.h"
 #include "toolkit/filepath.h"
 
-#include <QAudioOutput>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMediaPlayer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -111,13 +109,14 @@ void RecordDialog::play()
         listening_->flush();
         path = listening_->fileName();
     }
+    // Played as the game plays it.
     if (!player_) {
-        player_ = new QMediaPlayer(this);
-        output_ = new QAudioOutput(this);
-        player_->setAudioOutput(output_);
+        speech::SoundModule* sound = speech::soundModule().module;
+        if (!sound)
+            return;
+        player_ = sound->makeSpeaker({});
     }
-    player_->setSource(QUrl::fromLocalFile(path));
-    player_->play();
+    player_->say({{}, path});
 }
 
 void RecordDialog::removeRecording()

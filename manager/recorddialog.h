@@ -6,11 +6,13 @@
 
 #include "wordrecorder.h"
 
+#include "speech/utterance.h"
+
 #include <QDialog>
 
-class QAudioOutput;
+#include <memory>
+
 class QLabel;
-class QMediaPlayer;
 class QProgressBar;
 class QPushButton;
 class QTemporaryFile;
@@ -55,8 +57,7 @@ private:
     QPushButton* play_;
     QPushButton* remove_;
     QPushButton* save_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<speech::Speaker> player_;
     std::unique_ptr<QTemporaryFile> listening_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "game/boardsettings.h"
 #include "lang/languagelist.h"
-#include "speech/soundspeaker.h"
+#include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
 #include "toolkit/errors.h"
 #include "toolkit/filepath.h"
@@ -209,7 +209,13 @@ void SettingsDialog::tryVoice()
     for (const Voice& known : kVoices)
         if (voice.language == QLatin1String(known.code))
             sample = known.sample;
-    speaker_ = std::make_unique<speech::SoundSpeaker>(voice);
+    const speech::LoadedSoundModule& sound = speech::soundModule();
+    if (!sound.module) {
+        note_->setText(tr("The program's sound cannot be used: %1.").arg(sound.error));
+        note_->show();
+        return;
+    }
+    speaker_ = sound.module->makeSpeaker(voice);
     speaker_->say({{sample}, {}});
 }
 

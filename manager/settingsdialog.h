@@ -5,6 +5,8 @@
 // at its next start. Values the game would not take (written by hand) are shown as
 // the defaults the game uses, with a note.
 
+#include "speech/utterance.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -14,10 +16,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-
-namespace speech {
-class SoundSpeaker;
-}
 
 namespace manager {
 
@@ -57,7 +55,7 @@ private:
     QCheckBox* differentWords_;
     QComboBox* startLanguage_;
     QLabel* note_;
-    std::unique_ptr<speech::SoundSpeaker> speaker_;
+    std::unique_ptr<speech::Speaker> speaker_;
 };
 
 } // namespace manager

@@ -4,18 +4,18 @@
 #include "picturefiles.h"
 #include "trash.h"
 
+#include "speech/soundmodule.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filewriter.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
 #include <QCoreApplication>
-#include <QMediaDevices>
+#include <QIODevice>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace manager {
 
@@ -103,53 +103,44 @@ QString saveRecording(const QString& picturePath, const QByteArray& wav)
 
 WordRecorder::WordRecorder(QObject* parent) : QObject(parent) {}
 
-WordRecorder::~WordRecorder()
-{
-    if (source_)
-        source_->stop();
-}
+WordRecorder::~WordRecorder() = default;
 
 bool WordRecorder::available()
 {
-    return !QMediaDevices::defaultAudioInput().isNull();
+    const speech::LoadedSoundModule& sound = speech::soundModule();
+    return sound.module && sound.module->hasMicrophone();
 }
 
 QString WordRecorder::unavailableReason()
 {
+    const speech::LoadedSoundModule& sound = speech::soundModule();
+    if (!sound.module)
+        return tr("The program's sound cannot be used: %1.").arg(sound.error);
     return tr("There is no microphone to record from.");
 }
 
 void WordRecorder::start()
 {
-    if (source_)
+    if (input_)
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull()) {
+    if (!available()) {
         emit failed(unavailableReason());
         return;
     }
-    QAudioFormat format;
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    format.setSampleRate(std::clamp(device.preferredFormat().sampleRate(), 16000, 48000));
-    if (!device.isFormatSupported(format))
-        format.setSampleRate(44100);
-    sampleRate_ = format.sampleRate();
     samples_.clear();
     wav_.clear();
-    source_ = new QAudioSource(device, format, this);
-    input_ = source_->start();
-    if (!input_ || source_->error() != QAudio::NoError) {
-        delete std::exchange(source_, nullptr);
+    input_ = speech::soundModule().module->openMicrophone();
+    if (!input_) {
         emit failed(tr("The microphone cannot be opened."));
         return;
     }
-    connect(input_, &QIODevice::readyRead, this, &WordRecorder::take);
+    sampleRate_ = input_->sampleRate();
+    connect(input_->samples(), &QIODevice::readyRead, this, &WordRecorder::take);
 }
 
 void WordRecorder::take()
 {
-    const QByteArray bytes = input_->readAll();
+    const QByteArray bytes = input_->samples()->readAll();
     const std::size_t room =
         static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds - samples_.size();
     const std::size_t count = std::min(static_cast<std::size_t>(bytes.size() / 2), room);
@@ -166,13 +157,12 @@ void WordRecorder::take()
 
 void WordRecorder::stop()
 {
-    if (!source_)
+    if (!input_)
         return;
     take();
-    source_->stop();
-    source_->deleteLater();
-    source_ = nullptr;
-    input_ = nullptr;
+    input_->samples()->disconnect(this);
+    // Closed once the signal that may have called this has returned.
+    QTimer::singleShot(0, [input = std::shared_ptr<speech::SoundInput>(std::move(input_))] {});
     const std::vector<std::int16_t> trimmed = trimSilence(samples_, sampleRate_);
     wav_ = trimmed.empty() ? QByteArray() : wavFile(trimmed, sampleRate_);
     emit stopped();

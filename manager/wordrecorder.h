@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's voice saying a picture's word, recorded from the default microphone
-// (QAudioSource, 16-bit mono), with its level while it records, at most ten seconds,
+// (through the sound module, 16-bit mono), with its level while it records, at most ten seconds,
 // silence at both ends trimmed, and saved as a WAV file beside the picture, where the
 // game finds it.
 
@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
-class QAudioSource;
-class QIODevice;
+namespace speech {
+class SoundInput;
+}
 
 namespace manager {
 
@@ -42,7 +43,8 @@ public:
     explicit WordRecorder(QObject* parent = nullptr);
     ~WordRecorder() override;
 
-    // Whether there is a microphone to record from, and why not.
+    // Whether there is a microphone to record from, and why not. Loads the sound
+    // module, if that has not been done.
     static bool available();
     static QString unavailableReason();
 
@@ -54,7 +56,7 @@ public:
         samples_.clear();
         wav_.clear();
     }
-    bool recording() const { return source_ != nullptr; }
+    bool recording() const { return input_ != nullptr; }
     // What was recorded, trimmed, as a WAV file; empty before a recording or when it
     // held only silence.
     const QByteArray& wav() const { return wav_; }
@@ -69,8 +71,7 @@ signals:
 private:
     void take();
 
-    QAudioSource* source_ = nullptr;
-    QIODevice* input_ = nullptr;
+    std::unique_ptr<speech::SoundInput> input_;
     int sampleRate_ = 0;
     std::vector<std::int16_t> samples_;
     QByteArray wav_;

@@ -4,6 +4,7 @@
 // kept after trimming.
 //   recordonce PICTURE SECONDS
 #include "manager/wordrecorder.h"
+#include "speech/soundengine.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: recordonce PICTURE SECONDS\n");
         return 2;
     }
+    speech::useSoundModule(&speech::soundEngine());
     manager::WordRecorder recorder;
     int status = 1;
     QObject::connect(&recorder, &manager::WordRecorder::failed, &application, [&](const QString& reason) {

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the tests of one executable inside a Qt application on the offscreen platform.
+// Runs the tests of one executable inside a Qt application on the offscreen platform,
+// with the sound engine linked in rather than loaded as the program's module.
+#include "speech/soundengine.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    speech::useSoundModule(&speech::soundEngine());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's sound (the voice, the teachers' recordings played, the microphone) is a
+// module of its own, tessellino-sound, loaded beside the executable when first needed:
+// Qt Multimedia, the sound server's libraries and espeak-ng then cost the start-up
+// nothing, and a window is on the screen before any of them is read from disk.
+
+#include "utterance.h"
+#include "voicesettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+class QObject;
+
+namespace speech {
+
+// The default microphone while it records: 16-bit mono samples at sampleRate(), read
+// from samples(), which emits readyRead as they come. Stops when destroyed.
+class SoundInput {
+public:
+    virtual ~SoundInput() = default;
+    virtual QIODevice* samples() = 0;
+    virtual int sampleRate() const = 0;
+};
+
+// What the module provides. Its objects belong to the thread that made them.
+class SoundModule {
+public:
+    virtual ~SoundModule() = default;
+    // Speaks with `settings` on the sound device; silent, saying why on standard error
+    // once, where it cannot.
+    virtual std::unique_ptr<Speaker> makeSpeaker(const VoiceSettings& settings) = 0;
+    virtual bool hasMicrophone() = 0;
+    // The default microphone, recording; null when it cannot be opened.
+    virtual std::unique_ptr<SoundInput> openMicrophone() = 0;
+};
+
+struct LoadedSoundModule {
+    SoundModule* module = nullptr; // null when it could not be loaded
+    QString error;                 // then why not
+};
+
+// The module, loaded on the first call (from any thread) and kept until the program ends.
+const LoadedSoundModule& soundModule();
+
+// Loads the module on a thread of the global pool, then calls `done` on `context`'s
+// thread, unless `context` is gone by then.
+void loadSoundModuleInBackground(QObject* context, std::function<void(const LoadedSoundModule&)> done);
+
+// For a program that carries the engine linked in (the tests, the tools): `module` is
+// used instead of loading one. Called before the first soundModule().
+void useSoundModule(SoundModule* module);
+
+} // namespace speech
