@@ -414,7 +414,7 @@ void ManagerWindow::manage(const ManagedFolder& folder)
         if (const Change entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
             statusBar()->showMessage(entry.error);
     model_->setSuggestionLanguage(suggestionLanguage());
-    // The first listing waits until the window is on the screen.
+    // The first listing waits until the window has been painted (showEvent).
     if (isVisible())
         model_->setFolder(folder.folder);
     else
@@ -467,8 +467,10 @@ void ManagerWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (std::exchange(soundAsked_, true))
         return;
-    // Qt Multimedia and the sound server are read only once the table is on the screen.
+    // The pictures are examined, and Qt Multimedia and the sound server read, only
+    // once the window is on the screen.
     tk::afterFirstPaint(*this, [this] {
+        model_->listPending();
         speech::loadSoundModuleInBackground(this, [this](const speech::LoadedSoundModule&) {
             microphone_ = WordRecorder::available();
             if (!microphone_)

@@ -32,13 +32,10 @@ PictureTableModel::~PictureTableModel()
     }
 }
 
-void PictureTableModel::setFolderLater(const QString& programFolder)
+void PictureTableModel::listPending()
 {
-    folderToList_ = programFolder;
-    QTimer::singleShot(0, this, [this] {
-        if (folderToList_)
-            setFolder(*folderToList_);
-    });
+    if (folderToList_)
+        setFolder(*folderToList_);
 }
 
 void PictureTableModel::setFolder(const QString& programFolder)
@@ -247,7 +244,7 @@ void PictureTableModel::insertEntry(Entry entry)
 void PictureTableModel::refresh()
 {
     if (folderToList_) {
-        setFolder(*folderToList_);
+        listPending();
         return;
     }
     const QString pictureFolder = game::pictureFolderOf(folder_);
@@ -353,8 +350,7 @@ void PictureTableModel::makeThumbnail(const Entry& entry) const
 
 void PictureTableModel::waitForChecks()
 {
-    if (folderToList_)
-        setFolder(*folderToList_);
+    listPending();
     while (checking()) {
         if (watcher_ && !complete_)
             watcher_->waitForFinished();

@@ -46,9 +46,11 @@ public:
 
     // Lists the pictures of `programFolder` and starts examining them.
     void setFolder(const QString& programFolder);
-    // The same once the event loop runs again: a window shows at once and its rows
-    // fill in after. waitForChecks lists at once what is still to be listed.
-    void setFolderLater(const QString& programFolder);
+    // The same when listPending() is called: a window shows at once and its rows fill
+    // in after it is painted. waitForChecks and refresh list at once what is still to
+    // be listed.
+    void setFolderLater(const QString& programFolder) { folderToList_ = programFolder; }
+    void listPending();
     void reload() { setFolder(folderToList_.value_or(folder_)); }
     // The language of the syllables a problem suggests typing ("it" by default).
     void setSuggestionLanguage(const QString& language) { suggestionLanguage_ = language; }
