@@ -17,7 +17,7 @@ namespace {
 
 void BM_DragMove(benchmark::State& state)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     for (const char* name : {"ca[1]sa[2].jpg", "so[1]le[2].jpg", "lu[1]na[2].jpg"})
         folder.addPicture(name, 300, 300);
     tk::Application application;

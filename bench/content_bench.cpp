@@ -15,7 +15,7 @@ namespace {
 void BM_ScanPictureFolder(benchmark::State& state)
 {
     static const auto folder = [] {
-        auto made = std::make_unique<testing_support::ProgramFolder>();
+        auto made = std::make_unique<testing_support::TemporaryProgramFolder>();
         for (int i = 0; i < 10'000; ++i)
             made->addFile(QStringLiteral("immagini/pa[1]ro[2]la%1[3].jpg").arg(i), "");
         return made;

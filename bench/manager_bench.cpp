@@ -44,10 +44,10 @@ QString letters(int number)
     return word;
 }
 
-const testing_support::ProgramFolder& thousandPictures()
+const testing_support::TemporaryProgramFolder& thousandPictures()
 {
     static const auto folder = [] {
-        auto made = std::make_unique<testing_support::ProgramFolder>();
+        auto made = std::make_unique<testing_support::TemporaryProgramFolder>();
         const std::string picture = testing_support::makeJpeg(200, 150);
         for (int i = 0; i < kPictures; ++i) {
             // A different word each: the syllable "la" followed by three letters.
@@ -164,7 +164,7 @@ private:
 // (--benchmark_filter=BM_ManagerPasteTwentyPhotos).
 void BM_ManagerPasteTwentyPhotos(benchmark::State& state)
 {
-    const testing_support::ProgramFolder folder;
+    const testing_support::TemporaryProgramFolder folder;
     QTemporaryDir photos;
     const std::string photo = testing_support::makeJpeg(4000, 3000);
     QStringList paths;
@@ -194,7 +194,7 @@ void BM_ManagerPasteTwentyPhotos(benchmark::State& state)
 // (--benchmark_filter=BM_ManagerHundredThousandPictures).
 void BM_ManagerHundredThousandPictures(benchmark::State& state)
 {
-    const testing_support::ProgramFolder folder;
+    const testing_support::TemporaryProgramFolder folder;
     testing_support::writeFile(folder.path() + QStringLiteral("picture.jpg"),
                                testing_support::makeJpeg(200, 150));
     const QByteArray original = QFile::encodeName(folder.path() + QStringLiteral("picture.jpg"));
@@ -220,9 +220,9 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
 }
 
 // A folder of 1,000 small pictures of different words, hard links of one file.
-std::unique_ptr<testing_support::ProgramFolder> linkedPictures(int count)
+std::unique_ptr<testing_support::TemporaryProgramFolder> linkedPictures(int count)
 {
-    auto folder = std::make_unique<testing_support::ProgramFolder>();
+    auto folder = std::make_unique<testing_support::TemporaryProgramFolder>();
     testing_support::writeFile(folder->path() + QStringLiteral("picture.jpg"),
                                testing_support::makeJpeg(200, 150));
     const QByteArray original = QFile::encodeName(folder->path() + QStringLiteral("picture.jpg"));

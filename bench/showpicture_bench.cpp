@@ -27,7 +27,7 @@ struct Size {
 };
 constexpr Size kSizes[] = {{320, 240}, {1024, 768}, {4000, 3000}};
 
-testing_support::ProgramFolder* g_folder = nullptr;
+testing_support::TemporaryProgramFolder* g_folder = nullptr;
 
 std::string pictureName(const Size& size, int variant = 0)
 {
@@ -163,7 +163,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     g_folder = &folder;
     for (const Size& size : kSizes)
         for (int variant : {0, 1})

@@ -39,7 +39,7 @@ void BM_DropToFirstSample(benchmark::State& state)
         state.SkipWithError("no sound device");
         return;
     }
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     QEventLoop loop;
     const auto started =
         QObject::connect(&speaker(), &speech::SoundSpeaker::playbackStarted, &loop, [&] { loop.exit(0); });
@@ -60,7 +60,7 @@ void BM_DropToFirstSample(benchmark::State& state)
 
 void BM_SayInTheDropHandler(benchmark::State& state)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     for (auto _ : state) {
         speaker().say(game::wordFound(folder.path(), "ca[1]sa[2].jpg"));
         state.PauseTiming();

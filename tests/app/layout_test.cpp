@@ -170,7 +170,7 @@ TEST_F(LayoutTest, TheExitButtonClosesTheWindow)
 
 TEST(MainWindowCaption, CarriesTheMakersAddressWhenOneIsSet)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::ScriptedRandom random;
     tk::Application application;
     TPrincipale window(application, folder.path(), random, "example.invalid");

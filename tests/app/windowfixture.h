@@ -44,7 +44,7 @@ protected:
 
     std::vector<std::string> captions(int first, int last);
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::ScriptedRandom random;
     tk::Application application;
     testing_support::ErrorReports reports{application};

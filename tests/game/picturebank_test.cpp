@@ -22,7 +22,7 @@ Names sorted(Names names)
     return names;
 }
 
-TEST(ProgramFolder, IsTheExecutablesFolderEndingInASlash)
+TEST(TemporaryProgramFolder, IsTheExecutablesFolderEndingInASlash)
 {
     EXPECT_EQ(game::ProgramFolder("/opt/tessellino/tessellino"), "/opt/tessellino/");
     EXPECT_EQ(game::ProgramFolder("/tessellino"), "/");
@@ -31,7 +31,7 @@ TEST(ProgramFolder, IsTheExecutablesFolderEndingInASlash)
 
 TEST(ScanPictureFolder, AMissingOrEmptyFolderGivesAnEmptyList)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     EXPECT_TRUE(game::ScanPictureFolder(folder.path()).empty());
     QDir(folder.path()).rmdir("immagini");
     EXPECT_TRUE(game::ScanPictureFolder(folder.path()).empty());
@@ -40,7 +40,7 @@ TEST(ScanPictureFolder, AMissingOrEmptyFolderGivesAnEmptyList)
 
 TEST(ScanPictureFolder, ListsEveryEntryEndingInJpgWhateverItsKindOrCase)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     folder.addPicture("ca[1]sa[2].jpg");
     folder.addFile("immagini/CA[1]NE[2].JPG", "not even a picture");
     folder.addFile("immagini/.na[1]ve[2].jpg", "hidden");
@@ -53,7 +53,7 @@ TEST(ScanPictureFolder, ListsEveryEntryEndingInJpgWhateverItsKindOrCase)
 
 TEST(ScanPictureFolder, NamesBecomeWindows1252AndForeignCharactersQuestionMarks)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     folder.addFile(QStringLiteral("immagini/caf[1]fè[2].jpg"), "x");
     folder.addFile(QStringLiteral("immagini/猫[1].jpg"), "x");
     EXPECT_EQ(sorted(game::ScanPictureFolder(folder.path())), sorted({"caf[1]f\xE8[2].jpg", "?[1].jpg"}));
@@ -62,7 +62,7 @@ TEST(ScanPictureFolder, NamesBecomeWindows1252AndForeignCharactersQuestionMarks)
 TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirBytes)
 {
     // A zip made on Windows gives Latin-1 names: 0xE8 is "è".
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
     testing_support::writeNativeFile(pictures + "caf[1]f\xE8[2].jpg", testing_support::makeJpeg(20, 10));
     testing_support::writeNativeFile(pictures + "t\xE8[1].jpg", "x");
@@ -83,7 +83,7 @@ TEST(ScanPictureFolder, NamesThatAreNotUtf8AreTakenByteForByteAndOpenByTheirByte
 TEST(ScanPictureFolder, ADecomposedNameFromAMacIsListedComposedAndOpenedByItsBytes)
 {
     // A zip made on macOS spells "è" as "e" and U+0300, the combining grave accent.
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
     testing_support::writeNativeFile(pictures + "caf[1]fe\xCC\x80[2].jpg", testing_support::makeJpeg(20, 10));
     EXPECT_EQ(game::ScanPictureFolder(folder.path()), Names{"caf[1]f\xE8[2].jpg"});
@@ -107,7 +107,7 @@ TEST(ScanPictureFolder, WorksUnderAFolderOfAnyName)
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
-        testing_support::ProgramFolder outer;
+        testing_support::TemporaryProgramFolder outer;
         const QByteArray inner = QFile::encodeName(outer.path()) + c.name + "/";
         testing_support::writeNativeFile(inner + "immagini/lu[1]na[2].jpg",
                                          testing_support::makeJpeg(20, 10));
@@ -118,9 +118,9 @@ TEST(ScanPictureFolder, WorksUnderAFolderOfAnyName)
     }
 }
 
-TEST(ProgramFolder, IsFoundFromTheBytesOfTheExecutablesPath)
+TEST(TemporaryProgramFolder, IsFoundFromTheBytesOfTheExecutablesPath)
 {
-    testing_support::ProgramFolder outer;
+    testing_support::TemporaryProgramFolder outer;
     const QByteArray folder = QFile::encodeName(outer.path()) + "caff\xE8 \xFF/";
     std::ifstream program(PRINT_PROGRAM_FOLDER, std::ios::binary);
     testing_support::writeNativeFile(folder + "program",

@@ -24,7 +24,7 @@ protected:
         return testing_support::messageOf([&] { show(name); });
     }
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     tk::Panel frame{nullptr, nullptr, "ImmagineContenitore"};
     tk::PictureBox picture{&frame, nullptr, "Immagine"};
 };

@@ -20,7 +20,7 @@ using Texts = std::vector<std::string>;
 
 TEST(SpokenWords, ARightDropSaysTheWordInSmallLettersAsUtf8)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const struct {
         std::string pictureName;
         Texts texts;
@@ -38,7 +38,7 @@ TEST(SpokenWords, ARightDropSaysTheWordInSmallLettersAsUtf8)
 
 TEST(SpokenWords, ATeachersRecordingTakesThePlaceOfTheVoice)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     folder.addFile("immagini/ca[1]sa[2].ogg", "sound");
     folder.addFile("immagini/ca[1]sa[2].mp3", "sound");
     folder.addFile(QStringLiteral("immagini/caf[1]fè[2].wav"), "sound");
@@ -71,7 +71,7 @@ TEST(SpokenWords, ATilePressSaysItsSyllablesInTheTilesOrder)
 
 TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const QString path = folder.path() + "tessellino.conf";
     const struct {
         const char* what;
@@ -102,7 +102,7 @@ TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
 
 TEST(VoiceSettings, OnlyARegularFileIsReadAndNothingElseBlocks)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const QString path = folder.path() + "tessellino.conf";
     const QString voiceOff = QStringLiteral("[voice]\nenabled=false\n");
     const struct {

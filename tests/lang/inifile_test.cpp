@@ -56,7 +56,7 @@ TEST(IniFile, CutsValuesAfter1023Characters)
 TEST(IniFile, AMissingFileOrOneThatIsNoRegularFileHasNoEntries)
 {
     EXPECT_EQ(lang::IniFile::load("/nonexistent/file.lng").readString("Translations", "Key", "d"), "d");
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::makeFifo(folder.path() + "fifo.lng");
     QFile::link("/dev/zero", folder.path() + "zero.lng");
     for (const char* name : {"fifo.lng", "zero.lng"})
@@ -66,7 +66,7 @@ TEST(IniFile, AMissingFileOrOneThatIsNoRegularFileHasNoEntries)
 
 TEST(IniFile, AFileOver16MiBIsRefusedWithItsNameAndSize)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::makeSparseFile(folder.path() + "huge.lng", std::uint64_t{1} << 30);
     try {
         lang::IniFile::load(folder.path() + "huge.lng");

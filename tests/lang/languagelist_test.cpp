@@ -76,7 +76,7 @@ QString readFailure(const QString& path)
 
 TEST(LanguageList, OpeningFailuresAreReported)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     EXPECT_EQ(readFailure(folder.path() + "lingue.txt"), "File not found");
     QDir(folder.path()).mkdir("lingue.txt");
     EXPECT_EQ(readFailure(folder.path() + "lingue.txt"), "File access denied");
@@ -87,14 +87,14 @@ TEST(LanguageList, OpeningFailuresAreReported)
 TEST(LanguageList, OnlyARegularFileOfAtMost16MiBIsRead)
 {
     // A FIFO would block the game forever in open(), /dev/zero would never end.
-    testing_support::ProgramFolder fifo;
+    testing_support::TemporaryProgramFolder fifo;
     testing_support::makeFifo(fifo.path() + "lingue.txt");
     EXPECT_EQ(readFailure(fifo.path() + "lingue.txt"), "File access denied");
-    testing_support::ProgramFolder zero;
+    testing_support::TemporaryProgramFolder zero;
     QFile::link("/dev/zero", zero.path() + "lingue.txt");
     EXPECT_EQ(readFailure(zero.path() + "lingue.txt"), "File access denied");
 
-    testing_support::ProgramFolder huge;
+    testing_support::TemporaryProgramFolder huge;
     testing_support::makeSparseFile(huge.path() + "lingue.txt", (std::uint64_t{16} << 20) + 1);
     bool called = false;
     try {
@@ -128,7 +128,7 @@ TEST(LanguageList, AReadThatFailsMidwayPassesOnTheCompleteLinesThenReportsTheErr
 
 TEST(LanguageList, ReadsEveryEntryInOrder)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nfran\xE7"
                                  "ais\r\n");
     Entries entries;

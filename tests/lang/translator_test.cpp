@@ -44,7 +44,7 @@ protected:
         language.Translate();
     }
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     tk::Application application;
     Widgetish window{&application, "Principale"};
     Widgetish board{&window, "PannelloPrincipale"};

@@ -45,7 +45,7 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
     const QStringList steps{QStringLiteral("written"), QStringLiteral("trashed"), QStringLiteral("replaced")};
     for (int killAt = 1; killAt <= steps.size() + 1; ++killAt) {
         SCOPED_TRACE(killAt);
-        testing_support::ProgramFolder folder;
+        testing_support::TemporaryProgramFolder folder;
         const std::string original = testing_support::makeJpeg(1500, 1000);
         const QString picture = game::pictureFolderOf(folder.path()) + QStringLiteral("gran[1]de[2].jpg");
         testing_support::writeFile(picture, original);
@@ -73,7 +73,7 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
 
 TEST_F(KilledChange, APersonalCopyIsCompleteOrAbsentAtEveryStepAndTheManagerFinishesIt)
 {
-    testing_support::ProgramFolder program;
+    testing_support::TemporaryProgramFolder program;
     for (const char* name : {"ca[1]sa[2].jpg", "lu[1]na[2].jpg", "so[1]le[2].jpg", "ga[1]to[2].jpg"})
         program.addPicture(name);
     program.addFile(QStringLiteral("immagini/ca[1]sa[2].ogg"), "a recording");

@@ -86,7 +86,7 @@ protected:
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     }
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::DataHome home;
 
 private:

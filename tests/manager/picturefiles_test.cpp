@@ -88,7 +88,7 @@ protected:
     QString pictures() const { return game::pictureFolderOf(folder.path()); }
     QStringList trash() const { return filesUnder(home_.path() + QStringLiteral("/Trash/files")); }
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::DataHome home_;
 };
 

@@ -135,7 +135,7 @@ protected:
         };
     }
 
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
 };
 
 TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)

@@ -63,7 +63,7 @@ TEST(WordRecording, IsWrittenAsA16BitMonoWavFile)
 // recording that cannot be written leaves the older one as it was.
 TEST(WordRecording, SavingKeepsTheOlderRecordingInTheTrash)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::DataHome home;
     folder.addPicture("ca[1]sa[2].jpg");
     folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF older");

@@ -159,22 +159,22 @@ std::string makeCmykJpeg(int width, int height, const std::array<unsigned char, 
     return makeJpeg(width, height, {.quality = 95, .cmykColour = stored});
 }
 
-ProgramFolder::ProgramFolder() : path_(dir_.path() + QLatin1Char('/'))
+TemporaryProgramFolder::TemporaryProgramFolder() : path_(dir_.path() + QLatin1Char('/'))
 {
     QDir(path_).mkpath(QStringLiteral("immagini"));
 }
 
-QString ProgramFolder::picturePath(const std::string& name) const
+QString TemporaryProgramFolder::picturePath(const std::string& name) const
 {
     return path_ + QStringLiteral("immagini/") + tk::fromWindows1252(name);
 }
 
-void ProgramFolder::addPicture(const std::string& windows1252Name, int width, int height)
+void TemporaryProgramFolder::addPicture(const std::string& windows1252Name, int width, int height)
 {
     writeFile(picturePath(windows1252Name), makeJpeg(width, height));
 }
 
-void ProgramFolder::addFile(const QString& relativePath, std::string_view bytes)
+void TemporaryProgramFolder::addFile(const QString& relativePath, std::string_view bytes)
 {
     writeFile(path_ + relativePath, bytes);
 }

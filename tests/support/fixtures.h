@@ -76,9 +76,9 @@ template <typename E = tk::Error, typename Action> QString messageOf(Action&& ac
 }
 
 // A program folder in a temporary folder: ends in "/", with "immagini/" inside.
-class ProgramFolder {
+class TemporaryProgramFolder {
 public:
-    ProgramFolder();
+    TemporaryProgramFolder();
     const QString& path() const { return path_; }
     QString picturePath(const std::string& name) const;
     void addPicture(const std::string& windows1252Name, int width = 40, int height = 30);

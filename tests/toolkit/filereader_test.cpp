@@ -22,7 +22,7 @@ std::size_t openDescriptors()
 
 TEST(ReadRegularFile, ReadsOnlyRegularFilesAndNeverBlocksOrRunsAway)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     const QString dir = folder.path();
     testing_support::writeFile(dir + "ten", "0123456789");
     testing_support::writeFile(dir + "empty", "");
@@ -54,7 +54,7 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesAndNeverBlocksOrRunsAway)
 
 TEST(ReadRegularFile, AFileOverTheLimitIsRefusedBeforeItIsRead)
 {
-    testing_support::ProgramFolder folder;
+    testing_support::TemporaryProgramFolder folder;
     testing_support::makeSparseFile(folder.path() + "huge", std::uint64_t{3} << 30);
     const tk::WholeFile file = tk::readRegularFile(folder.path() + "huge", tk::kMaxPictureFileBytes);
     EXPECT_EQ(file.outcome, Outcome::TooLarge);
