@@ -29,7 +29,7 @@ const std::string kLuna = "lu[1]na[2].jpg";
 const std::string kFarfalla = "far[1]fal[2]la[3].jpg";
 const std::string kUva = "u[1]va[2].jpg";
 
-class EveryChildTest : public WindowTest {
+class SpeechTouchAccessTest : public WindowTest {
 protected:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ speech::Utterance said(std::vector<std::string> texts, QString recording = {})
     return {std::move(texts), std::move(recording)};
 }
 
-TEST_F(EveryChildTest, TheBoardSaysTheWordFoundAndTheSyllablesOfAPressedTile)
+TEST_F(SpeechTouchAccessTest, TheBoardSaysTheWordFoundAndTheSyllablesOfAPressedTile)
 {
     folder.addFile("immagini/so[1]le[2].ogg", "the teacher's voice");
     open();
@@ -91,7 +91,7 @@ TEST_F(EveryChildTest, TheBoardSaysTheWordFoundAndTheSyllablesOfAPressedTile)
     EXPECT_TRUE(speaker.said.empty());
 }
 
-TEST_F(EveryChildTest, WithoutASpeakerTheGameIsPlayedTheSame)
+TEST_F(SpeechTouchAccessTest, WithoutASpeakerTheGameIsPlayedTheSame)
 {
     open();
     deal({kCasa, kSole, kLuna, kFarfalla, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa});
@@ -100,7 +100,7 @@ TEST_F(EveryChildTest, WithoutASpeakerTheGameIsPlayedTheSame)
     EXPECT_EQ(panel(33).caption(), "1");
 }
 
-TEST_F(EveryChildTest, AFingerDragsATileOntoItsRow)
+TEST_F(SpeechTouchAccessTest, AFingerDragsATileOntoItsRow)
 {
     const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     open();
@@ -118,7 +118,7 @@ TEST_F(EveryChildTest, AFingerDragsATileOntoItsRow)
     EXPECT_EQ(speaker.said.back(), said({"farfalla"}));
 }
 
-TEST_F(EveryChildTest, ATapShowsARowsPictureAndHintDealsAndOpensTheChooser)
+TEST_F(SpeechTouchAccessTest, ATapShowsARowsPictureAndHintDealsAndOpensTheChooser)
 {
     const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     folder.addPicture(kUva, 30, 20);
@@ -171,7 +171,7 @@ Described describe(QWidget& control)
     return {accessible->role(), accessible->text(QAccessible::Name)};
 }
 
-TEST_F(EveryChildTest, AssistiveTechnologyReadsTheBoardInTheChosenLanguage)
+TEST_F(SpeechTouchAccessTest, AssistiveTechnologyReadsTheBoardInTheChosenLanguage)
 {
     folder.addFile("english.lng", "[Translations]\r\nPrincipale.Panel32.Caption=YOU FOUND\r\n"
                                   "Principale.Panel34.Caption=WORDS\r\nPrincipale.Panel35.Caption=PLAY\r\n"

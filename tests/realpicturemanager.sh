@@ -3,7 +3,7 @@
 # The real program's picture manager in a real X server with a window manager: it
 # opens on a folder named by --folder, lists its pictures and their problems, and
 # quits with Ctrl+Q; a --folder that does not exist is refused with a message.
-#   picturemanager.sh EXECUTABLE CONTENT_DIR
+#   realpicturemanager.sh EXECUTABLE CONTENT_DIR
 # TESSELLINO_SHOT=FILE.png keeps a screenshot of the manager.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"

@@ -3,7 +3,7 @@
 # Installs the build into a temporary DESTDIR and runs the real-window test on the
 # installed program, through its launcher in bin: the installed layout must find its
 # pictures and languages.
-#   installedwindow.sh BUILD_DIR
+#   installedrealwindow.sh BUILD_DIR
 set -euo pipefail
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without a sound server, or with a voice that is not there, the program stays silent
 # and says why on standard error in one line, however often it is asked to speak.
-#   silentcheck.sh SPEAKONCE
+#   silentwithoutsound.sh SPEAKONCE
 set -euo pipefail
 speakonce=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -6,7 +6,7 @@
 # recorded by the manager's recorder beside a picture; the file must hold the tone,
 # trimmed; then the program's own sound plays it into a null sink, whose monitor is
 # recorded. Prints the lengths and levels.
-#   recordcheck.sh RECORDONCE SPEAKONCE
+#   realrecording.sh RECORDONCE SPEAKONCE
 set -euo pipefail
 recordonce=$1
 speakonce=$2

@@ -4,7 +4,7 @@
 # test's own with a null sink, the program played under Xvfb (a deal, then a tile
 # pressed and dragged, which says its syllables), and the sink's monitor recorded
 # with parec. Passes when the recording holds sound; prints its length and level.
-#   soundcheck.sh EXECUTABLE
+#   realsound.sh EXECUTABLE
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)

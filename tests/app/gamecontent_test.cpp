@@ -20,9 +20,9 @@
 
 namespace {
 
-class PicturesTest : public WindowTest {};
+class GameContentTest : public WindowTest {};
 
-TEST_F(PicturesTest, AWordAddedByTheManagerFromAPngIsDealtAndSolved)
+TEST_F(GameContentTest, AWordAddedByTheManagerFromAPngIsDealtAndSolved)
 {
     const QString png = folder.path() + QStringLiteral("farfalla.png");
     QImage butterfly(640, 480, QImage::Format_RGB32);
