@@ -4,7 +4,9 @@
 # start_window_manager (openbox, its process in $wm).
 if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
   export TESSELLINO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+  # A server number of its own to start from: two sessions started at once by xvfb-run
+  # -a alone may both take :99.
+  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x800x24" bash "$0" "$@"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
