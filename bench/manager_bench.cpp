@@ -252,7 +252,7 @@ void BM_ManagerOneChangeAmongAThousand(benchmark::State& state)
     int examined = 0;
     for (auto _ : state) {
         const int before = manager::testing::examinationCount();
-        manager::Change change;
+        manager::ChangeResult change;
         switch (state.range(0)) {
         case 0:
             change = manager::renamePicture(pictures + name, other);

@@ -64,7 +64,7 @@ bool endsWith(std::string_view name, std::string_view ending)
     return name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
 }
 
-Change copyFile(const QString& from, const QString& to)
+ChangeResult copyFile(const QString& from, const QString& to)
 {
     const tk::WholeFile file = tk::readRegularFile(from, tk::kMaxPictureFileBytes);
     if (!file.ok())
@@ -79,14 +79,15 @@ Change copyFile(const QString& from, const QString& to)
     return {};
 }
 
-Change copyFiles(const QString& from, const QString& to, const std::function<bool(std::string_view)>& wanted)
+ChangeResult copyFiles(const QString& from, const QString& to,
+                       const std::function<bool(std::string_view)>& wanted)
 {
     if (const int code = makeFolders(to); code != 0)
         return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(to), reasonOf(code))};
     for (const std::string& name : filesIn(from, wanted)) {
         const QString source = tk::pathInFolder(from, tk::decodeFilePath(name));
         const QString target = tk::pathInFolder(to, tk::displayFilePath(tk::decodeFilePath(name)));
-        if (Change copied = copyFile(source, target); !copied.ok())
+        if (ChangeResult copied = copyFile(source, target); !copied.ok())
             return copied;
     }
     return {};
@@ -94,7 +95,7 @@ Change copyFiles(const QString& from, const QString& to, const std::function<boo
 
 // Moves every entry of the folder `from` into the folder `to` where the name is free,
 // the picture folder last: it is what tells that a copy is there.
-Change mergeInto(const QString& from, const QString& to)
+ChangeResult mergeInto(const QString& from, const QString& to)
 {
     std::vector<std::string> names = filesIn(from, [](std::string_view) { return true; });
     names.emplace_back("immagini");
@@ -133,7 +134,7 @@ QString personalContentFolder()
     return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/tessellino/");
 }
 
-Change makePersonalCopy(const QString& programFolder, const QString& copyFolder)
+ChangeResult makePersonalCopy(const QString& programFolder, const QString& copyFolder)
 {
     if (copyFolder.isEmpty())
         return {tr("There is no home folder to hold your own copy.")};
@@ -144,20 +145,20 @@ Change makePersonalCopy(const QString& programFolder, const QString& copyFolder)
     // A copy cut short before is begun again.
     const QString partial = parent + QStringLiteral("/.tessellino-copy.partial");
     QDir(partial).removeRecursively();
-    if (Change copied = copyFiles(game::pictureFolderOf(programFolder), game::pictureFolderOf(partial),
-                                  [](std::string_view) { return true; });
+    if (ChangeResult copied = copyFiles(game::pictureFolderOf(programFolder), game::pictureFolderOf(partial),
+                                        [](std::string_view) { return true; });
         !copied.ok())
         return copied;
-    if (Change copied = copyFiles(programFolder, partial,
-                                  [](std::string_view name) {
-                                      return name == "lingue.txt" || name == "tessellino.conf" ||
-                                             endsWith(name, ".lng");
-                                  });
+    if (ChangeResult copied = copyFiles(programFolder, partial,
+                                        [](std::string_view name) {
+                                            return name == "lingue.txt" || name == "tessellino.conf" ||
+                                                   endsWith(name, ".lng");
+                                        });
         !copied.ok())
         return copied;
     const int code = tk::renameNoReplace(partial, destination);
     if (code == EEXIST || code == ENOTEMPTY) {
-        if (Change merged = mergeInto(partial, destination); !merged.ok())
+        if (ChangeResult merged = mergeInto(partial, destination); !merged.ok())
             return merged;
         QDir(partial).removeRecursively();
     } else if (code != 0) {
@@ -192,7 +193,7 @@ std::optional<QString> desktopEntryText(const QString& executable, const QString
     return lines.join(QLatin1Char('\n'));
 }
 
-Change writeUserDesktopEntry(const QString& executable, const QString& copyFolder)
+ChangeResult writeUserDesktopEntry(const QString& executable, const QString& copyFolder)
 {
     const QString path = userDesktopEntryPath();
     if (path.isEmpty())

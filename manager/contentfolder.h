@@ -37,7 +37,7 @@ QString personalContentFolder();
 // made in a hidden folder beside it and takes its name in one rename when complete.
 // A name that is not UTF-8 is written in the UTF-8 spelling the game reads alike.
 // Files already in an existing `copyFolder` stay as they are.
-Change makePersonalCopy(const QString& programFolder, const QString& copyFolder);
+ChangeResult makePersonalCopy(const QString& programFolder, const QString& copyFolder);
 
 // The user's own desktop entry "tessellino.desktop", which takes the place of the
 // installed one in the menu: the game started by `executable` on `copyFolder`.
@@ -47,6 +47,6 @@ QString userDesktopEntryPath();
 std::optional<QString> desktopEntryText(const QString& executable, const QString& copyFolder, QString* error);
 // Writes the entry and reads it back: it is in use only when it starts exactly the
 // game on the copy.
-Change writeUserDesktopEntry(const QString& executable, const QString& copyFolder);
+ChangeResult writeUserDesktopEntry(const QString& executable, const QString& copyFolder);
 
 } // namespace manager

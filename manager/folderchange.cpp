@@ -89,7 +89,7 @@ private:
 class Removed : public FolderChange {
 public:
     Removed(const QString& text, const QString& pictureFolder, const QString& fileName,
-            const QString& recordingPath, const Change& done)
+            const QString& recordingPath, const ChangeResult& done)
         : FolderChange(text, pictureFolder, fileName, {}), fileName_(fileName), recordingPath_(recordingPath),
           inTrash_(done.trashed)
     {
@@ -115,7 +115,7 @@ private:
     }
     QString redoChange() override
     {
-        const Change removed =
+        const ChangeResult removed =
             removePicture(pathOf(fileName_), inTrash_.size() > 1 ? recordingPath_ : QString(), identity_);
         if (removed.ok())
             inTrash_ = removed.trashed;
@@ -130,7 +130,8 @@ private:
 
 class Remade : public FolderChange {
 public:
-    Remade(const QString& text, const QString& pictureFolder, const QString& fileName, const Change& done)
+    Remade(const QString& text, const QString& pictureFolder, const QString& fileName,
+           const ChangeResult& done)
         : FolderChange(text, pictureFolder, fileName, fileName), fileName_(fileName),
           identity_(identityOf(pathOf(fileName))), other_(done.trashed.at(0))
     {
@@ -264,14 +265,14 @@ std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const 
 }
 
 std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
-                                            const QString& recordingPath, const Change& done)
+                                            const QString& recordingPath, const ChangeResult& done)
 {
     return std::make_unique<Removed>(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName,
                                      recordingPath, done);
 }
 
 std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const QString& fileName,
-                                             const QString& recordingPath, const Change& removed,
+                                             const QString& recordingPath, const ChangeResult& removed,
                                              const QString& newFileName)
 {
     return std::make_unique<Replaced>(tr("Replace the picture of %1").arg(shown(newFileName)), pictureFolder,
@@ -281,7 +282,7 @@ std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const
 }
 
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,
-                                           const QString& fileName, const Change& done)
+                                           const QString& fileName, const ChangeResult& done)
 {
     return std::make_unique<Remade>(text, pictureFolder, fileName, done);
 }

@@ -54,18 +54,18 @@ std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const 
 
 // `fileName` (and its recording, as `done` tells) went to the trash.
 std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
-                                            const QString& recordingPath, const Change& done);
+                                            const QString& recordingPath, const ChangeResult& done);
 
 // The picture `fileName` (and its recording at `recordingPath`, when `removed` took it)
 // went to the trash, and the new picture `newFileName` of the same word came in.
 std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const QString& fileName,
-                                             const QString& recordingPath, const Change& removed,
+                                             const QString& recordingPath, const ChangeResult& removed,
                                              const QString& newFileName);
 
 // `fileName` was replaced by a copy made for the game, the original put in the trash
 // (`done`): Shrink and Fit to the Frame. `text` names the action.
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,
-                                           const QString& fileName, const Change& done);
+                                           const QString& fileName, const ChangeResult& done);
 
 // Why a step of undo or redo cannot take a file back out of the trash to `path`.
 QString takeBackError(int systemError, const QString& path);

@@ -411,7 +411,7 @@ void ManagerWindow::manage(const ManagedFolder& folder)
     copyButton_->setVisible(!folder.writable && !folder.personalCopy && !folders_.namedOnCommandLine);
     // A copy whose menu entry was not written (the program stopped in between) gets it.
     if (folder.personalCopy && !folders_.executable.isEmpty() && !tk::pathExists(userDesktopEntryPath()))
-        if (const Change entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
+        if (const ChangeResult entry = writeUserDesktopEntry(folders_.executable, folder.folder); !entry.ok())
             statusBar()->showMessage(entry.error);
     model_->setSuggestionLanguage(suggestionLanguage());
     // The first listing waits until the window has been painted (showEvent).
@@ -558,7 +558,7 @@ void ManagerWindow::redo()
     statusBar()->showMessage(tr("Redone: %1.").arg(text), 8000);
 }
 
-bool ManagerWindow::report(const Change& change, const QString& done)
+bool ManagerWindow::report(const ChangeResult& change, const QString& done)
 {
     if (!change.ok()) {
         QMessageBox::critical(this, windowTitle(), change.error);
@@ -732,11 +732,12 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
         // first, then the new one in; the old one comes back if the new one fails.
         const int row = model_->rowOfFile(replaced);
         const QString recording = dialog_->replacesRecording() ? recordingOf(replaced) : QString();
-        const Change removed = removePicture(tk::pathInFolder(pictureFolder, replaced), recording,
-                                             row >= 0 ? model_->identityOf(row) : std::nullopt);
+        const ChangeResult removed = removePicture(tk::pathInFolder(pictureFolder, replaced), recording,
+                                                   row >= 0 ? model_->identityOf(row) : std::nullopt);
         if (!report(removed, QString()))
             return;
-        if (const Change added = manager::addPicture(chosen, pictureFolder, name.fileName); !added.ok()) {
+        if (const ChangeResult added = manager::addPicture(chosen, pictureFolder, name.fileName);
+            !added.ok()) {
             for (std::size_t i = 0; i < removed.trashed.size(); ++i)
                 takeBackFromTrash(removed.trashed[i],
                                   i == 0 ? tk::pathInFolder(pictureFolder, replaced) : recording);
@@ -824,7 +825,7 @@ void ManagerWindow::remakeSelected(bool fit)
     if (row < 0 || !managed_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    const Change remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
+    const ChangeResult remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
     if (!report(remade, QString()))
         return;
     const QString shown = tk::displayFilePath(fileName);
@@ -842,7 +843,7 @@ void ManagerWindow::removeSelected()
         return;
     const QString fileName = model_->entry(row).file.fileName;
     const QString recording = game::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
-    const Change removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
+    const ChangeResult removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
     if (report(removed, QString()))
         done(removedChange(game::pictureFolderOf(managed_.folder), fileName, recording, removed),
              tr("Moved %1 to the trash.").arg(tk::displayFilePath(fileName)));

@@ -127,7 +127,7 @@ private:
     void updateActions();
     void showSummary();
     // Shows a failed change in a message box; a change made, in the status bar.
-    bool report(const Change& change, const QString& done);
+    bool report(const ChangeResult& change, const QString& done);
     bool isTaken(const QString& fileName, const QString& except) const;
 
     Folders folders_;

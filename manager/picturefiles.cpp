@@ -62,7 +62,7 @@ QString changedSinceExamined(const QString& path, const std::optional<FileIdenti
 
 namespace {
 
-Change writeNewFile(const QString& path, const QByteArray& bytes)
+ChangeResult writeNewFile(const QString& path, const QByteArray& bytes)
 {
     if (tk::pathExists(path))
         return {tr("%1 exists already.").arg(shown(path))};
@@ -202,13 +202,13 @@ QByteArray encodeGameJpeg(const QImage& picture)
     return bytes;
 }
 
-Change addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName)
+ChangeResult addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName)
 {
     return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
 }
 
-Change renamePicture(const QString& path, const QString& newFileName, const QString& recording,
-                     const std::optional<FileIdentity>& examined)
+ChangeResult renamePicture(const QString& path, const QString& newFileName, const QString& recording,
+                           const std::optional<FileIdentity>& examined)
 {
     if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
         return {changed};
@@ -233,15 +233,15 @@ Change renamePicture(const QString& path, const QString& newFileName, const QStr
     return {};
 }
 
-Change removePicture(const QString& path, const QString& recording,
-                     const std::optional<FileIdentity>& examined)
+ChangeResult removePicture(const QString& path, const QString& recording,
+                           const std::optional<FileIdentity>& examined)
 {
     if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
         return {changed};
     const Trashing picture = moveToTrash(path);
     if (!picture.ok())
         return {picture.gone ? picture.error : tr("%1 was not removed: %2").arg(shown(path), picture.error)};
-    Change removed{{}, {picture.entry}};
+    ChangeResult removed{{}, {picture.entry}};
     if (!recording.isEmpty()) {
         const Trashing voice = moveToTrash(recording);
         if (!voice.ok() && !voice.gone) {
@@ -255,7 +255,7 @@ Change removePicture(const QString& path, const QString& recording,
     return removed;
 }
 
-Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined)
+ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined)
 {
     if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
         return {changed};

@@ -21,8 +21,8 @@ namespace manager {
 
 // Empty when the change was made; else why not, in plain words with the system's
 // own reason, and the folder is as it was.
-struct Change {
-    Change(QString why = {}, std::vector<TrashEntry> inTrash = {})
+struct ChangeResult {
+    ChangeResult(QString why = {}, std::vector<TrashEntry> inTrash = {})
         : error(std::move(why)), trashed(std::move(inTrash))
     {
     }
@@ -80,24 +80,24 @@ QByteArray encodeGameJpeg(const QImage& picture);
 
 // Writes `picture` as a JPEG named `fileName` into `pictureFolder`, made for the
 // game by pictureForGame. Refused when the name is taken.
-Change addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName);
+ChangeResult addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName);
 
 // Gives the picture at `path` the name `newFileName` in the same folder. The teacher's
 // recording of its word (`recording`, the path of an existing .wav, .ogg or .mp3, or
 // empty) follows it; when it cannot, the picture keeps its old name too. With
 // `examined`, refused when the file is no longer the one examined.
-Change renamePicture(const QString& path, const QString& newFileName, const QString& recording = {},
-                     const std::optional<FileIdentity>& examined = {});
+ChangeResult renamePicture(const QString& path, const QString& newFileName, const QString& recording = {},
+                           const std::optional<FileIdentity>& examined = {});
 
 // Moves the picture at `path` to the trash, and its recording with it.
-Change removePicture(const QString& path, const QString& recording = {},
-                     const std::optional<FileIdentity>& examined = {});
+ChangeResult removePicture(const QString& path, const QString& recording = {},
+                           const std::optional<FileIdentity>& examined = {});
 
 // Replaces the picture at `path` by a copy made for the game by pictureForGame (so
 // smaller and fitted to the frame), the original kept in the trash. The smaller copy is written first under a
 // temporary name, the original is then put in the trash while it stays in place, and the copy takes its place
 // in one rename: whenever the program stops, the folder holds the original or the copy.
-Change shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {});
+ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {});
 
 namespace testing {
 // Called between the steps of the changes that take more than one ("written",

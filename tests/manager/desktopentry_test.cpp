@@ -51,7 +51,7 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(manager::userDesktopEntryPath());
-        const manager::Change written = manager::writeUserDesktopEntry(game, c.folder);
+        const manager::ChangeResult written = manager::writeUserDesktopEntry(game, c.folder);
         EXPECT_EQ(written.error, c.refusal);
         if (!c.refusal.isEmpty()) {
             EXPECT_FALSE(QFile::exists(manager::userDesktopEntryPath())) << "nothing half-written";

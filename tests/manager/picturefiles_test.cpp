@@ -241,13 +241,14 @@ TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
 
     QImage picture(50, 50, QImage::Format_RGB32);
     picture.fill(Qt::green);
-    const manager::Change taken = manager::addPicture(picture, pictures(), QStringLiteral("ca[1]sa[2].jpg"));
+    const manager::ChangeResult taken =
+        manager::addPicture(picture, pictures(), QStringLiteral("ca[1]sa[2].jpg"));
     EXPECT_EQ(taken.error, pictures() + QStringLiteral("ca[1]sa[2].jpg exists already."));
     QFile after(pictures() + QStringLiteral("ca[1]sa[2].jpg"));
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes) << "the old file as it was";
 
-    const manager::Change nowhere =
+    const manager::ChangeResult nowhere =
         manager::addPicture(picture, folder.path() + QStringLiteral("nowhere/"), QStringLiteral("x[1].jpg"));
     EXPECT_TRUE(nowhere.error.startsWith(QStringLiteral("Cannot write "))) << nowhere.error.toStdString();
     EXPECT_TRUE(nowhere.error.contains(QStringLiteral("No such file or directory")))
@@ -270,8 +271,8 @@ TEST_F(PictureFiles, RenamingNeverReplacesAPicture)
         << "the recording follows its picture";
     EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("ca[1]sa[2].ogg")));
 
-    const manager::Change taken = manager::renamePicture(pictures() + QStringLiteral("ca[1]se[2].jpg"),
-                                                         QStringLiteral("lu[1]na[2].jpg"));
+    const manager::ChangeResult taken = manager::renamePicture(pictures() + QStringLiteral("ca[1]se[2].jpg"),
+                                                               QStringLiteral("lu[1]na[2].jpg"));
     EXPECT_FALSE(taken.ok());
     EXPECT_EQ(decodedAsTheGameDoes(pictures() + QStringLiteral("lu[1]na[2].jpg")).size(), QSize(50, 30));
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("ca[1]se[2].jpg")));
@@ -301,12 +302,14 @@ TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
     qputenv("XDG_DATA_HOME", (home_.path() + QStringLiteral("/file/data")).toUtf8());
     writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), testing_support::makeJpeg(1500, 1000));
 
-    const manager::Change removed = manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    const manager::ChangeResult removed =
+        manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_EQ(removed.error,
               QStringLiteral("%1gran[1]de[2].jpg was not removed: The trash %2/file/data/Trash "
                              "cannot be made: Not a directory")
                   .arg(pictures(), home_.path()));
-    const manager::Change shrunk = manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
+    const manager::ChangeResult shrunk =
+        manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_FALSE(shrunk.ok());
     EXPECT_EQ(decodedAsTheGameDoes(pictures() + QStringLiteral("gran[1]de[2].jpg")).size(),
               QSize(1500, 1000));
@@ -402,17 +405,19 @@ TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
 
-    const manager::Change added =
+    const manager::ChangeResult added =
         manager::addPicture(picture, pictureFolder, QStringLiteral("ca[1]sa[2].jpg"));
     ASSERT_TRUE(added.ok()) << added.error.toStdString();
-    const manager::Change renamed = manager::renamePicture(pictureFolder + QStringLiteral("ca[1]sa[2].jpg"),
-                                                           QStringLiteral("ca[1]se[2].jpg"));
+    const manager::ChangeResult renamed = manager::renamePicture(
+        pictureFolder + QStringLiteral("ca[1]sa[2].jpg"), QStringLiteral("ca[1]se[2].jpg"));
     ASSERT_TRUE(renamed.ok()) << renamed.error.toStdString();
-    const manager::Change shrunk = manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
+    const manager::ChangeResult shrunk =
+        manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
     EXPECT_EQ(manager::checkPictureFile(pictureFolder + QStringLiteral("gran[1]de[2].jpg"), 16).size,
               QSize(1024, 1014));
-    const manager::Change removed = manager::removePicture(pictureFolder + QStringLiteral("ca[1]se[2].jpg"));
+    const manager::ChangeResult removed =
+        manager::removePicture(pictureFolder + QStringLiteral("ca[1]se[2].jpg"));
     ASSERT_TRUE(removed.ok()) << removed.error.toStdString();
     EXPECT_EQ(testing_support::entriesIn(pictureFolder), QStringList{QStringLiteral("gran[1]de[2].jpg")});
     EXPECT_EQ(testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files")),
@@ -436,7 +441,7 @@ TEST_F(PictureFiles, PhotosUpToTheLargestTheGameShowsAreAddedAndShrunk)
         const QImage read = manager::readPictureUpright(path, &error, manager::kLargestQuickPicture);
         ASSERT_FALSE(read.isNull()) << error.toStdString();
         EXPECT_EQ(read.size(), photo.read);
-        const manager::Change shrunk = manager::shrinkPicture(path);
+        const manager::ChangeResult shrunk = manager::shrinkPicture(path);
         ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
         EXPECT_EQ(manager::checkPictureFile(path, 16).size, photo.saved);
         QFile::remove(path);

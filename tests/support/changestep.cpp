@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     manager::testing::setStepHook(stopHere);
-    manager::Change change;
+    manager::ChangeResult change;
     if (arguments.size() == 4 && arguments[1] == QLatin1String("shrink")) {
         killAt = arguments[3].toInt();
         change = manager::shrinkPicture(arguments[2]);
