@@ -32,9 +32,9 @@
     </message>
     <message>
         <location filename="../contentfolder.cpp" line="77"/>
-        <location filename="../contentfolder.cpp" line="105"/>
-        <location filename="../contentfolder.cpp" line="164"/>
-        <location filename="../contentfolder.cpp" line="209"/>
+        <location filename="../contentfolder.cpp" line="106"/>
+        <location filename="../contentfolder.cpp" line="165"/>
+        <location filename="../contentfolder.cpp" line="210"/>
         <location filename="../picturefiles.cpp" line="71"/>
         <location filename="../picturefiles.cpp" line="276"/>
         <location filename="../wordrecorder.cpp" line="83"/>
@@ -43,64 +43,64 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="85"/>
-        <location filename="../contentfolder.cpp" line="143"/>
-        <location filename="../contentfolder.cpp" line="206"/>
+        <location filename="../contentfolder.cpp" line="86"/>
+        <location filename="../contentfolder.cpp" line="144"/>
+        <location filename="../contentfolder.cpp" line="207"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="139"/>
+        <location filename="../contentfolder.cpp" line="140"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="185"/>
+        <location filename="../contentfolder.cpp" line="186"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="199"/>
+        <location filename="../contentfolder.cpp" line="200"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="218"/>
+        <location filename="../contentfolder.cpp" line="219"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="244"/>
+        <location filename="../folderchange.cpp" line="245"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="248"/>
+        <location filename="../folderchange.cpp" line="249"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="249"/>
+        <location filename="../folderchange.cpp" line="250"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="256"/>
+        <location filename="../folderchange.cpp" line="257"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="262"/>
+        <location filename="../folderchange.cpp" line="263"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="269"/>
+        <location filename="../folderchange.cpp" line="270"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="277"/>
+        <location filename="../folderchange.cpp" line="278"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="78"/>
-        <location filename="../managerwindow.cpp" line="481"/>
+        <location filename="../managerwindow.cpp" line="497"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -297,245 +297,245 @@
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="236"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="244"/>
+        <location filename="../managerwindow.cpp" line="242"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="247"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="251"/>
-        <location filename="../managerwindow.cpp" line="480"/>
+        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="496"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="254"/>
-        <location filename="../managerwindow.cpp" line="483"/>
+        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="499"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="260"/>
         <source>&amp;Settings</source>
         <translation>&amp;Impostazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="267"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="274"/>
+        <location filename="../managerwindow.cpp" line="272"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="275"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="278"/>
+        <location filename="../managerwindow.cpp" line="276"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="278"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="281"/>
+        <location filename="../managerwindow.cpp" line="279"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="297"/>
+        <location filename="../managerwindow.cpp" line="295"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="298"/>
+        <location filename="../managerwindow.cpp" line="296"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="310"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="319"/>
-        <location filename="../managerwindow.cpp" line="323"/>
+        <location filename="../managerwindow.cpp" line="317"/>
+        <location filename="../managerwindow.cpp" line="321"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="338"/>
+        <location filename="../managerwindow.cpp" line="336"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="341"/>
+        <location filename="../managerwindow.cpp" line="339"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="356"/>
+        <location filename="../managerwindow.cpp" line="354"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="364"/>
+        <location filename="../managerwindow.cpp" line="362"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="403"/>
+        <location filename="../managerwindow.cpp" line="401"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="406"/>
+        <location filename="../managerwindow.cpp" line="404"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="408"/>
+        <location filename="../managerwindow.cpp" line="406"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="412"/>
+        <location filename="../managerwindow.cpp" line="410"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="480"/>
+        <location filename="../managerwindow.cpp" line="496"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="483"/>
+        <location filename="../managerwindow.cpp" line="499"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="515"/>
+        <location filename="../managerwindow.cpp" line="531"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="524"/>
+        <location filename="../managerwindow.cpp" line="540"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="535"/>
+        <location filename="../managerwindow.cpp" line="551"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="542"/>
+        <location filename="../managerwindow.cpp" line="558"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="569"/>
+        <location filename="../managerwindow.cpp" line="585"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="570"/>
+        <location filename="../managerwindow.cpp" line="586"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="584"/>
+        <location filename="../managerwindow.cpp" line="600"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="688"/>
+        <location filename="../managerwindow.cpp" line="707"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="706"/>
+        <location filename="../managerwindow.cpp" line="725"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="728"/>
+        <location filename="../managerwindow.cpp" line="748"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="757"/>
+        <location filename="../managerwindow.cpp" line="777"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="778"/>
+        <location filename="../managerwindow.cpp" line="797"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="796"/>
+        <location filename="../managerwindow.cpp" line="815"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="813"/>
+        <location filename="../managerwindow.cpp" line="832"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="813"/>
+        <location filename="../managerwindow.cpp" line="832"/>
         <source>Shrink %1</source>
         <translation>Riduci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="815"/>
+        <location filename="../managerwindow.cpp" line="834"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="816"/>
+        <location filename="../managerwindow.cpp" line="835"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="830"/>
+        <location filename="../managerwindow.cpp" line="849"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="840"/>
+        <location filename="../managerwindow.cpp" line="859"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -566,112 +566,112 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="474"/>
+        <location filename="../picturetablemodel.cpp" line="470"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="404"/>
+        <location filename="../picturetablemodel.cpp" line="400"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="412"/>
+        <location filename="../picturetablemodel.cpp" line="408"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="413"/>
+        <location filename="../picturetablemodel.cpp" line="409"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="418"/>
+        <location filename="../picturetablemodel.cpp" line="414"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="420"/>
+        <location filename="../picturetablemodel.cpp" line="416"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="424"/>
+        <location filename="../picturetablemodel.cpp" line="420"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="428"/>
+        <location filename="../picturetablemodel.cpp" line="424"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="431"/>
+        <location filename="../picturetablemodel.cpp" line="427"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="435"/>
+        <location filename="../picturetablemodel.cpp" line="431"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="437"/>
+        <location filename="../picturetablemodel.cpp" line="433"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="440"/>
+        <location filename="../picturetablemodel.cpp" line="436"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
+        <location filename="../picturetablemodel.cpp" line="438"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="447"/>
+        <location filename="../picturetablemodel.cpp" line="443"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="449"/>
+        <location filename="../picturetablemodel.cpp" line="445"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="462"/>
+        <location filename="../picturetablemodel.cpp" line="458"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="466"/>
+        <location filename="../picturetablemodel.cpp" line="462"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="470"/>
+        <location filename="../picturetablemodel.cpp" line="466"/>
         <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino la aspetta %2 ms. Scegliete Riduci.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="477"/>
+        <location filename="../picturetablemodel.cpp" line="473"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="481"/>
+        <location filename="../picturetablemodel.cpp" line="477"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="486"/>
+        <location filename="../picturetablemodel.cpp" line="482"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="490"/>
+        <location filename="../picturetablemodel.cpp" line="486"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -679,17 +679,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="494"/>
+        <location filename="../picturetablemodel.cpp" line="490"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="504"/>
+        <location filename="../picturetablemodel.cpp" line="500"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="505"/>
+        <location filename="../picturetablemodel.cpp" line="501"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -697,12 +697,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="505"/>
+        <location filename="../picturetablemodel.cpp" line="501"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="506"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -710,52 +710,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="508"/>
+        <location filename="../picturetablemodel.cpp" line="504"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="555"/>
+        <location filename="../picturetablemodel.cpp" line="551"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="559"/>
+        <location filename="../picturetablemodel.cpp" line="555"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="637"/>
+        <location filename="../picturetablemodel.cpp" line="633"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="639"/>
+        <location filename="../picturetablemodel.cpp" line="635"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="641"/>
+        <location filename="../picturetablemodel.cpp" line="637"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="643"/>
+        <location filename="../picturetablemodel.cpp" line="639"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="645"/>
+        <location filename="../picturetablemodel.cpp" line="641"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="647"/>
+        <location filename="../picturetablemodel.cpp" line="643"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="649"/>
+        <location filename="../picturetablemodel.cpp" line="645"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
@@ -763,52 +763,52 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="26"/>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="26"/>
         <source>&amp;Play</source>
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="28"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>Re&amp;move</source>
         <translation>&amp;Togli</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="30"/>
+        <location filename="../recorddialog.cpp" line="29"/>
         <source>Record the Word</source>
         <translation>Registra la parola</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="32"/>
+        <location filename="../recorddialog.cpp" line="31"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="40"/>
+        <location filename="../recorddialog.cpp" line="39"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="62"/>
+        <location filename="../recorddialog.cpp" line="61"/>
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="75"/>
+        <location filename="../recorddialog.cpp" line="74"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation>È stato registrato solo silenzio. Parlate più vicino al microfono e riprovate.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="76"/>
+        <location filename="../recorddialog.cpp" line="75"/>
         <source>Recorded %1 seconds.</source>
         <translation>Registrati %1 secondi.</translation>
     </message>
@@ -909,6 +909,11 @@
         <location filename="../settingsdialog.cpp" line="189"/>
         <source>Cannot write %1.</source>
         <translation>Non si può scrivere %1.</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="214"/>
+        <source>The program&apos;s sound cannot be used: %1.</source>
+        <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
 </context>
 <context>
@@ -1070,12 +1075,17 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
+        <location filename="../wordrecorder.cpp" line="118"/>
+        <source>The program&apos;s sound cannot be used: %1.</source>
+        <translation>Il suono del programma non si può usare: %1.</translation>
+    </message>
+    <message>
         <location filename="../wordrecorder.cpp" line="119"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="144"/>
+        <location filename="../wordrecorder.cpp" line="134"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
