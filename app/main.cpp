@@ -14,7 +14,7 @@
 #include "toolkit/settingsfile.h"
 
 #include "manager/consolecheck.h"
-#include "manager/contentfolder.h"
+#include "manager/programfolder.h"
 #include "manager/managerwindow.h"
 #include "manager/translations.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessellino"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSELLINO_APP_ID));
     tk::Application application;
     application.setTitle(QStringLiteral(TESSELLINO_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLINO_VERSION));
@@ -97,10 +97,10 @@ int main(int argc, char* argv[])
     }
 
     if (options.isSet(pictures)) {
-        QGuiApplication::setDesktopFileName(QStringLiteral("tessellino-pictures"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(TESSELLINO_APP_ID ".Pictures"));
         manager::loadTranslations();
         manager::ManagerWindow window(
-            {programFolder, options.isSet(folder), manager::personalContentFolder(), executable});
+            {programFolder, options.isSet(folder), manager::personalProgramFolder(), executable});
         window.show();
         return QApplication::exec();
     }

@@ -7,7 +7,7 @@
 #include "game/random.h"
 #include "manager/managerwindow.h"
 #include "manager/emojisearch.h"
-#include "manager/picturecheck.h"
+#include "manager/pictureexamination.h"
 #include "manager/picturefiles.h"
 #include "manager/picturetablemodel.h"
 #include "manager/worddialog.h"
@@ -95,7 +95,7 @@ void BM_ManagerCheckPictures(benchmark::State& state)
     for (auto _ : state) {
         manager::PictureTableModel model;
         model.setFolder(folder);
-        model.waitForChecks();
+        model.waitUntilExamined();
         benchmark::DoNotOptimize(model.readyCount());
     }
     state.SetLabel("1,000 pictures of 200 x 150");
@@ -206,7 +206,7 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
         manager::ManagerWindow window({folder.path(), true, {}, {}, [](const QString&) { return true; }});
         window.show();
         const StallWatch stalls;
-        while (window.model().checking())
+        while (window.model().examining())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         // Through the whole table, as a teacher scrolling it would.
         for (int row = 0; row < window.model().rowCount(); row += 500) {
@@ -244,7 +244,7 @@ void BM_ManagerOneChangeAmongAThousand(benchmark::State& state)
     const QString pictures = game::pictureFolderOf(folder->path());
     manager::PictureTableModel model;
     model.setFolder(folder->path());
-    model.waitForChecks();
+    model.waitUntilExamined();
     const QString name = QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(500));
     const QString other = QStringLiteral("nuo[1]vo[2].jpg");
     QImage picture(QSize(400, 300), QImage::Format_RGB32);
@@ -267,7 +267,7 @@ void BM_ManagerOneChangeAmongAThousand(benchmark::State& state)
         state.PauseTiming();
         if (!change.ok())
             state.SkipWithError(qPrintable(change.error));
-        model.waitForChecks();
+        model.waitUntilExamined();
         examined += manager::testing::examinationCount() - before;
         switch (state.range(0)) {
         case 0:
@@ -280,7 +280,7 @@ void BM_ManagerOneChangeAmongAThousand(benchmark::State& state)
             manager::takeBackFromTrash(change.trashed.at(0), pictures + name);
         }
         model.refresh();
-        model.waitForChecks();
+        model.waitUntilExamined();
         state.ResumeTiming();
     }
     state.counters["examined"] = benchmark::Counter(examined, benchmark::Counter::kAvgIterations);
@@ -295,7 +295,7 @@ void BM_ManagerOutsideRenameShown(benchmark::State& state)
     const QString pictures = game::pictureFolderOf(folder->path());
     manager::ManagerWindow window({folder->path(), true, {}, {}, [](const QString&) { return true; }});
     window.show();
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     const QString names[] = {QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(500)),
                              QStringLiteral("nuo[1]vo[2].jpg")};
     int turn = 0;
@@ -307,7 +307,7 @@ void BM_ManagerOutsideRenameShown(benchmark::State& state)
         while (window.model().rowOfFile(to) < 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
-        window.model().waitForChecks();
+        window.model().waitUntilExamined();
         state.ResumeTiming();
     }
 }

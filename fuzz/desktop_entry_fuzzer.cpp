@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's menu entry for a copy folder of any bytes: refused, or an entry whose
 // Exec line reads back as exactly the game on that folder, with no line added.
-#include "manager/contentfolder.h"
+#include "manager/programfolder.h"
 #include "manager/desktopentry.h"
 #include "toolkit/filepath.h"
 

@@ -2,13 +2,10 @@
 #include "picturebank.h"
 
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/text.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace game {
 
@@ -21,8 +18,7 @@ bool endsWithJpg(std::string_view name)
 
 bool exists(const QString& path)
 {
-    struct stat info {};
-    return ::stat(tk::encodeFilePath(path).constData(), &info) == 0;
+    return tk::fileKind(path) != tk::FileKind::None;
 }
 
 // The name's bytes as they stand on disk when the name was taken byte for byte: each
@@ -91,15 +87,10 @@ namespace {
 // and those are pictures too.
 template <typename Take> void forEachPictureEntry(const QString& programFolder, Take take)
 {
-    const QByteArray folder = tk::encodeFilePath(pictureFolderOf(programFolder));
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
-    if (!entries)
-        return;
-    while (const dirent* entry = ::readdir(entries.get())) {
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != ".." && endsWithJpg(name))
+    tk::forEachEntry(pictureFolderOf(programFolder), [&take](std::string_view name) {
+        if (endsWithJpg(name))
             take(name);
-    }
+    });
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "picturebank.h"
 #include "picturename.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/text.h"
-
-#include <sys/stat.h>
 
 namespace game {
 
@@ -23,8 +22,7 @@ QString recordedWordPath(const QString& programFolder, const std::string& pictur
     const QString stem = picture.left(picture.size() - 4);
     for (const char* extension : {".wav", ".ogg", ".mp3"}) {
         const QString path = stem + QLatin1String(extension);
-        struct stat info {};
-        if (::stat(tk::encodeFilePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        if (tk::fileKind(path) == tk::FileKind::Regular)
             return path;
     }
     return {};

@@ -6,29 +6,25 @@
 
 #include "game/picturebank.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 
 #include <QCoreApplication>
-
-#include <cerrno>
-#include <dirent.h>
 
 namespace manager {
 
 CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStream& errors)
 {
     const QString pictureFolder = game::pictureFolderOf(programFolder);
-    // Opened as the scan opens it: a folder that is missing or may not be read.
-    if (DIR* dir = ::opendir(tk::encodeFilePath(pictureFolder).constData())) {
-        ::closedir(dir);
-    } else {
+    // Listed as the scan lists it: a folder that is missing or may not be read.
+    if (const int code = tk::forEachEntry(pictureFolder, [](std::string_view) {}); code != 0) {
         errors << QCoreApplication::translate("ConsoleCheck", "Cannot read the picture folder %1: %2")
-                      .arg(tk::displayFilePath(pictureFolder), reasonOf(errno))
+                      .arg(tk::displayFilePath(pictureFolder), reasonOf(code))
                << Qt::endl;
         return FolderUnreadable;
     }
     PictureTableModel model;
     model.setFolder(programFolder);
-    model.waitForChecks();
+    model.waitUntilExamined();
     for (int row = 0; row < model.rowCount(); ++row)
         if (const QStringList& problems = model.problemsOf(row); !problems.isEmpty())
             out << model.entry(row).shownName << ": " << problems.join(QLatin1Char(' ')) << Qt::endl;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The check of a content folder for the command line (tessellino --check), for a
+// The check of a program folder for the command line (tessellino --check), for a
 // school's IT: the pictures examined exactly as the manager's table examines them.
 
 #include <QString>

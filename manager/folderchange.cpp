@@ -2,6 +2,7 @@
 #include "folderchange.h"
 
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
 
 #include <QCoreApplication>

@@ -11,6 +11,7 @@
 #include "game/picturebank.h"
 #include "game/spokenwords.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
 #include "game/boardsettings.h"
@@ -186,7 +187,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     connect(model_, &QAbstractItemModel::modelReset, this, &ManagerWindow::showEmptyState);
     keepViewOnItsPictures();
 
-    manage(chooseManagedFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
+    manage(chooseProgramFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
                                folders_.canWrite));
     resize(1100, 700);
 }
@@ -292,17 +293,17 @@ QMenu* ManagerWindow::rowMenu()
 void ManagerWindow::showEmptyState()
 {
     const bool empty = model_->rowCount() == 0 && model_->isListed();
-    emptyText_->setText(managed_.writable ? tr("Add pictures: each one becomes a word of the game.")
-                                          : tr("This folder holds no pictures, and it cannot be changed."));
+    emptyText_->setText(chosen_.writable ? tr("Add pictures: each one becomes a word of the game.")
+                                         : tr("This folder holds no pictures, and it cannot be changed."));
     emptyAdd_->setText(add_->text());
     emptyAdd_->setIcon(add_->icon());
-    emptyAdd_->setEnabled(managed_.writable);
+    emptyAdd_->setEnabled(chosen_.writable);
     pages_->setCurrentWidget(empty ? emptyPage_ : static_cast<QWidget*>(view_));
 }
 
 void ManagerWindow::openSettings()
 {
-    auto* dialog = new SettingsDialog(managed_.folder, managed_.writable, this);
+    auto* dialog = new SettingsDialog(chosen_.folder, chosen_.writable, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         statusBar()->showMessage(tr("Settings saved; the game takes them at its next start."), 8000);
@@ -350,14 +351,14 @@ void ManagerWindow::showAbout()
 void ManagerWindow::playGame()
 {
     if (folders_.executable.isEmpty() ||
-        !QProcess::startDetached(folders_.executable, {QStringLiteral("--folder"), managed_.folder}))
+        !QProcess::startDetached(folders_.executable, {QStringLiteral("--folder"), chosen_.folder}))
         warn(tr("The game could not be started."));
 }
 
 void ManagerWindow::openFolder()
 {
-    const QString pictures = game::pictureFolderOf(managed_.folder);
-    const QString folder = QFileInfo(pictures).isDir() ? pictures : managed_.folder;
+    const QString pictures = game::pictureFolderOf(chosen_.folder);
+    const QString folder = QFileInfo(pictures).isDir() ? pictures : chosen_.folder;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         warn(tr("No program is set to open folders. The pictures are in %1.")
                  .arg(tk::displayFilePath(folder)));
@@ -392,9 +393,9 @@ void ManagerWindow::keepViewOnItsPictures()
     connect(model_, &QAbstractItemModel::layoutChanged, this, restore, Qt::QueuedConnection);
 }
 
-void ManagerWindow::manage(const ManagedFolder& folder)
+void ManagerWindow::manage(const ChosenProgramFolder& folder)
 {
-    managed_ = folder;
+    chosen_ = folder;
     const QString pictureFolder = tk::displayFilePath(QDir::cleanPath(game::pictureFolderOf(folder.folder)));
     if (folder.personalCopy)
         banner_->setText(
@@ -426,9 +427,9 @@ void ManagerWindow::manage(const ManagedFolder& folder)
 
 void ManagerWindow::watch()
 {
-    // The content folder too, to see the picture folder come or go.
-    const QStringList wanted = {QDir::cleanPath(managed_.folder),
-                                QDir::cleanPath(game::pictureFolderOf(managed_.folder))};
+    // The program folder too, to see the picture folder come or go.
+    const QStringList wanted = {QDir::cleanPath(chosen_.folder),
+                                QDir::cleanPath(game::pictureFolderOf(chosen_.folder))};
     if (const QStringList watched = watcher_->directories(); watched != wanted && !watched.isEmpty())
         watcher_->removePaths(watched);
     for (const QString& folder : wanted)
@@ -482,7 +483,7 @@ void ManagerWindow::showEvent(QShowEvent* event)
 
 void ManagerWindow::updateActions()
 {
-    const bool writable = managed_.writable;
+    const bool writable = chosen_.writable;
     const int row = selectedRow();
     add_->setEnabled(writable);
     newWord_->setEnabled(writable);
@@ -522,7 +523,7 @@ void ManagerWindow::warn(const QString& text)
 
 void ManagerWindow::undo()
 {
-    if (!undoStack_->canUndo() || !managed_.writable)
+    if (!undoStack_->canUndo() || !chosen_.writable)
         return;
     auto* change =
         static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index() - 1)));
@@ -542,7 +543,7 @@ void ManagerWindow::undo()
 
 void ManagerWindow::redo()
 {
-    if (!undoStack_->canRedo() || !managed_.writable)
+    if (!undoStack_->canRedo() || !chosen_.writable)
         return;
     auto* change =
         static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index())));
@@ -573,7 +574,7 @@ bool ManagerWindow::report(const ChangeResult& change, const QString& done)
 
 bool ManagerWindow::isTaken(const QString& fileName, const QString& except) const
 {
-    return fileName != except && tk::pathExists(game::pictureFolderOf(managed_.folder) + fileName);
+    return fileName != except && tk::pathExists(game::pictureFolderOf(chosen_.folder) + fileName);
 }
 
 void ManagerWindow::chooseFiles()
@@ -602,7 +603,7 @@ void ManagerWindow::pasteFromClipboard()
 
 void ManagerWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (managed_.writable && (!localFiles(*event->mimeData()).isEmpty() || event->mimeData()->hasImage()))
+    if (chosen_.writable && (!localFiles(*event->mimeData()).isEmpty() || event->mimeData()->hasImage()))
         event->acceptProposedAction();
 }
 
@@ -632,7 +633,7 @@ void ManagerWindow::addPicture(const QImage& picture, const QString& suggestedWo
 
 void ManagerWindow::askNextWord()
 {
-    if (dialog_ || reading_ || pending_.empty() || !managed_.writable)
+    if (dialog_ || reading_ || pending_.empty() || !chosen_.writable)
         return;
     PendingPicture next = std::move(pending_.front());
     pending_.pop_front();
@@ -680,7 +681,7 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
         const PictureTableModel::Entry& entry = model_->entry(row);
         // The examination has the word already; a row still waiting for it is read here.
         const QString rowWord =
-            entry.report ? entry.report->texts.word : gameTextsOf(entry.file.pictureName).word;
+            entry.examination ? entry.examination->texts.word : gameTextsOf(entry.file.pictureName).word;
         if (entry.file.fileName != except && rowWord == word)
             return entry.file.fileName;
     }
@@ -691,13 +692,13 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
 QString ManagerWindow::suggestionLanguage() const
 {
     return game::voiceSettingsOf(
-               tk::SettingsFile::load(tk::pathInFolder(managed_.folder, QStringLiteral("tessellino.conf"))))
+               tk::SettingsFile::load(tk::pathInFolder(chosen_.folder, QStringLiteral("tessellino.conf"))))
         .language;
 }
 
 void ManagerWindow::newWord()
 {
-    if (managed_.writable && !dialog_)
+    if (chosen_.writable && !dialog_)
         askWord(QImage(), QString());
 }
 
@@ -716,9 +717,9 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
     connect(dialog_, &QDialog::accepted, this, [this] {
         const WordName name = dialog_->wordName();
         const QImage chosen = dialog_->picture();
-        // The first picture of a new content folder makes its picture folder.
-        QDir().mkdir(game::pictureFolderOf(managed_.folder));
-        const QString pictureFolder = game::pictureFolderOf(managed_.folder);
+        // The first picture of a new program folder makes its picture folder.
+        QDir().mkdir(game::pictureFolderOf(chosen_.folder));
+        const QString pictureFolder = game::pictureFolderOf(chosen_.folder);
         const QString replaced = dialog_->replaces();
         if (replaced.isEmpty()) {
             if (report(manager::addPicture(chosen, pictureFolder, name.fileName), QString())) {
@@ -759,7 +760,7 @@ void ManagerWindow::saveRecordingOf(const QString& fileName, const QByteArray& w
 {
     if (wav.isEmpty())
         return;
-    const QString picture = tk::pathInFolder(game::pictureFolderOf(managed_.folder), fileName);
+    const QString picture = tk::pathInFolder(game::pictureFolderOf(chosen_.folder), fileName);
     if (const QString error = saveRecording(picture, wav); !error.isEmpty())
         warn(error);
 }
@@ -767,7 +768,7 @@ void ManagerWindow::saveRecordingOf(const QString& fileName, const QByteArray& w
 void ManagerWindow::recordSelected()
 {
     const int row = selectedRow();
-    if (row < 0 || !managed_.writable)
+    if (row < 0 || !chosen_.writable)
         return;
     const PictureTableModel::Entry& entry = model_->entry(row);
     auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, model_->pathOf(row),
@@ -782,13 +783,13 @@ void ManagerWindow::recordSelected()
 QString ManagerWindow::recordingOf(const QString& fileName) const
 {
     const int row = model_->rowOfFile(fileName);
-    return row < 0 ? QString() : game::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    return row < 0 ? QString() : game::recordedWordPath(chosen_.folder, model_->entry(row).file.pictureName);
 }
 
 void ManagerWindow::renameSelected()
 {
     const int row = selectedRow();
-    if (row < 0 || !managed_.writable || dialog_)
+    if (row < 0 || !chosen_.writable || dialog_)
         return;
     const QString path = model_->pathOf(row);
     const QString current = model_->entry(row).file.fileName;
@@ -808,7 +809,7 @@ void ManagerWindow::renameSelected()
                 if (fileName == current)
                     return;
                 if (report(renamePicture(path, fileName, recording, examined), QString())) {
-                    done(renamedChange(game::pictureFolderOf(managed_.folder), current, fileName,
+                    done(renamedChange(game::pictureFolderOf(chosen_.folder), current, fileName,
                                        recording.isEmpty()
                                            ? QString()
                                            : recording.mid(recording.lastIndexOf(QLatin1Char('.')))),
@@ -822,7 +823,7 @@ void ManagerWindow::renameSelected()
 void ManagerWindow::remakeSelected(bool fit)
 {
     const int row = selectedRow();
-    if (row < 0 || !managed_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
+    if (row < 0 || !chosen_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
         return;
     const QString fileName = model_->entry(row).file.fileName;
     const ChangeResult remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
@@ -830,7 +831,7 @@ void ManagerWindow::remakeSelected(bool fit)
         return;
     const QString shown = tk::displayFilePath(fileName);
     done(remadeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
-                      game::pictureFolderOf(managed_.folder), fileName, remade),
+                      game::pictureFolderOf(chosen_.folder), fileName, remade),
          fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
              : tr("Shrunk %1; the original is in the trash.").arg(shown));
     selectFile(fileName);
@@ -839,22 +840,22 @@ void ManagerWindow::remakeSelected(bool fit)
 void ManagerWindow::removeSelected()
 {
     const int row = selectedRow();
-    if (row < 0 || !managed_.writable)
+    if (row < 0 || !chosen_.writable)
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    const QString recording = game::recordedWordPath(managed_.folder, model_->entry(row).file.pictureName);
+    const QString recording = game::recordedWordPath(chosen_.folder, model_->entry(row).file.pictureName);
     const ChangeResult removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
     if (report(removed, QString()))
-        done(removedChange(game::pictureFolderOf(managed_.folder), fileName, recording, removed),
+        done(removedChange(game::pictureFolderOf(chosen_.folder), fileName, recording, removed),
              tr("Moved %1 to the trash.").arg(tk::displayFilePath(fileName)));
 }
 
 void ManagerWindow::makePersonalCopy()
 {
     const QString copy = folders_.personalFolder;
-    if (!report(manager::makePersonalCopy(managed_.folder, copy), QString()))
+    if (!report(manager::makePersonalCopy(chosen_.folder, copy), QString()))
         return;
-    // Without its menu entry the copy is only half made: the next start finishes it.
+    // Without its menu entry the personal copy is only half made: the next start finishes it.
     if (!report(writeUserDesktopEntry(folders_.executable, copy),
                 tr("Your own copy is in %1; the game in the menu now uses it.").arg(copy)))
         return;

@@ -4,7 +4,7 @@
 // game makes of each and what goes wrong with it; pictures added (file dialog,
 // dragged from the file manager, pasted), renamed, shrunk and removed.
 
-#include "contentfolder.h"
+#include "programfolder.h"
 #include "worddialog.h"
 
 #include <QImage>
@@ -47,7 +47,7 @@ public:
 
     PictureTableModel& model() const { return *model_; }
     QTableView& view() const { return *view_; }
-    const ManagedFolder& managed() const { return managed_; }
+    const ChosenProgramFolder& chosenFolder() const { return chosen_; }
     // The dialog of the picture being added or renamed, while it is open.
     WordDialog* wordDialog() const { return dialog_; }
 
@@ -94,7 +94,7 @@ private:
     };
 
     void createActions();
-    void manage(const ManagedFolder& folder);
+    void manage(const ChosenProgramFolder& folder);
     void chooseFiles();
     void pasteFromClipboard();
     void askNextWord();
@@ -131,7 +131,7 @@ private:
     bool isTaken(const QString& fileName, const QString& except) const;
 
     Folders folders_;
-    ManagedFolder managed_;
+    ChosenProgramFolder chosen_;
     PictureTableModel* model_;
     QTableView* view_;
     QLabel* banner_;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturefiles.h"
 
-#include "picturecheck.h"
+#include "pictureexamination.h"
 #include "trash.h"
 
 #include "game/rules.h"
 #include "game/showpicture.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
 
 #include <QBuffer>
@@ -60,19 +61,16 @@ QString changedSinceExamined(const QString& path, const std::optional<FileIdenti
     return {};
 }
 
-namespace {
-
-ChangeResult writeNewFile(const QString& path, const QByteArray& bytes)
+ChangeResult writeWholeFile(const QString& path, const QByteArray& bytes, tk::PendingFile::Place place)
 {
-    if (tk::pathExists(path))
+    const bool beside = place == tk::PendingFile::Place::Beside;
+    if (beside && tk::pathExists(path))
         return {tr("%1 exists already.").arg(shown(path))};
-    if (const int code = tk::writeFileAtomically(path, bytes, tk::PendingFile::Place::Beside); code != 0)
-        return {code == EEXIST ? tr("%1 exists already.").arg(shown(path))
-                               : tr("Cannot write %1: %2").arg(shown(path), reasonOf(code))};
+    if (const int code = tk::writeFileAtomically(path, bytes, place); code != 0)
+        return {beside && code == EEXIST ? tr("%1 exists already.").arg(shown(path))
+                                         : tr("Cannot write %1: %2").arg(shown(path), reasonOf(code))};
     return {};
 }
-
-} // namespace
 
 void testing::setStepHook(StepHook hook)
 {
@@ -204,7 +202,8 @@ QByteArray encodeGameJpeg(const QImage& picture)
 
 ChangeResult addPicture(const QImage& picture, const QString& pictureFolder, const QString& fileName)
 {
-    return writeNewFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)));
+    return writeWholeFile(tk::pathInFolder(pictureFolder, fileName), encodeGameJpeg(pictureForGame(picture)),
+                          tk::PendingFile::Place::Beside);
 }
 
 ChangeResult renamePicture(const QString& path, const QString& newFileName, const QString& recording,

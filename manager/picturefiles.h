@@ -8,6 +8,8 @@
 
 #include "trash.h"
 
+#include "toolkit/filewriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -34,6 +36,10 @@ struct ChangeResult {
 // The system's reason for the failure `systemError` (an errno), in plain words: a full
 // disk says so.
 QString reasonOf(int systemError);
+
+// Writes `bytes` as the file `path` whole and in one step (tk::PendingFile), or says
+// why not: Beside refuses a name that is taken, Over replaces what is there.
+ChangeResult writeWholeFile(const QString& path, const QByteArray& bytes, tk::PendingFile::Place place);
 
 // Which file a name held when it was examined: an action on the name first checks
 // that it still holds that file, so that two managers on one folder, or a file

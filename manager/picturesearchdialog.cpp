@@ -2,7 +2,7 @@
 #include "picturesearchdialog.h"
 
 #include "emojisearch.h"
-#include "picturecheck.h"
+#include "pictureexamination.h"
 
 #include "game/showpicture.h"
 

@@ -21,7 +21,7 @@ PictureTableModel::PictureTableModel(QObject* parent) : QAbstractTableModel(pare
 {
     batch_.setSingleShot(true);
     batch_.setInterval(40);
-    connect(&batch_, &QTimer::timeout, this, &PictureTableModel::takeReports);
+    connect(&batch_, &QTimer::timeout, this, &PictureTableModel::takeExaminations);
 }
 
 PictureTableModel::~PictureTableModel()
@@ -62,15 +62,15 @@ void PictureTableModel::setFolder(const QString& programFolder)
         Entry entry;
         entry.shownName = tk::displayFilePath(file.fileName);
         entry.file = std::move(file);
-        entry.examination = entries_.size();
+        entry.batchIndex = entries_.size();
         entries_.push_back(std::move(entry));
     }
     // Examined in the order the table shows them, so the rows in view fill in first.
     sortEntries();
-    rowOfExamination_.assign(entries_.size(), 0);
+    rowOfBatchIndex_.assign(entries_.size(), 0);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
-        entries_[row].examination = row;
-        rowOfExamination_[row] = row;
+        entries_[row].batchIndex = row;
+        rowOfBatchIndex_[row] = row;
     }
     pendingExaminations_ = 0;
     ++listing_;
@@ -78,14 +78,14 @@ void PictureTableModel::setFolder(const QString& programFolder)
     endResetModel();
 
     if (!complete_) {
-        watcher_ = new QFutureWatcher<std::shared_ptr<PictureReport>>(this);
+        watcher_ = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
         connect(watcher_, &QFutureWatcherBase::resultReadyAt, this, [this](int row) {
             arrived_.push_back(row);
             if (!batch_.isActive())
                 batch_.start();
         });
         connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
-            takeReports();
+            takeExaminations();
             complete_ = true;
             settle();
         });
@@ -96,27 +96,27 @@ void PictureTableModel::setFolder(const QString& programFolder)
         watcher_->setFuture(QtConcurrent::mapped(
             &pool_, std::move(toExamine),
             [folder = game::pictureFolderOf(programFolder)](const game::PictureFile& file) {
-                return std::make_shared<PictureReport>(examinePicture(folder, file, kThumbnailSide));
+                return std::make_shared<PictureExamination>(examinePicture(folder, file, kThumbnailSide));
             }));
     }
     emit progress(0, rowCount());
     emit summaryChanged();
 }
 
-void PictureTableModel::takeReports()
+void PictureTableModel::takeExaminations()
 {
     batch_.stop();
     if (arrived_.empty())
         return;
-    for (int examination : std::exchange(arrived_, {})) {
-        const std::size_t at = rowOfExamination_.at(static_cast<std::size_t>(examination));
+    for (int index : std::exchange(arrived_, {})) {
+        const std::size_t at = rowOfBatchIndex_.at(static_cast<std::size_t>(index));
         // Its file was removed meanwhile, or is being examined again on its own.
-        if (at == kNoExamination || entries_.at(at).pending != 0)
+        if (at == kNotInBatch || entries_.at(at).pending != 0)
             continue;
         const auto row = static_cast<int>(at);
         Entry& entry = entries_.at(at);
-        entry.report = std::move(*watcher_->resultAt(examination));
-        QImage& thumbnail = entry.report->check.thumbnail;
+        entry.examination = std::move(*watcher_->resultAt(index));
+        QImage& thumbnail = entry.examination->opened.thumbnail;
         if (!thumbnail.isNull())
             thumbnails_.insert(entry.file.fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
         thumbnail = QImage();
@@ -135,14 +135,14 @@ void PictureTableModel::compareWords()
 {
     QHash<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
     for (std::size_t row = 0; row < entries_.size(); ++row)
-        if (entries_[row].report)
-            byWord[entries_[row].report->texts.word].push_back(row);
+        if (entries_[row].examination)
+            byWord[entries_[row].examination->texts.word].push_back(row);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         Entry& entry = entries_[row];
         QStringList sameWordAs;
         int more = 0;
-        if (entry.report) {
-            const std::vector<std::size_t>& rows = byWord[entry.report->texts.word];
+        if (entry.examination) {
+            const std::vector<std::size_t>& rows = byWord[entry.examination->texts.word];
             // A few of the others by name, so that a folder of many alike stays readable.
             for (std::size_t other : rows)
                 if (other != row && sameWordAs.size() < kSameWordNamesShown)
@@ -162,7 +162,7 @@ void PictureTableModel::recount()
 {
     examined_ = ready_ = withProblems_ = 0;
     for (const Entry& entry : entries_) {
-        if (!entry.report)
+        if (!entry.examination)
             continue;
         ++examined_;
         ++(entry.problems.isEmpty() ? ready_ : withProblems_);
@@ -174,22 +174,22 @@ void PictureTableModel::recount()
 // while the teacher looks.
 void PictureTableModel::settle()
 {
-    if (!checking()) {
+    if (!examining()) {
         compareWords();
         if (sortColumn_ != FileName)
             sort(sortColumn_, sortOrder_);
     }
     recount();
-    emit progress(checking() ? examined_ : rowCount(), rowCount());
+    emit progress(examining() ? examined_ : rowCount(), rowCount());
     emit summaryChanged();
 }
 
 void PictureTableModel::reindex()
 {
-    std::fill(rowOfExamination_.begin(), rowOfExamination_.end(), kNoExamination);
+    std::fill(rowOfBatchIndex_.begin(), rowOfBatchIndex_.end(), kNotInBatch);
     for (std::size_t row = 0; row < entries_.size(); ++row)
-        if (entries_[row].examination != kNoExamination)
-            rowOfExamination_.at(entries_[row].examination) = row;
+        if (entries_[row].batchIndex != kNotInBatch)
+            rowOfBatchIndex_.at(entries_[row].batchIndex) = row;
 }
 
 // One row examined on its own, for a file added, renamed or changed after the folder
@@ -200,7 +200,7 @@ void PictureTableModel::examine(std::size_t row)
     entry.pending = ++examinationsStarted_;
     ++pendingExaminations_;
     thumbnails_.remove(entry.file.fileName);
-    auto* watcher = new QFutureWatcher<std::shared_ptr<PictureReport>>(this);
+    auto* watcher = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, fileName = entry.file.fileName, generation = entry.pending, listing = listing_] {
                 watcher->deleteLater();
@@ -211,8 +211,8 @@ void PictureTableModel::examine(std::size_t row)
                 if (row >= 0 && entries_[static_cast<std::size_t>(row)].pending == generation) {
                     Entry& done = entries_[static_cast<std::size_t>(row)];
                     done.pending = 0;
-                    done.report = std::move(*watcher->result());
-                    QImage& thumbnail = done.report->check.thumbnail;
+                    done.examination = std::move(*watcher->result());
+                    QImage& thumbnail = done.examination->opened.thumbnail;
                     if (!thumbnail.isNull())
                         thumbnails_.insert(fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
                     thumbnail = QImage();
@@ -223,7 +223,7 @@ void PictureTableModel::examine(std::size_t row)
             });
     watcher->setFuture(
         QtConcurrent::run(&pool_, [folder = game::pictureFolderOf(folder_), file = entry.file] {
-            return std::make_shared<PictureReport>(examinePicture(folder, file, kThumbnailSide));
+            return std::make_shared<PictureExamination>(examinePicture(folder, file, kThumbnailSide));
         }));
 }
 
@@ -259,7 +259,7 @@ void PictureTableModel::refresh()
     for (std::size_t row = 0; row < entries_.size(); ++row)
         rowOfName.insert(entries_[row].file.fileName, row);
     const auto identityBefore = [](const Entry& e) {
-        return e.listed ? e.listed : e.report ? e.report->check.identity : std::nullopt;
+        return e.listed ? e.listed : e.examination ? e.examination->opened.identity : std::nullopt;
     };
     for (game::PictureFile& file : game::ScanPictureFiles(folder_)) {
         const std::optional<FileIdentity> identity = manager::identityOf(pictureFolder + file.fileName);
@@ -344,14 +344,14 @@ void PictureTableModel::makeThumbnail(const Entry& entry) const
     });
     watcher->setFuture(
         QtConcurrent::run(const_cast<QThreadPool*>(&pool_), [path = pathOf(rowOfFile(fileName))] {
-            return checkPictureFile(path, kThumbnailSide).thumbnail;
+            return openAsTheGame(path, kThumbnailSide).thumbnail;
         }));
 }
 
-void PictureTableModel::waitForChecks()
+void PictureTableModel::waitUntilExamined()
 {
     listPending();
-    while (checking()) {
+    while (examining()) {
         if (watcher_ && !complete_)
             watcher_->waitForFinished();
         else
@@ -375,22 +375,23 @@ int PictureTableModel::rowOfFile(const QString& fileName) const
 
 bool PictureTableModel::isOversized(int row) const
 {
-    const std::optional<PictureReport>& report = entry(row).report;
-    return report && report->check.outcome == PictureCheck::Outcome::Shown &&
-           std::max(report->check.size.width(), report->check.size.height()) > kLargestQuickPicture;
+    const std::optional<PictureExamination>& examination = entry(row).examination;
+    return examination && examination->opened.outcome == OpenedPicture::Outcome::Shown &&
+           std::max(examination->opened.size.width(), examination->opened.size.height()) >
+               kLargestQuickPicture;
 }
 
 bool PictureTableModel::isSquashed(int row) const
 {
-    const std::optional<PictureReport>& report = entry(row).report;
-    return report && report->check.outcome == PictureCheck::Outcome::Shown &&
-           looksSquashedInGame(report->check.size);
+    const std::optional<PictureExamination>& examination = entry(row).examination;
+    return examination && examination->opened.outcome == OpenedPicture::Outcome::Shown &&
+           looksSquashedInGame(examination->opened.size);
 }
 
 std::optional<FileIdentity> PictureTableModel::identityOf(int row) const
 {
-    const std::optional<PictureReport>& report = entry(row).report;
-    return report ? report->check.identity : std::nullopt;
+    const std::optional<PictureExamination>& examination = entry(row).examination;
+    return examination ? examination->opened.identity : std::nullopt;
 }
 
 // Each problem says what the child will see, then the action that mends it.
@@ -450,36 +451,36 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem, const Ent
 QStringList PictureTableModel::findProblems(const Entry& e) const
 {
     QStringList problems;
-    if (!e.report)
+    if (!e.examination)
         return problems;
-    for (const NameProblem& problem : e.report->nameProblems)
+    for (const NameProblem& problem : e.examination->nameProblems)
         problems.append(nameProblemText(problem, e));
-    if (!e.report->unheldCharacters.isEmpty())
+    if (!e.examination->unheldCharacters.isEmpty())
         problems.append(tr("The name holds characters the game cannot show (%1): the child sees \"?\" and no "
                            "picture. Choose Rename… and use the letters of Western European languages.")
-                            .arg(e.report->unheldCharacters));
-    const PictureCheck& check = e.report->check;
+                            .arg(e.examination->unheldCharacters));
+    const OpenedPicture& opened = e.examination->opened;
     const QString again = tr("Choose Move to Trash and add the picture again.");
-    switch (check.outcome) {
-    case PictureCheck::Outcome::Shown:
-        if (std::max(check.size.width(), check.size.height()) > kLargestQuickPicture)
+    switch (opened.outcome) {
+    case OpenedPicture::Outcome::Shown:
+        if (std::max(opened.size.width(), opened.size.height()) > kLargestQuickPicture)
             problems.append(tr("Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.")
                                 .arg(kLargestQuickPicture)
-                                .arg(QLocale().toString(check.decodeMilliseconds, 'f', 0)));
-        if (looksSquashedInGame(check.size))
+                                .arg(QLocale().toString(opened.decodeMilliseconds, 'f', 0)));
+        if (looksSquashedInGame(opened.size))
             problems.append(tr("It will look squashed in the game. Choose Fit to the Frame."));
         break;
-    case PictureCheck::Outcome::Empty:
+    case OpenedPicture::Outcome::Empty:
         problems.append(tr("The file is empty (0 bytes): the child sees no picture. %1").arg(again));
         break;
-    case PictureCheck::Outcome::NotAFile:
+    case OpenedPicture::Outcome::NotAFile:
         problems.append(
             tr("This is a folder or another entry that is no file: the game cannot open it. Choose "
                "Move to Trash."));
         break;
-    case PictureCheck::Outcome::Failed:
+    case OpenedPicture::Outcome::Failed:
         problems.append(
-            tr("The game cannot show it and stops the child's turn with: %1 %2").arg(check.message, again));
+            tr("The game cannot show it and stops the child's turn with: %1 %2").arg(opened.message, again));
         break;
     }
     if (!e.sameWordAs.isEmpty()) {
@@ -500,7 +501,7 @@ QString PictureTableModel::summary() const
         return tr("The folder holds no pictures yet.");
     const QString counts = tr("%1, %2.").arg(tr("%n picture(s) ready", nullptr, readyCount()),
                                              tr("%n with problems", nullptr, problemCount()));
-    if (checking())
+    if (examining())
         return counts + QLatin1Char(' ') + tr("Checking %1 of %2…").arg(examined_).arg(rowCount());
     return counts;
 }
@@ -521,10 +522,10 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
         return {};
     const Entry& e = entry(index.row());
     if (role == Qt::DecorationRole && index.column() == Thumbnail) {
-        if (!e.report)
+        if (!e.examination)
             return {};
         // A file the game cannot show gets the warning sign in place of a picture.
-        if (e.report->check.outcome != PictureCheck::Outcome::Shown)
+        if (e.examination->opened.outcome != OpenedPicture::Outcome::Shown)
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         if (const QPixmap* thumbnail = thumbnails_.object(e.file.fileName))
             return *thumbnail;
@@ -541,17 +542,19 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
     case FileName:
         return e.shownName;
     case Tile:
-        return e.report ? e.report->texts.tile : QString();
+        return e.examination ? e.examination->texts.tile : QString();
     case Word:
-        return e.report ? e.report->texts.word : QString();
+        return e.examination ? e.examination->texts.word : QString();
     case Hint:
-        return e.report ? e.report->texts.hint : QString();
+        return e.examination ? e.examination->texts.hint : QString();
     case Size:
-        if (e.report && e.report->check.outcome == PictureCheck::Outcome::Shown)
-            return tr("%1 × %2").arg(e.report->check.size.width()).arg(e.report->check.size.height());
+        if (e.examination && e.examination->opened.outcome == OpenedPicture::Outcome::Shown)
+            return tr("%1 × %2")
+                .arg(e.examination->opened.size.width())
+                .arg(e.examination->opened.size.height());
         return {};
     case Problems:
-        if (!e.report)
+        if (!e.examination)
             return tr("Checking…");
         return problemsOf(index.row()).join(QLatin1Char(' '));
     }
@@ -563,17 +566,20 @@ PictureTableModel::SortKey PictureTableModel::sortKeyOf(const Entry& e) const
     switch (sortColumn_) {
     case Thumbnail:
     case Size:
-        return {{}, e.report ? qint64{e.report->check.size.width()} * e.report->check.size.height() : -1};
+        return {{},
+                e.examination
+                    ? qint64{e.examination->opened.size.width()} * e.examination->opened.size.height()
+                    : -1};
     case Problems:
         return {{}, e.problems.size()};
     case FileName:
         return {e.shownName.toCaseFolded(), 0};
     default:
-        if (!e.report)
+        if (!e.examination)
             return {};
-        return {(sortColumn_ == Tile   ? e.report->texts.tile
-                 : sortColumn_ == Word ? e.report->texts.word
-                                       : e.report->texts.hint)
+        return {(sortColumn_ == Tile   ? e.examination->texts.tile
+                 : sortColumn_ == Word ? e.examination->texts.word
+                                       : e.examination->texts.hint)
                     .toCaseFolded(),
                 0};
     }

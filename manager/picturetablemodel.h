@@ -6,7 +6,7 @@
 // name by the grammar, its file read and decoded as the game does), and its row fills
 // in as the result arrives. Two files with the same word are found at the end.
 
-#include "picturecheck.h"
+#include "pictureexamination.h"
 
 #include "game/picturebank.h"
 
@@ -30,16 +30,16 @@ public:
 
     struct Entry {
         game::PictureFile file;
-        QString shownName;                        // the file name as the table shows it
-        std::optional<PictureReport> report;      // once examined
-        QStringList sameWordAs;                   // other files that give the same solved word, a few
-        int sameWordMore = 0;                     // how many more do
-        QStringList problems;                     // in plain words, kept up to date
-        std::size_t examination = kNoExamination; // its index in the folder's first examination
-        std::optional<FileIdentity> listed;       // the file the name held when last listed
-        std::uint64_t pending = 0;                // the examination of its own under way, if any
+        QString shownName;                             // the file name as the table shows it
+        std::optional<PictureExamination> examination; // once examined
+        QStringList sameWordAs;                        // other files that give the same solved word, a few
+        int sameWordMore = 0;                          // how many more do
+        QStringList problems;                          // in plain words, kept up to date
+        std::size_t batchIndex = kNotInBatch;          // its index in the examination of the whole folder
+        std::optional<FileIdentity> listed;            // the file the name held when last listed
+        std::uint64_t pending = 0;                     // the examination of its own under way, if any
     };
-    static constexpr std::size_t kNoExamination = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNotInBatch = static_cast<std::size_t>(-1);
 
     explicit PictureTableModel(QObject* parent = nullptr);
     ~PictureTableModel() override;
@@ -47,7 +47,7 @@ public:
     // Lists the pictures of `programFolder` and starts examining them.
     void setFolder(const QString& programFolder);
     // The same when listPending() is called: a window shows at once and its rows fill
-    // in after it is painted. waitForChecks and refresh list at once what is still to
+    // in after it is painted. waitUntilExamined and refresh list at once what is still to
     // be listed.
     void setFolderLater(const QString& programFolder) { folderToList_ = programFolder; }
     void listPending();
@@ -71,17 +71,17 @@ public:
     bool isOversized(int row) const;
     // Whether the game draws the row's picture out of shape (looksSquashedInGame).
     bool isSquashed(int row) const;
-    // The file the row's examination read, to check before an action on it.
+    // The file the row's examination read, to compare before an action on it.
     std::optional<FileIdentity> identityOf(int row) const;
 
     // Until every entry is examined and the folder compared with itself.
-    bool checking() const { return !complete_ || pendingExaminations_ > 0; }
+    bool examining() const { return !complete_ || pendingExaminations_ > 0; }
     int readyCount() const { return ready_; }
     int problemCount() const { return withProblems_; }
-    // "40 pictures ready, 2 with problems." (while checking, how far it is).
+    // "40 pictures ready, 2 with problems." (while examining, how far it is).
     QString summary() const;
-    // Waits until the check is complete and every row filled in (for tests and tools).
-    void waitForChecks();
+    // Waits until the examination is complete and every row filled in (for tests and tools).
+    void waitUntilExamined();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -99,11 +99,11 @@ public:
     static constexpr qsizetype kSameWordNamesShown = 3;
 
 signals:
-    void progress(int checked, int total);
+    void progress(int examined, int total);
     void summaryChanged();
 
 private:
-    void takeReports();
+    void takeExaminations();
     void compareWords();
     void settle();
     void recount();
@@ -126,7 +126,7 @@ private:
     QString folder_;
     std::optional<QString> folderToList_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> rowOfExamination_;
+    std::vector<std::size_t> rowOfBatchIndex_;
     QString suggestionLanguage_ = QStringLiteral("it");
     int sortColumn_ = FileName;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
@@ -141,9 +141,9 @@ private:
     // the window busy redrawing while a thousand arrive.
     std::vector<int> arrived_;
     QTimer batch_;
-    // The results are shared pointers whose reports are moved out when taken: the
+    // The results are shared pointers whose examinations are moved out when taken: the
     // future keeps every result until the next folder.
-    QFutureWatcher<std::shared_ptr<PictureReport>>* watcher_ = nullptr;
+    QFutureWatcher<std::shared_ptr<PictureExamination>>* watcher_ = nullptr;
     mutable QCache<QString, QPixmap> thumbnails_{kThumbnailsKept};
     mutable QSet<QString> thumbnailsAsked_;
     // The examinations' own threads: Qt's raster engine paints large areas on the

@@ -43,9 +43,9 @@ constexpr Voice kVoices[] = {
 
 } // namespace
 
-SettingsDialog::SettingsDialog(const QString& contentFolder, bool writable, QWidget* parent)
-    : QDialog(parent), path_(tk::pathInFolder(contentFolder, QStringLiteral("tessellino.conf"))),
-      folder_(contentFolder), writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)),
+SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWidget* parent)
+    : QDialog(parent), path_(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf"))),
+      folder_(programFolder), writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)),
       rate_(new QSpinBox(this)), voiceLanguage_(new QComboBox(this)), try_(new QPushButton(tr("&Try"), this)),
       animations_(new QCheckBox(tr("Tiles glide back and a finished game is celebrated"), this)),
       differentWords_(new QCheckBox(tr("Ten different words in every game (where there are ten)"), this)),
@@ -62,7 +62,7 @@ SettingsDialog::SettingsDialog(const QString& contentFolder, bool writable, QWid
     }
     startLanguage_->addItem(tr("As the game is made (Italian captions)"), QString());
     try {
-        lang::readLanguageList(tk::pathInFolder(contentFolder, QStringLiteral("lingue.txt")),
+        lang::readLanguageList(tk::pathInFolder(programFolder, QStringLiteral("lingue.txt")),
                                [this](const std::string& entry) {
                                    const QString name = tk::fromWindows1252(entry);
                                    startLanguage_->addItem(name, name);

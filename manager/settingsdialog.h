@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's settings for a teacher: the voice, the board and the language the game
-// starts in, written to tessellino.conf of the content folder and read by the game
+// starts in, written to tessellino.conf of the program folder and read by the game
 // at its next start. Values the game would not take (written by hand) are shown as
 // the defaults the game uses, with a note.
 
@@ -23,7 +23,7 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // `writable`: whether the folder may be changed; else the settings are only shown.
-    SettingsDialog(const QString& contentFolder, bool writable, QWidget* parent = nullptr);
+    SettingsDialog(const QString& programFolder, bool writable, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
     // Writes the settings shown; empty when written, else why not.

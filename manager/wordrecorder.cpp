@@ -6,6 +6,7 @@
 
 #include "speech/soundmodule.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
 
 #include <QCoreApplication>

@@ -19,7 +19,7 @@ export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 mkdir -p build-fuzz/findings
-for target in jpeg language_file language_list picture_name settings_file desktop_entry name_check; do
+for target in jpeg language_file language_list picture_name settings_file desktop_entry name_problems; do
   work="build-fuzz/corpus/$target"
   rm -rf "$work" && mkdir -p "$work"
   echo "== fuzz_$target for ${seconds}s"

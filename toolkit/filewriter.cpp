@@ -47,12 +47,6 @@ int makeFolders(const QByteArray& path, unsigned mode)
     return 0;
 }
 
-bool pathExists(const QString& path)
-{
-    struct stat info {};
-    return ::lstat(encodeFilePath(path).constData(), &info) == 0;
-}
-
 PendingFile::PendingFile(const QString& path, const QByteArray& bytes) : path_(encodeFilePath(path))
 {
     // A short hidden name in the same folder: the rename into place stays on one file

@@ -21,9 +21,6 @@ int renameNoReplace(const QString& from, const QString& to);
 // ENOTDIR when something that is no folder stands in the way.
 int makeFolders(const QByteArray& path, unsigned mode = 0777);
 
-// Whether anything (a file, a folder, a dangling link) has the name `path`.
-bool pathExists(const QString& path);
-
 // A file written whole under a temporary name beside `path` (".tessellino-XXXXXX",
 // hidden, and passed over by the game, which reads only names ending in ".jpg"),
 // waiting to be put in place.

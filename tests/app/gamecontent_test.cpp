@@ -37,7 +37,7 @@ TEST_F(GameContentTest, AWordAddedByTheManagerFromAPngIsDealtAndSolved)
         dialog->wordField()->setText(QStringLiteral("far-fal-la"));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
                           Qt::LeftButton);
-        manager.model().waitForChecks();
+        manager.model().waitUntilExamined();
         ASSERT_EQ(manager.model().rowCount(), 1);
         EXPECT_TRUE(manager.model().problemsOf(0).isEmpty());
     }

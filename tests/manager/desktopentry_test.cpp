@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's own menu entry: written only when a desktop reads back exactly the
-// game on the copy, and valid for the desktop's own validator.
-#include "manager/contentfolder.h"
+// game on the personal copy, and valid for the desktop's own validator.
+#include "manager/programfolder.h"
 #include "manager/desktopentry.h"
 
 #include "support/fixtures.h"

@@ -2,9 +2,9 @@
 // A change killed at any of its steps leaves the folders whole: the picture folder
 // holds the original or the new picture, never neither; a personal copy is there
 // complete or not at all, and the manager finishes what is left.
-#include "manager/contentfolder.h"
+#include "manager/programfolder.h"
 #include "manager/managerwindow.h"
-#include "manager/picturecheck.h"
+#include "manager/pictureexamination.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"
@@ -56,10 +56,10 @@ TEST_F(KilledChange, ShrinkLeavesTheOriginalOrTheSmallerCopyAtEveryStep)
 
         // The game deals the word, from the original or from the copy, at every moment.
         EXPECT_EQ(game::ScanPictureFolder(folder.path()), std::vector<std::string>{"gran[1]de[2].jpg"});
-        const manager::PictureCheck check = manager::checkPictureFile(picture, 16);
-        ASSERT_EQ(check.outcome, manager::PictureCheck::Outcome::Shown) << check.message.toStdString();
+        const manager::OpenedPicture opened = manager::openAsTheGame(picture, 16);
+        ASSERT_EQ(opened.outcome, manager::OpenedPicture::Outcome::Shown) << opened.message.toStdString();
         const bool replaced = killAt > 2;
-        EXPECT_EQ(check.size, replaced ? QSize(1024, 1014) : QSize(1500, 1000));
+        EXPECT_EQ(opened.size, replaced ? QSize(1024, 1014) : QSize(1500, 1000));
         const QStringList trashed = testing_support::entriesIn(home_.path() + QStringLiteral("/Trash/files"));
         if (killAt >= 3) {
             ASSERT_EQ(trashed.size(), 1);
@@ -109,10 +109,10 @@ TEST_F(KilledChange, APersonalCopyIsCompleteOrAbsentAtEveryStepAndTheManagerFini
         EXPECT_EQ(testing_support::entriesIn(copy + QStringLiteral("immagini")), pictures);
         EXPECT_EQ(QFileInfo::exists(manager::userDesktopEntryPath()), killAt == stepCount);
 
-        // The manager takes the copy as the teacher's and writes a missing menu entry.
+        // The manager takes the personal copy as the teacher's and writes a missing menu entry.
         manager::ManagerWindow window(
             {program.path(), false, copy, executable, [&](const QString& folder) { return folder == copy; }});
-        EXPECT_TRUE(window.managed().personalCopy);
+        EXPECT_TRUE(window.chosenFolder().personalCopy);
         EXPECT_TRUE(QFileInfo::exists(manager::userDesktopEntryPath()));
     }
 }

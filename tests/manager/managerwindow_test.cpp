@@ -3,7 +3,7 @@
 // from the file manager and pasted, its word typed, renamed and removed.
 #include "manager/managerwindow.h"
 #include "manager/emojisearch.h"
-#include "manager/picturecheck.h"
+#include "manager/pictureexamination.h"
 #include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
 #include "manager/translations.h"
@@ -51,7 +51,7 @@ protected:
                                    QStringLiteral("/usr/lib/tessellino/tessellino"), std::move(canWrite)});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        window_->model().waitForChecks();
+        window_->model().waitUntilExamined();
         return *window_;
     }
 
@@ -126,7 +126,7 @@ TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)
     QTest::mouseClick(saveButton(*dialog), Qt::LeftButton);
     QTRY_VERIFY(window.wordDialog() == nullptr);
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]la[3].jpg")));
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     EXPECT_EQ(window.model().rowCount(), 2);
     EXPECT_EQ(selectedFile(), "far[1]fal[2]la[3].jpg");
 
@@ -177,10 +177,10 @@ TEST_F(ManagerWindowTest, AnOversizedPictureIsShrunkFromTheWindow)
     window.selectFile(QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_TRUE(window.shrinkAction()->isEnabled());
     window.shrinkAction()->trigger();
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     const int row = window.model().rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 1014));
+    EXPECT_EQ(window.model().entry(row).examination->opened.size, QSize(1024, 1014));
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(ManagerWindowTest, EveryActionIsUndoneAndRedoneWithoutLosingAFile)
         SCOPED_TRACE(action.action);
         const auto folderBefore = filesIn(folder.path());
         action.act(*this, window);
-        window.model().waitForChecks();
+        window.model().waitUntilExamined();
         const auto folderAfter = filesIn(folder.path());
         const auto trashAfter = filesIn(trash);
         ASSERT_NE(folderAfter, folderBefore) << "the action was done";
@@ -272,13 +272,13 @@ TEST_F(ManagerWindowTest, EveryActionIsUndoneAndRedoneWithoutLosingAFile)
         ASSERT_TRUE(window.undoButton()->isVisible()) << "the status bar offers Undo";
 
         window.undoAction()->trigger();
-        window.model().waitForChecks();
+        window.model().waitUntilExamined();
         EXPECT_EQ(filesIn(folder.path()), folderBefore);
         nothingLost("undone");
         ASSERT_TRUE(window.redoAction()->isEnabled());
 
         window.redoAction()->trigger();
-        window.model().waitForChecks();
+        window.model().waitUntilExamined();
         EXPECT_EQ(filesIn(folder.path()), folderAfter);
         EXPECT_EQ(filesIn(trash), trashAfter);
         nothingLost("redone");
@@ -341,7 +341,7 @@ TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
     ASSERT_TRUE(QFile::rename(pictures() + QStringLiteral("ca[1]sa[2].jpg"),
                               pictures() + QStringLiteral("ca[1]set[2]ta[3].jpg")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows("ca[1]set[2]ta[3].jpg"); }, 1000));
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     EXPECT_EQ(manager::testing::examinationCount() - examinedBefore, 1);
     EXPECT_EQ(selectedFile(), "ca[1]set[2]ta[3].jpg");
     EXPECT_FALSE(shows("ca[1]sa[2].jpg"));
@@ -350,7 +350,7 @@ TEST_F(ManagerWindowTest, TheTableFollowsTheFolderOneRowAtATime)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows("ga[1]to[2].jpg"); }, 1000));
     ASSERT_TRUE(QFile::remove(pictures() + QStringLiteral("pahaa[1]ro[2].jpg")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("pahaa[1]ro[2].jpg"); }, 1000));
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     EXPECT_EQ(manager::testing::examinationCount() - examinedBefore, 2);
     EXPECT_EQ(window.model().rowCount(), 1001);
     EXPECT_EQ(selectedFile(), "ca[1]set[2]ta[3].jpg");
@@ -435,7 +435,7 @@ TEST_F(ManagerWindowTest, ReplaceItsPictureTrashesTheOldOneAndDealsTheNew)
     dialog.findChild<QCheckBox*>()->setChecked(true);
     QTest::mouseClick(dialog.replaceButton(), Qt::LeftButton);
     QTRY_VERIFY(window.wordDialog() == nullptr);
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
 
     const QString trash = home.path() + QStringLiteral("/Trash/files/");
     EXPECT_EQ(filesIn(trash).at(QStringLiteral("ca[1]sa[2].jpg")),
@@ -451,7 +451,7 @@ TEST_F(ManagerWindowTest, ReplaceItsPictureTrashesTheOldOneAndDealsTheNew)
     EXPECT_EQ(dealt[0].pictureName, "Ca[1]sa[2].jpg");
 
     window.undoAction()->trigger();
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     EXPECT_EQ(filesIn(pictures()), before);
 }
 
@@ -497,12 +497,12 @@ TEST_F(ManagerWindowTest, APictureFoundByItsWordIsSavedAndDealt)
     ASSERT_TRUE(dialog.saveButton()->isEnabled());
     QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
     QTRY_VERIFY(window.wordDialog() == nullptr);
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     const int row = window.model().rowOfFile(QStringLiteral("gat[1]to[2].jpg"));
     ASSERT_GE(row, 0);
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty())
         << window.model().problemsOf(row).join(' ').toStdString();
-    EXPECT_EQ(window.model().entry(row).report->check.size, QSize(1024, 1014));
+    EXPECT_EQ(window.model().entry(row).examination->opened.size, QSize(1024, 1014));
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
@@ -511,22 +511,22 @@ TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
     folder.addFile(QStringLiteral("lingue.txt"), "italiano\r\n");
     const QString program = folder.path();
     ManagerWindow& window = open([program](const QString& f) { return f != program; });
-    EXPECT_FALSE(window.managed().writable);
+    EXPECT_FALSE(window.chosenFolder().writable);
     EXPECT_FALSE(window.addAction()->isEnabled());
     ASSERT_TRUE(window.personalCopyButton()->isVisible());
 
     QTest::mouseClick(window.personalCopyButton(), Qt::LeftButton);
     const QString copy = home.path() + QStringLiteral("/tessellino/");
-    EXPECT_EQ(window.managed().folder, copy);
-    EXPECT_TRUE(window.managed().personalCopy);
+    EXPECT_EQ(window.chosenFolder().folder, copy);
+    EXPECT_TRUE(window.chosenFolder().personalCopy);
     EXPECT_TRUE(window.addAction()->isEnabled());
     EXPECT_FALSE(window.personalCopyButton()->isVisible());
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("immagini/ca[1]sa[2].jpg")));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("lingue.txt")));
-    QFile entry(home.path() + QStringLiteral("/applications/tessellino.desktop"));
+    QFile entry(home.path() + QStringLiteral("/applications/io.github.tessellino.Tessellino.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(entry.readAll().contains(("--folder \"" + copy + "\"").toUtf8()));
-    window.model().waitForChecks();
+    window.model().waitUntilExamined();
     EXPECT_EQ(window.model().rowCount(), 1);
 }
 
@@ -537,7 +537,7 @@ TEST_F(ManagerWindowTest, AFolderNamedOnTheCommandLineIsManagedAsItIs)
     ManagerWindow added({empty.path() + QStringLiteral("/"), true,
                          home.path() + QStringLiteral("/tessellino/"),
                          QStringLiteral("/usr/lib/tessellino/tessellino")});
-    EXPECT_TRUE(added.managed().writable);
+    EXPECT_TRUE(added.chosenFolder().writable);
     EXPECT_FALSE(added.personalCopyButton()->isVisibleTo(&added));
     added.addPicture(QImage(QSize(40, 30), QImage::Format_RGB32), QStringLiteral("ca-sa"));
     ASSERT_NE(added.wordDialog(), nullptr);
@@ -548,7 +548,7 @@ TEST_F(ManagerWindowTest, AFolderNamedOnTheCommandLineIsManagedAsItIs)
     ManagerWindow readOnly({folder.path(), true, home.path() + QStringLiteral("/tessellino/"),
                             QStringLiteral("/usr/lib/tessellino/tessellino"),
                             [](const QString&) { return false; }});
-    EXPECT_FALSE(readOnly.managed().writable);
+    EXPECT_FALSE(readOnly.chosenFolder().writable);
     EXPECT_FALSE(readOnly.personalCopyButton()->isVisibleTo(&readOnly));
     const QLabel* banner = readOnly.findChild<QLabel*>();
     ASSERT_NE(banner, nullptr);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's changes to the picture folder: what it writes is what the game needs,
 // and no change ever loses a teacher's file.
-#include "manager/contentfolder.h"
-#include "manager/picturecheck.h"
+#include "manager/programfolder.h"
+#include "manager/pictureexamination.h"
 #include "manager/picturefiles.h"
 
 #include "game/picturebank.h"
@@ -321,10 +321,10 @@ TEST_F(PictureFiles, ShrinkingPutsTheOriginalInTheTrash)
     writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), original);
     ASSERT_TRUE(manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg")).ok());
 
-    const manager::PictureCheck check =
-        manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
-    EXPECT_EQ(check.outcome, manager::PictureCheck::Outcome::Shown);
-    EXPECT_EQ(check.size, QSize(1024, 1014));
+    const manager::OpenedPicture opened =
+        manager::openAsTheGame(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
+    EXPECT_EQ(opened.outcome, manager::OpenedPicture::Outcome::Shown);
+    EXPECT_EQ(opened.size, QSize(1024, 1014));
     ASSERT_EQ(trash().size(), 1);
     QFile trashed(trash().first());
     ASSERT_TRUE(trashed.open(QIODevice::ReadOnly));
@@ -362,19 +362,19 @@ TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
     const auto never = [](const QString&) { return false; };
     const auto always = [](const QString&) { return true; };
     const auto onlyCopy = [&](const QString& f) { return f == copy; };
-    EXPECT_EQ(manager::chooseManagedFolder(folder.path(), false, copy, always).folder, folder.path());
-    EXPECT_EQ(manager::chooseManagedFolder(folder.path(), true, copy, never).folder, folder.path());
-    const manager::ManagedFolder readOnly =
-        manager::chooseManagedFolder(folder.path(), false, copy, onlyCopy);
+    EXPECT_EQ(manager::chooseProgramFolder(folder.path(), false, copy, always).folder, folder.path());
+    EXPECT_EQ(manager::chooseProgramFolder(folder.path(), true, copy, never).folder, folder.path());
+    const manager::ChosenProgramFolder readOnly =
+        manager::chooseProgramFolder(folder.path(), false, copy, onlyCopy);
     EXPECT_EQ(readOnly.folder, copy);
     EXPECT_TRUE(readOnly.personalCopy && readOnly.writable);
-    const manager::ManagedFolder noCopyYet =
-        manager::chooseManagedFolder(folder.path(), false, home_.path() + QStringLiteral("/none/"), never);
+    const manager::ChosenProgramFolder noCopyYet =
+        manager::chooseProgramFolder(folder.path(), false, home_.path() + QStringLiteral("/none/"), never);
     EXPECT_EQ(noCopyYet.folder, folder.path());
     EXPECT_FALSE(noCopyYet.writable || noCopyYet.personalCopy);
 
     ASSERT_TRUE(manager::writeUserDesktopEntry(QStringLiteral("/usr/lib/tessellino/tessellino"), copy).ok());
-    QFile entry(home_.path() + QStringLiteral("/applications/tessellino.desktop"));
+    QFile entry(home_.path() + QStringLiteral("/applications/io.github.tessellino.Tessellino.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(entry.readAll().contains(
         QStringLiteral("\nExec=\"/usr/lib/tessellino/tessellino\" --folder \"%1\"\n").arg(copy).toUtf8()));
@@ -395,6 +395,45 @@ TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
 
 namespace {
 
+TEST_F(PictureFiles, TheMenuEntryOfAnEarlierVersionForTheSameCopyGoesToTheTrash)
+{
+    // Earlier versions named the teacher's entry "tessellino.desktop"; beside the new
+    // one it would show the game twice in the menu.
+    const QString copy = home_.path() + QStringLiteral("/tessellino/");
+    const QString former = home_.path() + QStringLiteral("/applications/tessellino.desktop");
+    const QString game = QStringLiteral("/usr/lib/tessellino/tessellino");
+    struct Case {
+        const char* exec;
+        bool retired;
+    };
+    const Case cases[] = {
+        {"\"/usr/lib/tessellino/tessellino\" --folder \"%1\"", true},
+        {"/opt/older/tessellino --folder %1", true}, // another place of the program
+        {"tessellino --folder /elsewhere/", false},  // another folder
+        {"tessellino", false},                       // the teacher's own entry
+        {"tessellino --folder %1 --mute", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        QDir(home_.path() + QStringLiteral("/Trash")).removeRecursively();
+        QFile::remove(manager::userDesktopEntryPath());
+        const QByteArray text = "[Desktop Entry]\nType=Application\nName=Tessellino\nExec=" +
+                                QString::fromUtf8(c.exec).arg(copy).toUtf8() + "\n";
+        ASSERT_TRUE(QDir().mkpath(home_.path() + QStringLiteral("/applications")));
+        testing_support::writeNativeFile(former.toUtf8(), text.toStdString());
+
+        const manager::ChangeResult written = manager::writeUserDesktopEntry(game, copy);
+        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        EXPECT_TRUE(QFile::exists(manager::userDesktopEntryPath()));
+        EXPECT_EQ(QFile::exists(former), !c.retired);
+        const QString trashed = home_.path() + QStringLiteral("/Trash/files/tessellino.desktop");
+        EXPECT_EQ(trash(), c.retired ? QStringList{trashed} : QStringList{});
+        if (c.retired) {
+            EXPECT_EQ(testing_support::readNativeFile(trashed), text);
+        }
+    }
+}
+
 TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
 {
     // A program folder named "caffè" in Latin-1, as a zip from Windows makes it.
@@ -414,7 +453,7 @@ TEST_F(PictureFiles, EveryChangeWorksInAFolderWhoseNameIsNotUtf8)
     const manager::ChangeResult shrunk =
         manager::shrinkPicture(pictureFolder + QStringLiteral("gran[1]de[2].jpg"));
     ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
-    EXPECT_EQ(manager::checkPictureFile(pictureFolder + QStringLiteral("gran[1]de[2].jpg"), 16).size,
+    EXPECT_EQ(manager::openAsTheGame(pictureFolder + QStringLiteral("gran[1]de[2].jpg"), 16).size,
               QSize(1024, 1014));
     const manager::ChangeResult removed =
         manager::removePicture(pictureFolder + QStringLiteral("ca[1]se[2].jpg"));
@@ -443,7 +482,7 @@ TEST_F(PictureFiles, PhotosUpToTheLargestTheGameShowsAreAddedAndShrunk)
         EXPECT_EQ(read.size(), photo.read);
         const manager::ChangeResult shrunk = manager::shrinkPicture(path);
         ASSERT_TRUE(shrunk.ok()) << shrunk.error.toStdString();
-        EXPECT_EQ(manager::checkPictureFile(path, 16).size, photo.saved);
+        EXPECT_EQ(manager::openAsTheGame(path, 16).size, photo.saved);
         QFile::remove(path);
     }
 }
@@ -452,8 +491,8 @@ TEST_F(PictureFiles, AnActionOnAFileChangedSinceItWasCheckedIsRefused)
 {
     // Two managers on one folder: the second acts on what the first already changed.
     writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), testing_support::makeJpeg(1500, 1000));
-    const manager::PictureCheck examined =
-        manager::checkPictureFile(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
+    const manager::OpenedPicture examined =
+        manager::openAsTheGame(pictures() + QStringLiteral("gran[1]de[2].jpg"), 16);
     ASSERT_TRUE(
         manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).ok());
     const QByteArray once = testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"));

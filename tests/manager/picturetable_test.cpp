@@ -152,8 +152,8 @@ TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)
     manager::PictureTableModel model;
     model.setFolder(folder.path());
     EXPECT_EQ(model.rowCount(), static_cast<int>(table.size())) << "the scan's entries, not notes.txt";
-    model.waitForChecks();
-    ASSERT_FALSE(model.checking());
+    model.waitUntilExamined();
+    ASSERT_FALSE(model.examining());
 
     // The same entries as the game's scan, in the order of their names.
     std::vector<std::string> scanned = game::ScanPictureFolder(folder.path());
@@ -199,7 +199,7 @@ TEST_F(PictureTable, ListsWhatTheGameListsWithTheProblemsOfEachPicture)
 
     // The decode time of an oversized picture is measured, not made up.
     const int big = model.rowOfFile(QStringLiteral("gran[1]de[2].jpg"));
-    EXPECT_GT(model.entry(big).report->check.decodeMilliseconds, 0.0);
+    EXPECT_GT(model.entry(big).examination->opened.decodeMilliseconds, 0.0);
     EXPECT_TRUE(model.isOversized(big));
     EXPECT_FALSE(model.isOversized(model.rowOfFile(QStringLiteral("far[1]fal[2]la[3].jpg"))));
 }
@@ -211,7 +211,7 @@ TEST_F(PictureTable, SortsByAnyColumnAndKeepsTheSelection)
     folder.addPicture("zuc[1]ca[2].jpg", 100, 100);
     manager::PictureTableModel model;
     model.setFolder(folder.path());
-    model.waitForChecks();
+    model.waitUntilExamined();
     const auto column = [&](int c) {
         QStringList texts;
         for (int row = 0; row < model.rowCount(); ++row)
@@ -229,7 +229,7 @@ TEST_F(PictureTable, SortsByAnyColumnAndKeepsTheSelection)
     EXPECT_EQ(column(Column::Tile), (QStringList{"A PE", "CA SA", "CA ZUC"}));
     // A reload keeps the order chosen.
     model.reload();
-    model.waitForChecks();
+    model.waitUntilExamined();
     EXPECT_EQ(column(Column::Tile), (QStringList{"A PE", "CA SA", "CA ZUC"}));
 }
 
@@ -239,7 +239,7 @@ TEST_F(PictureTable, ShowsTheTileWordAndHintTheGameShows)
     folder.addPicture("caf[1]f\xE8[2].jpg");
     manager::PictureTableModel model;
     model.setFolder(folder.path());
-    model.waitForChecks();
+    model.waitUntilExamined();
     const int row = model.rowOfFile(QStringLiteral("far[1]fal[2]la[3].jpg"));
     using Column = manager::PictureTableModel::Column;
     EXPECT_EQ(model.index(row, Column::Tile).data().toString(), "FAL FAR LA");
@@ -257,7 +257,7 @@ TEST_F(PictureTable, ANameThatIsNotUtf8IsListedAndReadByItsBytes)
                                      makeJpeg(40, 30));
     manager::PictureTableModel model;
     model.setFolder(folder.path());
-    model.waitForChecks();
+    model.waitUntilExamined();
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_TRUE(model.problemsOf(0).isEmpty()) << model.problemsOf(0).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(model.index(0, manager::PictureTableModel::FileName).data().toString(),
@@ -268,7 +268,7 @@ TEST_F(PictureTable, AnEmptyOrMissingFolderSaysSo)
 {
     manager::PictureTableModel model;
     model.setFolder(folder.path() + QStringLiteral("nowhere/"));
-    model.waitForChecks();
+    model.waitUntilExamined();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.summary(), QStringLiteral("The folder holds no pictures yet."));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trash: every case ends within a bound, the entry itself (never a link's target)
 // goes to the trash of its own file system, and nothing is written anywhere else.
-#include "manager/contentfolder.h"
+#include "manager/programfolder.h"
 #include "manager/picturefiles.h"
 #include "manager/trash.h"
 
@@ -206,13 +206,14 @@ TEST_F(Trash, APersonalCopyAndItsMenuEntryIgnoreARelativeDataFolder)
 {
     qputenv("XDG_DATA_HOME", "relative");
     qputenv("HOME", data_.path().toUtf8());
-    EXPECT_EQ(manager::personalContentFolder(), data_.path() + QStringLiteral("/.local/share/tessellino/"));
+    EXPECT_EQ(manager::personalProgramFolder(), data_.path() + QStringLiteral("/.local/share/tessellino/"));
     EXPECT_EQ(manager::userDesktopEntryPath(),
-              data_.path() + QStringLiteral("/.local/share/applications/tessellino.desktop"));
+              data_.path() +
+                  QStringLiteral("/.local/share/applications/io.github.tessellino.Tessellino.desktop"));
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("HOME");
-    EXPECT_EQ(manager::personalContentFolder(), QString());
-    EXPECT_FALSE(manager::makePersonalCopy(pictures_.path(), manager::personalContentFolder()).ok());
+    EXPECT_EQ(manager::personalProgramFolder(), QString());
+    EXPECT_FALSE(manager::makePersonalCopy(pictures_.path(), manager::personalProgramFolder()).ok());
 }
 
 TEST_F(Trash, ACopyInTheTrashLeavesTheFileInPlaceAndCanBeTakenBack)

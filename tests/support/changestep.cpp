@@ -4,7 +4,7 @@
 //   changestep shrink PICTURE N
 //   changestep copy PROGRAM_FOLDER COPY_FOLDER EXECUTABLE N
 // N counts the steps from 1; 0 lets the change end. Each step passed is printed.
-#include "manager/contentfolder.h"
+#include "manager/programfolder.h"
 #include "manager/picturefiles.h"
 
 #include <QCoreApplication>

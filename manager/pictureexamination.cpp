@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picturecheck.h"
+#include "pictureexamination.h"
 
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/filepath.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/jpegdecoder.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/text.h"
@@ -14,8 +15,6 @@
 
 #include <atomic>
 #include <mutex>
-
-#include <sys/stat.h>
 
 namespace manager {
 
@@ -34,22 +33,22 @@ bool isLargePicture(const std::string& bytes)
 
 } // namespace
 
-PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
+OpenedPicture openAsTheGame(const QString& path, int thumbnailSide)
 {
-    PictureCheck check;
-    check.identity = identityOf(path);
-    struct stat info {};
-    if (::stat(tk::encodeFilePath(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        check.outcome = PictureCheck::Outcome::NotAFile;
-        return check;
+    OpenedPicture opened;
+    opened.identity = identityOf(path);
+    if (const tk::FileKind kind = tk::fileKind(path);
+        kind != tk::FileKind::None && kind != tk::FileKind::Regular) {
+        opened.outcome = OpenedPicture::Outcome::NotAFile;
+        return opened;
     }
     try {
         QElapsedTimer timer;
         timer.start();
         const std::string bytes = tk::readPictureFile(path);
         if (bytes.empty()) {
-            check.outcome = PictureCheck::Outcome::Empty;
-            return check;
+            opened.outcome = OpenedPicture::Outcome::Empty;
+            return opened;
         }
         // One picture larger than the quick size is decoded at a time: two 64-megapixel
         // decodes at once would take most of a gigabyte.
@@ -58,23 +57,23 @@ PictureCheck checkPictureFile(const QString& path, int thumbnailSide)
         if (isLargePicture(bytes))
             large.lock();
         const QImage picture = tk::decodeJpeg(std::string_view(bytes));
-        check.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        check.outcome = PictureCheck::Outcome::Shown;
-        check.size = picture.size();
+        opened.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        opened.outcome = OpenedPicture::Outcome::Shown;
+        opened.size = picture.size();
         // Brought near the thumbnail's size while it is still 8-bit: a photo converted
         // to 32-bit colour whole would take four times its pixels.
         const QImage near = std::max(picture.width(), picture.height()) > thumbnailSide * 4
                                 ? picture.scaled(thumbnailSide * 4, thumbnailSide * 4, Qt::KeepAspectRatio,
                                                  Qt::FastTransformation)
                                 : picture;
-        check.thumbnail =
+        opened.thumbnail =
             near.convertToFormat(QImage::Format_RGB32)
                 .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const tk::Error& error) {
-        check.outcome = PictureCheck::Outcome::Failed;
-        check.message = tk::Application::reportText(error.message());
+        opened.outcome = OpenedPicture::Outcome::Failed;
+        opened.message = tk::Application::reportText(error.message());
     }
-    return check;
+    return opened;
 }
 
 QString unheldCharacters(const game::PictureFile& file)
@@ -99,11 +98,12 @@ int testing::examinationCount()
     return examinations.load();
 }
 
-PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide)
+PictureExamination examinePicture(const QString& pictureFolder, const game::PictureFile& file,
+                                  int thumbnailSide)
 {
     ++examinations;
     return {gameTextsOf(file.pictureName), nameProblems(file.pictureName), unheldCharacters(file),
-            checkPictureFile(pictureFolder + file.fileName, thumbnailSide)};
+            openAsTheGame(pictureFolder + file.fileName, thumbnailSide)};
 }
 
 } // namespace manager

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "namecheck.h"
+#include "nameproblems.h"
 
 #include "game/picturename.h"
 #include "game/rules.h"

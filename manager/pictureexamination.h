@@ -3,7 +3,7 @@
 // What the game will find when it opens one picture file: read and decoded exactly as
 // the game reads and decodes it, timed. Safe to run on any thread.
 
-#include "namecheck.h"
+#include "nameproblems.h"
 #include "picturefiles.h"
 #include "wordname.h"
 
@@ -15,7 +15,7 @@
 
 namespace manager {
 
-struct PictureCheck {
+struct OpenedPicture {
     enum class Outcome {
         Shown,    // decoded: `size`, `decodeMilliseconds`, `thumbnail`
         Empty,    // a file of 0 bytes: the game shows nothing
@@ -36,7 +36,7 @@ inline constexpr int kLargestQuickPicture = 1024;
 
 // Reads and decodes the picture at `path` as the game does; `thumbnailSide` is the
 // longest side of the thumbnail made from what the game would show.
-PictureCheck checkPictureFile(const QString& path, int thumbnailSide);
+OpenedPicture openAsTheGame(const QString& path, int thumbnailSide);
 
 // The characters of a file name that the game's Windows-1252 texts cannot hold (and
 // turn into "?"); none for a name taken byte for byte.
@@ -44,13 +44,14 @@ QString unheldCharacters(const game::PictureFile& file);
 
 // Everything the manager tells of one entry of the picture folder, apart from what
 // only the whole folder tells (the same word twice).
-struct PictureReport {
+struct PictureExamination {
     GameTexts texts;
     std::vector<NameProblem> nameProblems;
     QString unheldCharacters;
-    PictureCheck check;
+    OpenedPicture opened;
 };
-PictureReport examinePicture(const QString& pictureFolder, const game::PictureFile& file, int thumbnailSide);
+PictureExamination examinePicture(const QString& pictureFolder, const game::PictureFile& file,
+                                  int thumbnailSide);
 
 namespace testing {
 // How many pictures examinePicture has examined since the program started.

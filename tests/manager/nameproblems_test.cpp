@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "manager/namecheck.h"
+#include "manager/nameproblems.h"
 #include "manager/wordname.h"
 
 #include "game/picturename.h"

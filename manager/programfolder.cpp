@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contentfolder.h"
+#include "programfolder.h"
 
 #include "desktopentry.h"
 #include "trash.h"
@@ -7,16 +7,16 @@
 #include "game/picturebank.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
+#include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
+
+#include "tessellinoconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <dirent.h>
-#include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace manager {
@@ -31,8 +31,7 @@ QString tr(const char* text)
 
 bool isFolder(const QString& path)
 {
-    struct stat info {};
-    return ::stat(tk::encodeFilePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return tk::fileKind(path) == tk::FileKind::Folder;
 }
 
 // Makes `path` and the folders above it that are missing.
@@ -45,17 +44,11 @@ int makeFolders(const QString& path)
 std::vector<std::string> filesIn(const QString& folder, const std::function<bool(std::string_view)>& wanted)
 {
     std::vector<std::string> names;
-    const QByteArray path = tk::encodeFilePath(folder);
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(path.constData()), ::closedir);
-    if (!entries)
-        return names;
-    while (const dirent* entry = ::readdir(entries.get())) {
-        const std::string_view name(entry->d_name);
-        struct stat info {};
-        const QByteArray full = path + '/' + QByteArray(name.data(), static_cast<qsizetype>(name.size()));
-        if (::stat(full.constData(), &info) == 0 && S_ISREG(info.st_mode) && wanted(name))
+    tk::forEachEntry(folder, [&](std::string_view name) {
+        if (wanted(name) &&
+            tk::fileKind(tk::pathInFolder(folder, tk::decodeFilePath(name))) == tk::FileKind::Regular)
             names.emplace_back(name);
-    }
+    });
     return names;
 }
 
@@ -71,10 +64,11 @@ ChangeResult copyFile(const QString& from, const QString& to)
         return {
             tr("Cannot read %1: %2")
                 .arg(tk::displayFilePath(from), reasonOf(file.systemError != 0 ? file.systemError : EINVAL))};
-    if (const int code = tk::writeFileAtomically(to, QByteArray::fromStdString(file.bytes),
-                                                 tk::PendingFile::Place::Beside);
-        code != 0 && code != EEXIST)
-        return {tr("Cannot write %1: %2").arg(tk::displayFilePath(to), reasonOf(code))};
+    // A file already in the personal copy stays as it is.
+    if (ChangeResult written =
+            writeWholeFile(to, QByteArray::fromStdString(file.bytes), tk::PendingFile::Place::Beside);
+        !written.ok() && !tk::pathExists(to))
+        return written;
     passStep("copied");
     return {};
 }
@@ -110,9 +104,9 @@ ChangeResult mergeInto(const QString& from, const QString& to)
 
 } // namespace
 
-ManagedFolder chooseManagedFolder(const QString& programFolder, bool namedOnCommandLine,
-                                  const QString& personalFolder,
-                                  const std::function<bool(const QString&)>& canWrite)
+ChosenProgramFolder chooseProgramFolder(const QString& programFolder, bool namedOnCommandLine,
+                                        const QString& personalFolder,
+                                        const std::function<bool(const QString&)>& canWrite)
 {
     if (namedOnCommandLine || canWrite(programFolder))
         return {programFolder, canWrite(programFolder), false};
@@ -128,17 +122,17 @@ bool canWritePictures(const QString& programFolder)
     return ::access(tk::encodeFilePath(isFolder(pictures) ? pictures : programFolder).constData(), W_OK) == 0;
 }
 
-QString personalContentFolder()
+QString personalProgramFolder()
 {
     const QString dataHome = userDataHome();
     return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/tessellino/");
 }
 
-ChangeResult makePersonalCopy(const QString& programFolder, const QString& copyFolder)
+ChangeResult makePersonalCopy(const QString& programFolder, const QString& personalFolder)
 {
-    if (copyFolder.isEmpty())
+    if (personalFolder.isEmpty())
         return {tr("There is no home folder to hold your own copy.")};
-    const QString destination = QDir::cleanPath(copyFolder);
+    const QString destination = QDir::cleanPath(personalFolder);
     const QString parent = destination.left(destination.lastIndexOf(QLatin1Char('/')));
     if (const int code = makeFolders(parent); code != 0)
         return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(parent), reasonOf(code))};
@@ -171,17 +165,19 @@ ChangeResult makePersonalCopy(const QString& programFolder, const QString& copyF
 QString userDesktopEntryPath()
 {
     const QString dataHome = userDataHome();
-    return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/applications/tessellino.desktop");
+    return dataHome.isEmpty() ? QString()
+                              : dataHome + QStringLiteral("/applications/" TESSELLINO_APP_ID ".desktop");
 }
 
-std::optional<QString> desktopEntryText(const QString& executable, const QString& copyFolder, QString* error)
+std::optional<QString> desktopEntryText(const QString& executable, const QString& personalFolder,
+                                        QString* error)
 {
     const std::optional<QString> exec =
-        execValue({executable, QStringLiteral("--folder"), copyFolder}, error);
+        execValue({executable, QStringLiteral("--folder"), personalFolder}, error);
     if (!exec)
         return std::nullopt;
-    // The installed entry, built into the program, with the command of the copy.
-    QFile installed(QStringLiteral(":/packaging/tessellino.desktop"));
+    // The installed entry, built into the program, with the command of the personal copy.
+    QFile installed(QStringLiteral(":/packaging/" TESSELLINO_APP_ID ".desktop"));
     if (!installed.open(QIODevice::ReadOnly)) {
         *error = tr("The program's own desktop entry is missing.");
         return std::nullopt;
@@ -193,31 +189,60 @@ std::optional<QString> desktopEntryText(const QString& executable, const QString
     return lines.join(QLatin1Char('\n'));
 }
 
-ChangeResult writeUserDesktopEntry(const QString& executable, const QString& copyFolder)
+namespace {
+
+QString formerUserDesktopEntryPath()
+{
+    const QString dataHome = userDataHome();
+    return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/applications/tessellino.desktop");
+}
+
+// The entry an earlier version wrote under the name "tessellino.desktop" would stand
+// in the menu beside the new one: it goes to the trash once the new one is in use, if
+// it is that entry (it starts a game on this personal copy); any other is left alone.
+ChangeResult retireFormerEntry(const QString& personalFolder)
+{
+    const QString former = formerUserDesktopEntryPath();
+    const tk::WholeFile file = tk::readRegularFile(former, tk::kMaxTextFileBytes);
+    if (!file.ok())
+        return {};
+    const std::optional<QString> exec =
+        desktopEntryValue(QByteArray::fromStdString(file.bytes), QStringLiteral("Exec"));
+    const std::optional<QStringList> command = exec ? execArguments(*exec) : std::nullopt;
+    if (!command || command->size() != 3 || command->at(1) != QLatin1String("--folder") ||
+        QDir::cleanPath(command->at(2)) != QDir::cleanPath(personalFolder))
+        return {};
+    const Trashing trashed = moveToTrash(former);
+    return {trashed.error, trashed.ok() ? std::vector<TrashEntry>{trashed.entry} : std::vector<TrashEntry>{}};
+}
+
+} // namespace
+
+ChangeResult writeUserDesktopEntry(const QString& executable, const QString& personalFolder)
 {
     const QString path = userDesktopEntryPath();
     if (path.isEmpty())
         return {tr("There is no home folder to hold a menu entry.")};
     QString error;
-    const std::optional<QString> text = desktopEntryText(executable, copyFolder, &error);
+    const std::optional<QString> text = desktopEntryText(executable, personalFolder, &error);
     if (!text)
         return {error};
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     if (const int code = makeFolders(folder); code != 0)
         return {tr("Cannot make the folder %1: %2").arg(tk::displayFilePath(folder), reasonOf(code))};
-    const QByteArray bytes = text->toUtf8();
-    if (const int code = tk::writeFileAtomically(path, bytes, tk::PendingFile::Place::Over); code != 0)
-        return {tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(code))};
+    if (ChangeResult written = writeWholeFile(path, text->toUtf8(), tk::PendingFile::Place::Over);
+        !written.ok())
+        return written;
     passStep("entry written");
-    // Read back as a desktop reads it: it must start the game on the copy, nothing else.
+    // Read back as a desktop reads it: it must start the game on the personal copy, nothing else.
     const tk::WholeFile written = tk::readRegularFile(path, tk::kMaxTextFileBytes);
     const std::optional<QString> exec =
         written.ok() ? desktopEntryValue(QByteArray::fromStdString(written.bytes), QStringLiteral("Exec"))
                      : std::nullopt;
     const std::optional<QStringList> command = exec ? execArguments(*exec) : std::nullopt;
-    if (!command || *command != QStringList{executable, QStringLiteral("--folder"), copyFolder})
+    if (!command || *command != QStringList{executable, QStringLiteral("--folder"), personalFolder})
         return {tr("The menu entry %1 does not start the game on your copy.").arg(tk::displayFilePath(path))};
-    return {};
+    return retireFormerEntry(personalFolder);
 }
 
 } // namespace manager

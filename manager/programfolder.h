@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which program folder the manager changes, and the teacher's personal copy of the
+// content for an installed game whose own folder cannot be written.
+
+#include "picturefiles.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace manager {
+
+struct ChosenProgramFolder {
+    QString folder; // a program folder: "immagini", lingue.txt and the .lng files
+    bool writable = false;
+    bool personalCopy = false; // the personal copy in the teacher's data folder
+};
+
+// The folder to manage: the one named on the command line; else the program's own
+// folder when it can be written; else the personal copy when there is one; else the
+// program's own folder, read-only (the manager then offers a personal copy).
+ChosenProgramFolder chooseProgramFolder(const QString& programFolder, bool namedOnCommandLine,
+                                        const QString& personalFolder,
+                                        const std::function<bool(const QString&)>& canWrite);
+
+// Whether files can be made in the picture folder of `programFolder` (or, where it is
+// not there yet, the picture folder can be made).
+bool canWritePictures(const QString& programFolder);
+
+// The personal copy's folder, "tessellino" in the user's data folder (userDataHome),
+// ending in "/"; empty without a home.
+QString personalProgramFolder();
+
+// Copies the pictures (with their recordings), lingue.txt, the .lng files and
+// tessellino.conf of `programFolder` into `personalFolder`, all or nothing: the personal copy is
+// made in a hidden folder beside it and takes its name in one rename when complete.
+// A name that is not UTF-8 is written in the UTF-8 spelling the game reads alike.
+// Files already in an existing `personalFolder` stay as they are.
+ChangeResult makePersonalCopy(const QString& programFolder, const QString& personalFolder);
+
+// The user's own desktop entry, named as the installed one ("<application id>.desktop")
+// so that it takes its place in the menu: the game started by `executable` on
+// `personalFolder`.
+QString userDesktopEntryPath();
+// The entry's text: the installed entry with an Exec line of its own; nothing, and
+// `error` says why, when a path cannot stand in a desktop entry.
+std::optional<QString> desktopEntryText(const QString& executable, const QString& personalFolder,
+                                        QString* error);
+// Writes the entry and reads it back: it is in use only when it starts exactly the
+// game on the personal copy.
+// An entry for the same copy that an earlier version wrote as "tessellino.desktop"
+// then goes to the trash.
+ChangeResult writeUserDesktopEntry(const QString& executable, const QString& personalFolder);
+
+} // namespace manager
