@@ -4,7 +4,7 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="24"/>
+        <location filename="../consolecheck.cpp" line="20"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
     </message>
@@ -25,148 +25,146 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../contentfolder.cpp" line="72"/>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../programfolder.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="144"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="77"/>
-        <location filename="../contentfolder.cpp" line="106"/>
-        <location filename="../contentfolder.cpp" line="165"/>
-        <location filename="../contentfolder.cpp" line="210"/>
+        <location filename="../programfolder.cpp" line="100"/>
+        <location filename="../programfolder.cpp" line="159"/>
         <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="276"/>
-        <location filename="../wordrecorder.cpp" line="83"/>
-        <location filename="../wordrecorder.cpp" line="96"/>
+        <location filename="../picturefiles.cpp" line="275"/>
+        <location filename="../wordrecorder.cpp" line="84"/>
+        <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="86"/>
-        <location filename="../contentfolder.cpp" line="144"/>
-        <location filename="../contentfolder.cpp" line="207"/>
+        <location filename="../programfolder.cpp" line="80"/>
+        <location filename="../programfolder.cpp" line="138"/>
+        <location filename="../programfolder.cpp" line="232"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="140"/>
+        <location filename="../programfolder.cpp" line="134"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="186"/>
+        <location filename="../programfolder.cpp" line="182"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="200"/>
+        <location filename="../programfolder.cpp" line="225"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../contentfolder.cpp" line="219"/>
+        <location filename="../programfolder.cpp" line="244"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="245"/>
+        <location filename="../folderchange.cpp" line="246"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="249"/>
+        <location filename="../folderchange.cpp" line="250"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="250"/>
+        <location filename="../folderchange.cpp" line="251"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="257"/>
+        <location filename="../folderchange.cpp" line="258"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="263"/>
+        <location filename="../folderchange.cpp" line="264"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="270"/>
+        <location filename="../folderchange.cpp" line="271"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="278"/>
+        <location filename="../folderchange.cpp" line="279"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="55"/>
+        <location filename="../picturefiles.cpp" line="56"/>
         <location filename="../trash.cpp" line="194"/>
         <location filename="../trash.cpp" line="236"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="57"/>
+        <location filename="../picturefiles.cpp" line="58"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
         <location filename="../picturefiles.cpp" line="68"/>
         <location filename="../picturefiles.cpp" line="70"/>
-        <location filename="../picturefiles.cpp" line="223"/>
+        <location filename="../picturefiles.cpp" line="222"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="92"/>
+        <location filename="../picturefiles.cpp" line="90"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../picturefiles.cpp" line="92"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="96"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="143"/>
+        <location filename="../picturefiles.cpp" line="141"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="152"/>
+        <location filename="../picturefiles.cpp" line="150"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="225"/>
-        <location filename="../picturefiles.cpp" line="229"/>
+        <location filename="../picturefiles.cpp" line="224"/>
+        <location filename="../picturefiles.cpp" line="228"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="243"/>
-        <location filename="../picturefiles.cpp" line="250"/>
+        <location filename="../picturefiles.cpp" line="242"/>
+        <location filename="../picturefiles.cpp" line="249"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="268"/>
+        <location filename="../picturefiles.cpp" line="267"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="272"/>
+        <location filename="../picturefiles.cpp" line="271"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
@@ -221,321 +219,321 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="76"/>
+        <location filename="../managerwindow.cpp" line="77"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="78"/>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="79"/>
+        <location filename="../managerwindow.cpp" line="498"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="84"/>
+        <location filename="../managerwindow.cpp" line="85"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="124"/>
+        <location filename="../managerwindow.cpp" line="125"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="204"/>
+        <location filename="../managerwindow.cpp" line="205"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="205"/>
+        <location filename="../managerwindow.cpp" line="206"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="217"/>
+        <location filename="../managerwindow.cpp" line="218"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="219"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="219"/>
+        <location filename="../managerwindow.cpp" line="220"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="221"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="223"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Rename…</source>
         <translation>&amp;Rinomina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="227"/>
         <source>&amp;Shrink</source>
         <translation>Rim&amp;picciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="228"/>
         <source>&amp;Fit to the Frame</source>
         <translation>&amp;Adatta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="229"/>
+        <location filename="../managerwindow.cpp" line="230"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="238"/>
+        <location filename="../managerwindow.cpp" line="239"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="242"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="246"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
-        <location filename="../managerwindow.cpp" line="496"/>
+        <location filename="../managerwindow.cpp" line="250"/>
+        <location filename="../managerwindow.cpp" line="497"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
-        <location filename="../managerwindow.cpp" line="499"/>
+        <location filename="../managerwindow.cpp" line="253"/>
+        <location filename="../managerwindow.cpp" line="500"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>&amp;Settings</source>
         <translation>&amp;Impostazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="262"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="265"/>
+        <location filename="../managerwindow.cpp" line="266"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="272"/>
+        <location filename="../managerwindow.cpp" line="273"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="275"/>
+        <location filename="../managerwindow.cpp" line="276"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
+        <location filename="../managerwindow.cpp" line="277"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="278"/>
+        <location filename="../managerwindow.cpp" line="279"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="279"/>
+        <location filename="../managerwindow.cpp" line="280"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="295"/>
+        <location filename="../managerwindow.cpp" line="296"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="296"/>
+        <location filename="../managerwindow.cpp" line="297"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="309"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="317"/>
-        <location filename="../managerwindow.cpp" line="321"/>
+        <location filename="../managerwindow.cpp" line="318"/>
+        <location filename="../managerwindow.cpp" line="322"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="336"/>
+        <location filename="../managerwindow.cpp" line="337"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="339"/>
+        <location filename="../managerwindow.cpp" line="340"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="354"/>
+        <location filename="../managerwindow.cpp" line="355"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="362"/>
+        <location filename="../managerwindow.cpp" line="363"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="401"/>
+        <location filename="../managerwindow.cpp" line="402"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="404"/>
+        <location filename="../managerwindow.cpp" line="405"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="406"/>
+        <location filename="../managerwindow.cpp" line="407"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="410"/>
+        <location filename="../managerwindow.cpp" line="411"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="496"/>
+        <location filename="../managerwindow.cpp" line="497"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="499"/>
+        <location filename="../managerwindow.cpp" line="500"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="531"/>
+        <location filename="../managerwindow.cpp" line="532"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="540"/>
+        <location filename="../managerwindow.cpp" line="541"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="551"/>
+        <location filename="../managerwindow.cpp" line="552"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="558"/>
+        <location filename="../managerwindow.cpp" line="559"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="585"/>
+        <location filename="../managerwindow.cpp" line="586"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="586"/>
+        <location filename="../managerwindow.cpp" line="587"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="600"/>
+        <location filename="../managerwindow.cpp" line="601"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="707"/>
+        <location filename="../managerwindow.cpp" line="708"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="725"/>
+        <location filename="../managerwindow.cpp" line="726"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="748"/>
+        <location filename="../managerwindow.cpp" line="749"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="777"/>
+        <location filename="../managerwindow.cpp" line="778"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="797"/>
+        <location filename="../managerwindow.cpp" line="798"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="815"/>
+        <location filename="../managerwindow.cpp" line="816"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="832"/>
+        <location filename="../managerwindow.cpp" line="833"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="832"/>
+        <location filename="../managerwindow.cpp" line="833"/>
         <source>Shrink %1</source>
         <translation>Riduci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="834"/>
+        <location filename="../managerwindow.cpp" line="835"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="835"/>
+        <location filename="../managerwindow.cpp" line="836"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="849"/>
+        <location filename="../managerwindow.cpp" line="850"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="859"/>
+        <location filename="../managerwindow.cpp" line="860"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -566,112 +564,112 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="470"/>
+        <location filename="../picturetablemodel.cpp" line="471"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="400"/>
+        <location filename="../picturetablemodel.cpp" line="401"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="408"/>
+        <location filename="../picturetablemodel.cpp" line="409"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="409"/>
+        <location filename="../picturetablemodel.cpp" line="410"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="414"/>
+        <location filename="../picturetablemodel.cpp" line="415"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="416"/>
+        <location filename="../picturetablemodel.cpp" line="417"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="420"/>
+        <location filename="../picturetablemodel.cpp" line="421"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="424"/>
+        <location filename="../picturetablemodel.cpp" line="425"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="427"/>
+        <location filename="../picturetablemodel.cpp" line="428"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="431"/>
+        <location filename="../picturetablemodel.cpp" line="432"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="433"/>
+        <location filename="../picturetablemodel.cpp" line="434"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="436"/>
+        <location filename="../picturetablemodel.cpp" line="437"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="438"/>
+        <location filename="../picturetablemodel.cpp" line="439"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="443"/>
+        <location filename="../picturetablemodel.cpp" line="444"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="445"/>
+        <location filename="../picturetablemodel.cpp" line="446"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="458"/>
+        <location filename="../picturetablemodel.cpp" line="459"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="462"/>
+        <location filename="../picturetablemodel.cpp" line="463"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="466"/>
+        <location filename="../picturetablemodel.cpp" line="467"/>
         <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino la aspetta %2 ms. Scegliete Riduci.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="473"/>
+        <location filename="../picturetablemodel.cpp" line="474"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="477"/>
+        <location filename="../picturetablemodel.cpp" line="478"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="482"/>
+        <location filename="../picturetablemodel.cpp" line="483"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="486"/>
+        <location filename="../picturetablemodel.cpp" line="487"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -679,17 +677,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="490"/>
+        <location filename="../picturetablemodel.cpp" line="491"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="500"/>
+        <location filename="../picturetablemodel.cpp" line="501"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="501"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -697,12 +695,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="501"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="503"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -710,52 +708,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="504"/>
+        <location filename="../picturetablemodel.cpp" line="505"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="551"/>
+        <location filename="../picturetablemodel.cpp" line="552"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="555"/>
+        <location filename="../picturetablemodel.cpp" line="558"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="633"/>
+        <location filename="../picturetablemodel.cpp" line="639"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="635"/>
+        <location filename="../picturetablemodel.cpp" line="641"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="637"/>
+        <location filename="../picturetablemodel.cpp" line="643"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="639"/>
+        <location filename="../picturetablemodel.cpp" line="645"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="641"/>
+        <location filename="../picturetablemodel.cpp" line="647"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="643"/>
+        <location filename="../picturetablemodel.cpp" line="649"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="645"/>
+        <location filename="../picturetablemodel.cpp" line="651"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
@@ -1075,17 +1073,17 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="118"/>
+        <location filename="../wordrecorder.cpp" line="119"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="119"/>
+        <location filename="../wordrecorder.cpp" line="120"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="134"/>
+        <location filename="../wordrecorder.cpp" line="135"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
