@@ -61,7 +61,7 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
         const std::optional<QString> exec = manager::desktopEntryValue(text, QStringLiteral("Exec"));
         ASSERT_TRUE(exec.has_value()) << text.toStdString();
         EXPECT_EQ(manager::execArguments(*exec), (QStringList{game, QStringLiteral("--folder"), c.folder}));
-        EXPECT_EQ(text.count('\n'), 10) << "the installed entry's ten lines, no more";
+        EXPECT_EQ(text.count('\n'), 11) << "the installed entry's eleven lines, no more";
         if (!validator.isEmpty()) {
             QProcess validate;
             validate.start(validator, {manager::userDesktopEntryPath()});
