@@ -261,7 +261,7 @@ void TPrincipale::connectHandlers()
     for (int n = 1; n <= 35; ++n)
         connect(&panel(n), &tk::Panel::captionChanged, this, &TPrincipale::describeBoard);
     connect(&control<tk::Panel>("Esci"), &tk::Panel::captionChanged, this, &TPrincipale::describeBoard);
-    connect(control<tk::DropDown>("SceltaLingua").lineEdit(), &QLineEdit::textChanged, this,
+    connect(&control<tk::DropDown>("SceltaLingua"), &tk::DropDown::fieldChanged, this,
             &TPrincipale::describeBoard);
 }
 
@@ -541,7 +541,7 @@ void TPrincipale::describeBoard()
     name(control<tk::Panel>("ImmagineContenitore"), captionOr(panel(31)));
     name(control<tk::PictureBox>("Immagine"), captionOr(panel(31)));
     auto& chooser = control<tk::DropDown>("SceltaLingua");
-    const QString language = chooser.currentText();
+    const QString language = chooser.fieldString();
     name(chooser, language);
     for (const char* stripe : {"RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3"})
         name(control<tk::Shape>(stripe), language);

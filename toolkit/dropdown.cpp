@@ -15,19 +15,49 @@ namespace tk {
 DropDown::DropDown(QWidget* parent, Component* owner, std::string name)
     : QComboBox(parent), Control(*this, owner, std::move(name), true)
 {
-    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // No completion: the field applies exactly what was typed.
-    setCompleter(nullptr);
     // A choice counts even when it repeats the field's text.
     connect(this, &QComboBox::activated, this, [this] { runHandler(onChange); });
+}
+
+void DropDown::makeField()
+{
+    {
+        const QSignalBlocker block(this);
+        setEditable(true);
+        lineEdit()->setText(fieldText_);
+    }
+    // A widget made late joins the end of the window's focus chain; the field belongs
+    // right after its drop-down. setTabOrder would take the field for the drop-down
+    // it stands in for (its focus proxy), so the proxy steps aside meanwhile.
+    QWidget* const proxy = lineEdit()->focusProxy();
+    lineEdit()->setFocusProxy(nullptr);
+    setTabOrder(this, lineEdit());
+    lineEdit()->setFocusProxy(proxy);
+    // No completion: the field applies exactly what was typed.
+    setCompleter(nullptr);
+    if (fieldColours_)
+        lineEdit()->setPalette(*fieldColours_);
     // textEdited comes only from the keyboard, never from the program.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runHandler(onChange); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &DropDown::fieldChanged);
+    fieldText_.clear();
+}
+
+void DropDown::setVisible(bool visible)
+{
+    if (visible && !lineEdit())
+        makeField();
+    QComboBox::setVisible(visible);
 }
 
 template <typename Edit> void DropDown::keepingFieldText(Edit edit)
 {
     const QSignalBlocker blockCombo(this);
+    if (!lineEdit()) {
+        edit();
+        return;
+    }
     const QSignalBlocker blockField(lineEdit());
     const QString text = lineEdit()->text();
     edit();
@@ -46,13 +76,32 @@ void DropDown::addItem(const std::string& item)
 
 std::string DropDown::fieldText() const
 {
-    return toWindows1252(lineEdit()->text());
+    return toWindows1252(fieldString());
 }
 
 void DropDown::setFieldText(const std::string& text)
 {
+    if (!lineEdit()) {
+        fieldText_ = fromWindows1252(text);
+        return;
+    }
     const QSignalBlocker block(lineEdit());
     lineEdit()->setText(fromWindows1252(text));
+}
+
+QString DropDown::fieldString() const
+{
+    return lineEdit() ? lineEdit()->text() : fieldText_;
+}
+
+void DropDown::setFieldString(const QString& text)
+{
+    if (lineEdit()) {
+        lineEdit()->setText(text);
+    } else if (text != fieldText_) {
+        fieldText_ = text;
+        emit fieldChanged();
+    }
 }
 
 void DropDown::openList()
@@ -110,7 +159,9 @@ void DropDown::setColors(const QColor& background, const QColor& text)
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         colours.setColor(role, text);
     setPalette(colours);
-    lineEdit()->setPalette(colours);
+    fieldColours_ = colours;
+    if (lineEdit())
+        lineEdit()->setPalette(colours);
 }
 
 void DropDown::setItemHeight(int height)

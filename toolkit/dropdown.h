@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tk {
@@ -12,16 +13,25 @@ namespace tk {
 // An editable drop-down with colours of its own: a one-line field with a list below.
 // Refilling the list never changes the field's text nor raises onChange; a choice
 // from the list and every keyboard edit of the field do raise it.
+// The field (a QLineEdit) is made when the drop-down is first shown, and its text is
+// kept here until then: made with the window, it held the game's window back from the
+// screen by some 15 ms (bench/startup.sh), for a chooser that stays hidden until
+// asked for.
 class DropDown : public QComboBox, public Control {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ currentText WRITE setEditText)
+    Q_PROPERTY(QString Text READ fieldString WRITE setFieldString)
 public:
     DropDown(QWidget* parent, Component* owner, std::string name);
 
     void clearItems();
     void addItem(const std::string& item);
+    // The field's text, also before the field is made. setFieldText changes it
+    // quietly; setFieldString (the property Text) as a program's edit, seen by
+    // fieldChanged.
     std::string fieldText() const;
     void setFieldText(const std::string& text);
+    QString fieldString() const;
+    void setFieldString(const QString& text);
     // Shows the list below the field.
     void openList();
 
@@ -31,6 +41,11 @@ public:
     std::function<void()> onChange;
 
     void showPopup() override;
+    void setVisible(bool visible) override;
+
+signals:
+    // The field's text changed, but by setFieldText or a refill of the list.
+    void fieldChanged();
 
 protected:
     // Closes the list when the window moves or changes size: it would stay behind,
@@ -41,10 +56,14 @@ protected:
 
 private:
     void closeList();
+    void makeField();
 
     // Qt's combo box rewrites its field when the list is emptied or gets its first
     // item; this puts the text back without letting the change be seen.
     template <typename Edit> void keepingFieldText(Edit edit);
+
+    QString fieldText_; // until the field is made
+    std::optional<QPalette> fieldColours_;
 };
 
 } // namespace tk

@@ -93,6 +93,25 @@ TEST_F(ChooserTest, AKeyboardEditAppliesTheTextTypedSoFar)
     EXPECT_FALSE(chooser().isVisible());
 }
 
+TEST_F(ChooserTest, TheOpenChoosersFieldIsReachedByTabBeforeTheMemo)
+{
+    open();
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    chooser().hidePopup();
+    // The window's focus chain from the chooser on, as Tab follows it past hidden
+    // widgets: the field, made only when the chooser first shows, stands where the
+    // layout puts the chooser.
+    std::vector<std::string> chain;
+    QWidget* widget = &chooser();
+    for (int n = 0; n < 3; ++n) {
+        widget = widget->nextInFocusChain();
+        chain.push_back(widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                       : widget->objectName().toStdString());
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{"QLineEdit", "Memo1", "ComboBox1"}));
+    EXPECT_EQ(chooser().nextInFocusChain(), chooser().lineEdit());
+}
+
 TEST_F(ChooserTest, AMissingLanguageFileChangesNothingAndStillHides)
 {
     open();
