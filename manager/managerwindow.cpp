@@ -119,9 +119,8 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     setCentralWidget(central);
 
     // An empty folder says what to do, with the button that does it.
-    auto* emptyIcon = new QLabel(emptyPage_);
-    emptyIcon->setPixmap(themedIcon(QStringLiteral("folder-pictures")).pixmap(96, 96));
-    emptyIcon->setAlignment(Qt::AlignCenter);
+    emptyIcon_ = new QLabel(emptyPage_);
+    emptyIcon_->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(tr("No words yet"), emptyPage_);
     QFont titleFont = emptyTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -132,7 +131,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     emptyText_->setWordWrap(true);
     auto* emptyLayout = new QVBoxLayout(emptyPage_);
     emptyLayout->addStretch(1);
-    emptyLayout->addWidget(emptyIcon);
+    emptyLayout->addWidget(emptyIcon_);
     emptyLayout->addWidget(emptyTitle);
     emptyLayout->addWidget(emptyText_);
     emptyLayout->addWidget(emptyAdd_, 0, Qt::AlignCenter);
@@ -293,6 +292,8 @@ QMenu* ManagerWindow::rowMenu()
 void ManagerWindow::showEmptyState()
 {
     const bool empty = model_->rowCount() == 0 && model_->isListed();
+    if (empty && emptyIcon_->pixmap().isNull())
+        emptyIcon_->setPixmap(themedIcon(QStringLiteral("folder-pictures")).pixmap(96, 96));
     emptyText_->setText(chosen_.writable ? tr("Add pictures: each one becomes a word of the game.")
                                          : tr("This folder holds no pictures, and it cannot be changed."));
     emptyAdd_->setText(add_->text());

@@ -162,6 +162,7 @@ private:
     QTimer* folderSettles_;
     QStackedWidget* pages_;
     QWidget* emptyPage_;
+    QLabel* emptyIcon_ = nullptr; // its picture drawn when the page is first shown
     QLabel* emptyText_;
     QPushButton* emptyAdd_;
     QString anchor_; // the file name of the row kept in its place on the screen

@@ -6,6 +6,7 @@
 #include "manager/pictureexamination.h"
 #include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
+#include "manager/themedicon.h"
 #include "manager/translations.h"
 #include "manager/worddialog.h"
 
@@ -569,6 +570,38 @@ TEST_F(ManagerWindowTest, SpeaksTheLanguageOfTheSystem)
     EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 immagine pronta, 0 con problemi."));
     manager::loadTranslations(QLocale(QLocale::English));
     EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 picture ready, 0 with problems."));
+}
+
+TEST(ThemedIcon, IsTheThemesIconWhereItHasOneAndOursElse)
+{
+    // A theme of its own that draws "document-new" as a red square.
+    QTemporaryDir themes;
+    const QString folder = themes.path() + QStringLiteral("/red/16x16/actions");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(themes.path() + QStringLiteral("/red/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(
+        "[Icon Theme]\nName=red\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/document-new.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("red"));
+
+    const QIcon themed = manager::themedIcon(QStringLiteral("document-new"));
+    EXPECT_FALSE(themed.isNull());
+    EXPECT_EQ(themed.name(), QStringLiteral("document-new"));
+    EXPECT_EQ(themed.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32), red);
+    const QIcon ours = manager::themedIcon(QStringLiteral("zoom-out"));
+    EXPECT_EQ(ours.pixmap(32, 32).toImage(),
+              QIcon(QStringLiteral(":/icons/zoom-out.svg")).pixmap(32, 32).toImage());
+    EXPECT_NE(ours.pixmap(32, 32, QIcon::Disabled).toImage(), ours.pixmap(32, 32).toImage());
+
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 } // namespace
