@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The teacher's menu entry for a copy folder of any bytes: refused, or an entry whose
-// Exec line reads back as exactly the game on that folder, with no line added.
+// The teacher's menu entry for a personal copy's folder of any bytes: refused, or an
+// entry whose Exec line reads back as exactly the game on that folder, with no line
+// added: as many lines as the entry for a plain folder.
 #include "manager/programfolder.h"
 #include "manager/desktopentry.h"
 #include "toolkit/filepath.h"
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = tk::decodeFilePath(bytes);
     const QString game = QStringLiteral("/usr/lib/tessellino/tessellino");
     QString error;
+    static const qsizetype plainLines =
+        manager::desktopEntryText(game, QStringLiteral("/home/maestra/tessellino/"), &error)
+            .value_or(QString())
+            .count(QLatin1Char('\n'));
     const std::optional<QString> text = manager::desktopEntryText(game, folder, &error);
     if (!text) {
         if (error.isEmpty())
@@ -28,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QStringList> command = manager::execArguments(*exec);
     if (!command || *command != QStringList{game, QStringLiteral("--folder"), folder})
         __builtin_trap();
-    if (entry.count('\n') != 10)
+    if (plainLines < 10 || entry.count('\n') != plainLines)
         __builtin_trap();
     return 0;
 }
