@@ -4,6 +4,7 @@
 #include "tessellinoconfig.h"
 
 #include "game/spokenwords.h"
+#include "pictograms.h"
 
 #include "game/picturebank.h"
 #include "lang/chooser.h"
@@ -181,7 +182,9 @@ void TPrincipale::createControls()
     setTabOrder(&chooser, &memo);
     setTabOrder(&memo, &letterCase);
     setTabOrder(&letterCase, &sorted);
-    letterCase.setFocus();
+    // Play and leave told apart without reading.
+    panel(35).setPictogram(drawPlayPictogram, kPlayPictogramShape);
+    control<tk::Panel>("Esci").setPictogram(drawDoorPictogram, kDoorPictogramShape);
     // Tiles are taken and moved, the play and exit buttons pressed; the frame shows
     // the picture. Everything else reads as text.
     for (int k = 1; k <= game::kWords; ++k)
@@ -285,6 +288,10 @@ void TPrincipale::connectHand()
         row.onKeyPress = [this, k](int key) { return rowKey(k, key); };
         // A row reached by the keys shows its picture and hint, as the pointer over it.
         row.onFocusIn = [this, k] {
+            // A row left by a drop from the keys passes the focus on; the picture and
+            // hint stay the word's just found.
+            if (droppingByKeys_)
+                return;
             panel(10 + k).onMouseMove();
             hand_->hover(&panel(10 + k));
         };
@@ -333,6 +340,8 @@ void TPrincipale::connectHand()
         control<tk::Shape>(stripe).setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // At start the play button has the focus, its frame seen once a key is used.
+    panel(35).setFocus(Qt::OtherFocusReason);
     // A press anywhere but on a tile or an open row puts a tile in the hand back.
     qApp->installEventFilter(this);
 }
@@ -352,16 +361,28 @@ bool TPrincipale::eventFilter(QObject* watched, QEvent* event)
 
 // The focus to the first enabled panel of the family of `first` (1, tiles; 11, rows)
 // from member `from` on, in steps of `step` (0: `from` itself first, then onwards).
-void TPrincipale::focusInFamily(int first, int from, int step)
+void TPrincipale::focusInFamily(int first, int from, int step, Qt::FocusReason reason)
 {
     const int direction = step < 0 ? -1 : 1;
     for (int n = step == 0 ? 0 : 1; n < game::kWords + (step == 0 ? 0 : 1); ++n) {
         const int k = ((from - 1 + direction * n) % game::kWords + game::kWords) % game::kWords;
         if (tk::Panel& member = panel(first + k); member.isEnabled()) {
-            member.setFocus(Qt::TabFocusReason);
+            member.setFocus(reason);
             return;
         }
     }
+}
+
+void TPrincipale::focusOnTileWithSyllables(int after)
+{
+    for (int n = 1; n <= game::kWords; ++n) {
+        tk::Panel& tile = panel((after - 1 + n) % game::kWords + 1);
+        if (tile.isEnabled() && !tile.caption().empty()) {
+            tile.setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focusInFamily(1, after, 1);
 }
 
 bool TPrincipale::tileKey(int tile, int key)
@@ -405,14 +426,19 @@ bool TPrincipale::rowKey(int row, int key)
                          1;
         if (tile > game::kWords)
             return false;
+        droppingByKeys_ = true;
+        const bool wasOpen = panel(10 + row).isEnabled();
         hand_->dropOn(panel(10 + row));
-        // A tile turned away gets the focus back; after a word found, the next tile.
-        if (!panel(tile).caption().empty())
+        droppingByKeys_ = false;
+        const bool found = wasOpen && !panel(10 + row).isEnabled();
+        // A tile turned away gets the focus back; after a word found, the next tile
+        // that holds syllables.
+        if (!found)
             panel(tile).setFocus(Qt::TabFocusReason);
         else if (panel(35).isVisible())
             panel(35).setFocus(Qt::TabFocusReason);
         else
-            focusInFamily(1, tile, 1);
+            focusOnTileWithSyllables(tile);
         return true;
     }
     switch (key) {
@@ -470,6 +496,15 @@ void TPrincipale::Panel36Click()
 void TPrincipale::Panel35Click()
 {
     game_->deal();
+    // The teachers' recordings of the words dealt are decoded now, so that the first
+    // right drop is heard at once.
+    if (speaker_)
+        for (const std::string& word : game_->wordSlots())
+            if (const speech::Utterance found = game::wordFound(programFolder_, word);
+                !found.recording.isEmpty())
+                speaker_->prepare(found);
+    // Keys play on from the first tile (the play button is gone).
+    focusInFamily(1, 1, 0, Qt::OtherFocusReason);
 }
 
 // clang-format off

@@ -133,7 +133,9 @@ private:
     void connectHand();
     bool tileKey(int tile, int key);
     bool rowKey(int row, int key);
-    void focusInFamily(int first, int from, int step);
+    void focusInFamily(int first, int from, int step, Qt::FocusReason reason = Qt::TabFocusReason);
+    // The focus to the first tile after `after` (around) that holds syllables.
+    void focusOnTileWithSyllables(int after);
     // The tenth word found: the board celebrates and says its praise.
     void celebrate();
 
@@ -148,6 +150,7 @@ private:
     tk::Hand* hand_ = nullptr;
     Celebration* celebration_ = nullptr;
     game::BoardSettings settings_;
+    bool droppingByKeys_ = false;
 };
 
 } // namespace app

@@ -17,7 +17,7 @@ packages=(
   qt6-multimedia-dev libespeak-ng-dev espeak-ng-data
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox python3
 )
 
 missing=()

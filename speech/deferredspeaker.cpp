@@ -27,10 +27,13 @@ void DeferredSpeaker::made(const LoadedSoundModule& sound)
     if (!sound.module) {
         silent_ = true;
         waiting_.clear();
+        prepared_.clear();
         std::fprintf(stderr, "Tessellino is silent: %s\n", qPrintable(sound.error));
         return;
     }
     speaker_ = sound.module->makeSpeaker(settings_);
+    for (const Utterance& utterance : std::exchange(prepared_, {}))
+        speaker_->prepare(utterance);
     for (const Waiting& waiting : std::exchange(waiting_, {})) {
         if (waiting.next)
             speaker_->sayNext(waiting.utterance);
@@ -56,6 +59,18 @@ void DeferredSpeaker::sayNext(const Utterance& utterance)
         speaker_->sayNext(utterance);
     else if (!silent_)
         waiting_.push_back({utterance, true});
+}
+
+} // namespace speech
+
+namespace speech {
+
+void DeferredSpeaker::prepare(const Utterance& utterance)
+{
+    if (speaker_)
+        speaker_->prepare(utterance);
+    else if (!silent_)
+        prepared_.push_back(utterance);
 }
 
 } // namespace speech

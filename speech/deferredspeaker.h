@@ -29,6 +29,7 @@ public:
 
     void say(const Utterance& utterance) override;
     void sayNext(const Utterance& utterance) override;
+    void prepare(const Utterance& utterance) override;
 
 private:
     void made(const LoadedSoundModule& sound);
@@ -44,6 +45,7 @@ private:
     bool silent_ = false;
     std::unique_ptr<Speaker> speaker_;
     std::vector<Waiting> waiting_;
+    std::vector<Utterance> prepared_; // asked for before the voice was made
 };
 
 } // namespace speech

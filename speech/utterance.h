@@ -26,6 +26,10 @@ public:
     // Says `utterance` when what is being said has ended, unless a new utterance
     // comes first.
     virtual void sayNext(const Utterance& utterance) { say(utterance); }
+    // `utterance` may be said soon: what takes long before its sound can start (a
+    // recording decoded) is done now, off the board's thread, so that saying it then
+    // starts at once. Says nothing.
+    virtual void prepare(const Utterance& utterance) { (void)utterance; }
 };
 
 } // namespace speech

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVariantAnimation>
 
 namespace tk {
@@ -42,8 +44,41 @@ void DragImage::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, pixmap_);
 }
 
+TargetFrame::TargetFrame(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void TargetFrame::frame(const QWidget* target)
+{
+    if (!target) {
+        hide();
+        return;
+    }
+    width_ = widthFor(target->height());
+    const QRect area(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
+    setGeometry(area.adjusted(-width_, -width_, width_, width_));
+    // Only the frame is drawn: what is inside it stays seen, and takes its events.
+    const QRect outer = rect();
+    setMask(
+        QRegion(outer).subtracted(QRegion(outer.adjusted(2 * width_, 2 * width_, -2 * width_, -2 * width_))));
+    show();
+    raise();
+    update();
+}
+
+void TargetFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Panel::kHighlightColor);
+}
+
 Hand::Hand(QWidget& board)
-    : QObject(&board), board_(board), image_(new DragImage(&board)), glide_(new QVariantAnimation(this))
+    : QObject(&board), board_(board), image_(new DragImage(&board)), frame_(new TargetFrame(&board)),
+      glide_(new QVariantAnimation(this))
 {
     glide_->setDuration(kGlideMilliseconds);
     glide_->setEasingCurve(QEasingCurve::OutCubic);
@@ -56,6 +91,44 @@ Hand::~Hand()
 {
     if (state_ == State::Dragging)
         QGuiApplication::restoreOverrideCursor();
+    watchPointer(false);
+}
+
+void Hand::watchPointer(bool on)
+{
+    if (std::exchange(watching_, on) == on)
+        return;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Hand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (state_ == State::Holding && source_ && watched->isWidgetType() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == board_.window()) {
+            const QPoint globalPos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            setTarget(dropTargetAt(*source_, globalPos));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Hand::showHeld()
+{
+    if (!source_)
+        return;
+    source_->setLifted(false);
+    image_->setPixmap(source_->grab());
+    source_->setLifted(true);
+    image_->move(source_->mapTo(&board_, QPoint(0, 0)));
+    image_->show();
+    image_->raise();
+    if (frame_->isVisible())
+        frame_->raise();
 }
 
 void Hand::showImage(QPoint globalPos)
@@ -64,21 +137,24 @@ void Hand::showImage(QPoint globalPos)
     if (!image_->isVisible()) {
         image_->show();
         image_->raise();
+        if (frame_->isVisible())
+            frame_->raise();
     }
 }
 
-void Hand::setTarget(Panel* target)
+void Hand::setTarget(Panel* target, bool preview)
 {
     if (target == target_)
         return;
     if (target_)
         target_->setHighlighted(false);
     target_ = target;
+    frame_->frame(target);
     if (!target)
         return;
     target->setHighlighted(true);
     // The row under the tile shows its picture and hint, as a pointer over it would.
-    if (target->onMouseMove)
+    if (preview && target->onMouseMove)
         runHandler(target->onMouseMove);
 }
 
@@ -126,14 +202,16 @@ void Hand::release(QPoint globalPos)
         return;
     }
     if (!moved_ && source.rect().contains(source.mapFromGlobal(globalPos))) {
-        // A tap: the panel stays in the hand, or, tapped again, goes back.
-        image_->hide();
+        // A tap: the panel stays in the hand, lifted in its place, or, tapped again, goes
+        // back.
         setTarget(nullptr);
         if (pressedHeld_) {
             letGo();
             return;
         }
         state_ = State::Holding;
+        showHeld();
+        watchPointer(true);
         return;
     }
     setTarget(nullptr);
@@ -147,7 +225,8 @@ void Hand::pickUp(Panel& source)
         putDown();
     state_ = State::Holding;
     source_ = &source;
-    source.setLifted(true);
+    showHeld();
+    watchPointer(true);
 }
 
 void Hand::putDown()
@@ -167,7 +246,9 @@ bool Hand::dropOn(Panel& target)
     if (!accepted)
         return false;
     // Without a drag the image starts from the row, so a refused tile is seen going back.
+    source_->setLifted(false);
     image_->setPixmap(source_->grab());
+    source_->setLifted(true);
     grip_ = QPoint(image_->width() / 2, image_->height() / 2);
     image_->move(target.mapTo(&board_, target.rect().center()) - grip_);
     return drop(target);
@@ -185,10 +266,8 @@ void Hand::hover(Panel* target)
         setTarget(nullptr);
         return;
     }
-    if (target_)
-        target_->setHighlighted(false);
-    target_ = target;
-    target->setHighlighted(true);
+    // The row reached by the keys shows its preview itself.
+    setTarget(target, false);
 }
 
 bool Hand::drop(Panel& target)
@@ -233,6 +312,7 @@ void Hand::finishGlide()
 
 void Hand::letGo()
 {
+    watchPointer(false);
     image_->hide();
     setTarget(nullptr);
     if (source_)

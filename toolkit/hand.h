@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 class QVariantAnimation;
 
 namespace tk {
@@ -33,6 +35,26 @@ protected:
 
 private:
     QPixmap pixmap_;
+};
+
+// The frame of the panel a held panel would be dropped on, drawn over the image of the
+// held panel too, so that it shows wherever the image covers the target. Takes no
+// pointer events.
+class TargetFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TargetFrame(QWidget* parent);
+    // Frames `target` (in the parent's coordinates), or hides for none.
+    void frame(const QWidget* target);
+    // The width of the frame for a target of that height; it reaches this far out of
+    // the target and as far into it.
+    static int widthFor(int targetHeight) { return std::max(3, targetHeight / 10); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int width_ = 3;
 };
 
 class Hand : public QObject {
@@ -68,19 +90,26 @@ public:
     void hover(Panel* target);
 
     const DragImage& image() const { return *image_; }
+    const TargetFrame& targetFrame() const { return *frame_; }
     // Ends a glide under way at once (for tests and for a new press).
     void finishGlide();
 
 private:
     enum class State { Empty, Dragging, Holding, Gliding };
     void showImage(QPoint globalPos);
-    void setTarget(Panel* target);
+    // A panel held without a drag: its image lifted in its place, as a drag starts.
+    void showHeld();
+    // While a panel is held without a drag, the pointer's movements light the target.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watchPointer(bool on);
+    void setTarget(Panel* target, bool preview = true);
     bool drop(Panel& target);
     void glideBack();
     void letGo();
 
     QWidget& board_;
     DragImage* image_;
+    TargetFrame* frame_;
     QVariantAnimation* glide_;
     State state_ = State::Empty;
     QPointer<Panel> source_;
@@ -90,6 +119,7 @@ private:
     bool moved_ = false;
     bool pressedHeld_ = false;
     bool animated_ = true;
+    bool watching_ = false;
 };
 
 } // namespace tk

@@ -7,10 +7,13 @@
 #include "hand.h"
 #include "text.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +21,59 @@
 
 namespace tk {
 
+namespace {
+
+// Whether keys are in use: the last press was a key's rather than a button's or a
+// finger's. Watches every event of the application, once; repaints the focused panel
+// when it changes, so that its focus frame comes and goes.
+class KeysInUse : public QObject {
+public:
+    static KeysInUse& instance()
+    {
+        static QPointer<KeysInUse> watcher;
+        if (!watcher) {
+            watcher = new KeysInUse(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        return *watcher;
+    }
+    bool inUse() const { return inUse_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            set(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            set(false);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+    void set(bool on)
+    {
+        if (std::exchange(inUse_, on) == on)
+            return;
+        if (auto* focused = qobject_cast<Panel*>(QApplication::focusWidget()))
+            focused->update();
+    }
+    bool inUse_ = false;
+};
+
+} // namespace
+
 Panel::Panel(QWidget* parent, Component* owner, std::string name)
     : QWidget(parent), Control(*this, owner, std::move(name), true), color_(Qt::lightGray)
 {
+    KeysInUse::instance();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     installAccessibleRoles();
@@ -82,6 +135,60 @@ void Panel::setDoneColor(const QColor& color)
     update();
 }
 
+bool Panel::looksDone() const
+{
+    // Disabled alone is no solved row: the rows wait disabled and empty for the first game.
+    return !isEnabled() && doneColor_.isValid() && !caption_.empty();
+}
+
+void Panel::setPictogram(Pictogram paint, qreal widthPerHeight)
+{
+    pictogram_ = std::move(paint);
+    pictogramShape_ = widthPerHeight;
+    update();
+}
+
+bool Panel::showsFocusFrame() const
+{
+    return hasFocus() && (focusByKeys_ || KeysInUse::instance().inUse());
+}
+
+void Panel::layOut(QRectF& pictogram, QRectF& caption) const
+{
+    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    caption = area;
+    pictogram = QRectF();
+    if (!pictogram_)
+        return;
+    const qreal textWidth = caption_.empty() ? 0 : QFontMetricsF(font()).horizontalAdvance(captionText());
+    const qreal gap = caption_.empty() ? 0 : std::round(height() * 0.1);
+    qreal height = std::round(area.height() * 0.72);
+    qreal width = std::round(height * pictogramShape_);
+    if (width + gap + textWidth > area.width()) {
+        width = std::max<qreal>(0, std::floor(area.width() - gap - textWidth));
+        height = std::min(height, std::round(width / pictogramShape_));
+    }
+    const qreal group = width + gap + textWidth;
+    const qreal left = std::max(area.left(), std::round(area.left() + (area.width() - group) / 2));
+    pictogram = QRectF(left, std::round(area.center().y() - height / 2), width, height);
+    caption = QRectF(left + width + gap, area.top(),
+                     std::max<qreal>(0, area.right() + 1 - left - width - gap), area.height());
+}
+
+QRectF Panel::pictogramArea() const
+{
+    QRectF pictogram, caption;
+    layOut(pictogram, caption);
+    return pictogram;
+}
+
+QRectF Panel::captionArea() const
+{
+    QRectF pictogram, caption;
+    layOut(pictogram, caption);
+    return caption;
+}
+
 namespace {
 
 // A five-pointed star of outer radius `radius` around `centre`.
@@ -102,7 +209,7 @@ void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect();
-    const bool done = !isEnabled() && doneColor_.isValid();
+    const bool done = looksDone();
     painter.fillRect(area, done ? doneColor_ : color_);
     // Raised bevel: light top and left edge, dark bottom and right edge.
     painter.setPen(QColor(255, 255, 255));
@@ -111,7 +218,15 @@ void Panel::paintEvent(QPaintEvent*)
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
-    QRect textArea = area.adjusted(1, 1, -1, -1);
+    QRectF pictogramArea, captionArea;
+    layOut(pictogramArea, captionArea);
+    QRect textArea = captionArea.toAlignedRect();
+    if (pictogram_ && !pictogramArea.isEmpty()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        pictogram_(painter, pictogramArea);
+        painter.restore();
+    }
     if (done) {
         // The star at the right end; the text keeps clear of it.
         const qreal radius = area.height() * 0.32;
@@ -129,7 +244,7 @@ void Panel::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(area).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     }
-    if (hasFocus()) {
+    if (showsFocusFrame()) {
         // The keyboard's focus, seen on any colour: a thick black frame lined in white.
         const int width = std::max(3, area.height() / 12);
         painter.setBrush(Qt::NoBrush);
@@ -149,7 +264,8 @@ void Panel::paintEvent(QPaintEvent*)
         text.setAlphaF(0.3);
     painter.setPen(text);
     painter.setFont(font());
-    painter.drawText(textArea, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
+    const Qt::Alignment alignment = pictogram_ ? Qt::AlignLeft : alignment_;
+    painter.drawText(textArea, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
                      captionText());
 }
 
@@ -164,6 +280,7 @@ void Panel::keyPressEvent(QKeyEvent* event)
 
 void Panel::focusInEvent(QFocusEvent* event)
 {
+    focusByKeys_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     QWidget::focusInEvent(event);
     update();
     runHandler(onFocusIn);

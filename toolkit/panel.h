@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -46,9 +47,25 @@ public:
     bool lifted() const { return lifted_; }
     void setHighlighted(bool on);
     bool highlighted() const { return highlighted_; }
-    // While the panel is disabled it is drawn in `color` with a star at its right end;
-    // an invalid colour keeps the normal look.
+    // While the panel is disabled and holds a caption (what it was made to hold: a
+    // solved row its word) it is drawn in `color` with a star at its right end; an
+    // invalid colour keeps the normal look.
     void setDoneColor(const QColor& color);
+    bool looksDone() const;
+
+    // A picture drawn before the caption, the two centred together; `widthPerHeight`
+    // is its shape. Where the caption leaves too little room the picture is narrowed
+    // (never the caption), down to nothing.
+    using Pictogram = std::function<void(QPainter& painter, const QRectF& area)>;
+    void setPictogram(Pictogram paint, qreal widthPerHeight);
+    // Where the pictogram and the caption are drawn (empty without them).
+    QRectF pictogramArea() const;
+    QRectF captionArea() const;
+
+    // The keyboard's focus frame is shown while the panel has the focus and keys are
+    // in use: it came by Tab, or a key was pressed since the last press of a button or
+    // finger. A pointer's user sees no frame.
+    bool showsFocusFrame() const;
 
     static const QColor kHighlightColor;
 
@@ -83,6 +100,8 @@ protected:
 
 private:
     void endDrag();
+    // The pictogram and the caption laid out in the panel.
+    void layOut(QRectF& pictogram, QRectF& caption) const;
 
     std::string caption_;
     QColor color_;
@@ -92,6 +111,9 @@ private:
     bool lifted_ = false;
     bool highlighted_ = false;
     QColor doneColor_;
+    Pictogram pictogram_;
+    qreal pictogramShape_ = 1;
+    bool focusByKeys_ = false;
     bool dragging_ = false;
     bool pressed_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::StaticText;

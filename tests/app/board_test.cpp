@@ -5,6 +5,8 @@
 // of the same drops made by dragging.
 #include "windowfixture.h"
 
+#include "app/pictograms.h"
+
 #include "game/rules.h"
 #include "game/random.h"
 #include "game/picturename.h"
@@ -138,7 +140,23 @@ TEST_F(BoardTest, ADraggedTileFollowsThePointerAndOnlyTheRowThatTakesItLightsUp)
         ASSERT_TRUE(image.isVisible());
         EXPECT_EQ(image.geometry().topLeft(), c.point - grip);
         const QImage shot = board();
-        const QRect shown = QRect(c.point - grip, tileLook.size()).intersected(shot.rect());
+        QRect shown = QRect(c.point - grip, tileLook.size()).intersected(shot.rect());
+        const tk::TargetFrame& frame = window().hand().targetFrame();
+        EXPECT_EQ(frame.isVisible(), !c.lit.empty());
+        if (frame.isVisible()) {
+            // The row's frame is drawn over the image: the image is seen inside it, the
+            // frame wherever the image covers the row.
+            const int width = tk::TargetFrame::widthFor(panel(c.lit[0]).height());
+            const QRect inside = frame.geometry().adjusted(2 * width, 2 * width, -2 * width, -2 * width);
+            const QRect row = rectOf(panel(c.lit[0]));
+            ASSERT_TRUE(shown.contains(row)) << "the image covers the row";
+            for (const QPoint onImage :
+                 {QPoint(row.left() + 1, row.center().y()), QPoint(row.center().x(), row.top() + 1),
+                  QPoint(row.center().x(), row.bottom() - 1)})
+                EXPECT_EQ(QColor(shot.pixel(onImage)), tk::Panel::kHighlightColor)
+                    << onImage.x() << "," << onImage.y();
+            shown = shown.intersected(inside);
+        }
         EXPECT_EQ(shot.copy(shown), tileLook.copy(QRect(shown.topLeft() - (c.point - grip), shown.size())));
         for (int row : c.lit) {
             const QImage lit = panel(row).grab().toImage();
@@ -312,6 +330,40 @@ TEST_F(BoardTest, TapsAndKeysPlayAsDragsDo)
              key(panel(17), Qt::Key_Space);
          },
          {{3, 7}}},
+        {"a whole game by keys alone, a wrong drop first",
+         [this] {
+             // The deal left the focus on the first tile.
+             ASSERT_EQ(QApplication::focusWidget(), &panel(1));
+             const auto moveTo = [this](QWidget& target) {
+                 for (int n = 0; n < 20 && QApplication::focusWidget() != &target; ++n)
+                     key(*QApplication::focusWidget(), Qt::Key_Down);
+                 ASSERT_EQ(QApplication::focusWidget(), &target);
+             };
+             moveTo(tileOfRow(2));
+             key(tileOfRow(2), Qt::Key_Space);
+             moveTo(panel(13));
+             key(panel(13), Qt::Key_Return); // turned away: the focus back on the tile
+             ASSERT_EQ(QApplication::focusWidget(), &tileOfRow(2));
+             for (int row = 1; row <= 10; ++row) {
+                 moveTo(tileOfRow(row));
+                 key(tileOfRow(row), Qt::Key_Space);
+                 moveTo(panel(10 + row));
+                 key(panel(10 + row), Qt::Key_Return);
+                 // The word just found keeps its hint; the keys go on from a tile with syllables.
+                 EXPECT_EQ(panel(31).caption(),
+                           tk::ToCapitals(
+                               game::Hint(window().game().wordSlots()[static_cast<std::size_t>(row - 1)])));
+                 auto* focused = qobject_cast<tk::Panel*>(QApplication::focusWidget());
+                 ASSERT_NE(focused, nullptr);
+                 if (row < 10) {
+                     EXPECT_TRUE(focused->isDragAutomatic()) << "a tile";
+                     EXPECT_FALSE(focused->caption().empty()) << "with syllables";
+                 } else {
+                     EXPECT_EQ(focused, &panel(35)) << "GIOCA, for the next game";
+                 }
+             }
+         },
+         {{2, 3}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}},
         {"Escape puts the tile down",
          [this] {
              tileOfRow(3).setFocus(Qt::TabFocusReason);
@@ -397,6 +449,181 @@ TEST_F(BoardTest, KeysReachEveryControlWithAVisibleFocus)
     stripe.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&stripe, Qt::Key_Space);
     EXPECT_TRUE(control<tk::DropDown>("SceltaLingua").isVisible());
+}
+
+TEST_F(BoardTest, BeforeTheFirstGameNothingLooksSolvedAndTheRowsLookAsWhenOpen)
+{
+    for (const std::string& word : kTenWords)
+        folder.addPicture(word, 60, 40);
+    open();
+    const QColor solvedColour(0xff, 0xe8, 0xa3);
+    const auto rowLooks = [this] {
+        std::vector<QImage> looks;
+        for (int row = 11; row <= 20; ++row)
+            looks.push_back(panel(row).grab().toImage());
+        return looks;
+    };
+    const auto solvedPixels = [&] {
+        const QImage shot = board();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += QColor(shot.pixel(x, y)) == solvedColour;
+        return count;
+    };
+    const std::vector<QImage> atStart = rowLooks();
+    EXPECT_EQ(solvedPixels(), 0);
+    for (int n = 11; n <= 20; ++n)
+        EXPECT_FALSE(panel(n).looksDone()) << n;
+
+    std::vector<int> draws(10);
+    std::iota(draws.begin(), draws.end(), 0);
+    scriptDeal(draws, kLayout);
+    click(panel(35));
+    panel(1).clearFocus();
+    EXPECT_EQ(rowLooks(), atStart) << "the open rows look as the rows before the first game";
+
+    // Solved while it holds its word, for the rest of the game; a new deal opens it.
+    drag(tileOfRow(1), panel(11));
+    EXPECT_TRUE(panel(11).looksDone());
+    EXPECT_GT(solvedPixels(), 0);
+    scriptDeal(draws, kLayout);
+    tk::runHandler([this] { window().Panel35Click(); }); // GIOCA comes back after ten words
+    EXPECT_FALSE(panel(11).looksDone());
+    EXPECT_EQ(solvedPixels(), 0);
+}
+
+TEST_F(BoardTest, ATileTakenByATapLooksLiftedAsInADragAndTheRowUnderThePointerLights)
+{
+    openAndDeal();
+    tk::Panel& tile = tileOfRow(2);
+    const QRect lifted = rectOf(tile).adjusted(0, 0, tk::DragImage::kShadow, tk::DragImage::kShadow);
+    // The looks a taken tile must not have: switched off, or emptied and dimmed.
+    tile.setEnabled(false);
+    const QImage disabledLook = board().copy(lifted);
+    tile.setEnabled(true);
+    tile.setLifted(true);
+    const QImage dimmedLook = board().copy(lifted);
+    tile.setLifted(false);
+
+    press(tile);
+    const QImage dragLook = board().copy(lifted); // taken, not yet moved
+    release(at(tile));
+    ASSERT_EQ(window().hand().held(), &tile);
+    const QImage heldLook = board().copy(lifted);
+    EXPECT_EQ(heldLook, dragLook);
+    EXPECT_NE(heldLook, disabledLook);
+    EXPECT_NE(heldLook, dimmedLook);
+
+    // The pointer moving over the board while the tile is held: the row under it lights
+    // up and shows its preview; elsewhere none is lit.
+    const std::string hintOfRow4 = tk::ToCapitals(game::Hint(window().game().wordSlots()[3]));
+    hover(panel(14));
+    EXPECT_EQ(highlighted(), std::vector<int>{14});
+    EXPECT_TRUE(window().hand().targetFrame().isVisible());
+    EXPECT_EQ(panel(31).caption(), hintOfRow4);
+    hover(panel(31));
+    EXPECT_TRUE(highlighted().empty());
+    EXPECT_EQ(window().hand().held(), &tile) << "moving takes nothing from the hand";
+
+    // A finger on a row: the row's preview while it stays; sliding off and lifting
+    // gives nothing; lifting on the row gives it the tile.
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    QWindow* handle = window().windowHandle();
+    QTest::touchEvent(handle, finger.get()).press(0, at(panel(14)), handle);
+    EXPECT_EQ(highlighted(), std::vector<int>{14});
+    EXPECT_EQ(panel(31).caption(), hintOfRow4);
+    QTest::touchEvent(handle, finger.get()).move(0, at(panel(31)), handle);
+    QTest::touchEvent(handle, finger.get()).release(0, at(panel(31)), handle);
+    EXPECT_EQ(panel(14).caption(), "");
+    EXPECT_EQ(panel(33).caption(), "0");
+    ASSERT_EQ(window().hand().held(), &tile);
+    QTest::touchEvent(handle, finger.get()).press(0, at(panel(12)), handle);
+    EXPECT_EQ(highlighted(), std::vector<int>{12});
+    QTest::touchEvent(handle, finger.get()).release(0, at(panel(12)), handle);
+    EXPECT_EQ(panel(12).caption(), game::DisplayWord(window().game().wordSlots()[1], true));
+    EXPECT_EQ(panel(33).caption(), "1");
+    EXPECT_TRUE(highlighted().empty());
+}
+
+TEST_F(BoardTest, FromTheStartKeysDealAndReachGiocaBeforeEsci)
+{
+    for (const std::string& word : kTenWords)
+        folder.addPicture(word, 60, 40);
+    open();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, QPoint(1, 1)); // the pointer in use
+    ASSERT_EQ(QApplication::focusWidget(), &panel(35));
+    EXPECT_FALSE(panel(35).showsFocusFrame()) << "no frame until a key is used";
+    const QImage unframed = panel(35).grab().toImage();
+    std::vector<std::string> reached;
+    for (int n = 0; n < 7; ++n) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        reached.push_back(focused->objectName().toStdString());
+        if (n < 6)
+            QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"Panel35", "MaiuscoloMinuscolo", "RichiamaLingua1",
+                                                 "RichiamaLingua2", "RichiamaLingua3", "Esci", "Panel35"}));
+    EXPECT_TRUE(panel(35).showsFocusFrame());
+    EXPECT_NE(panel(35).grab().toImage(), unframed);
+
+    std::vector<int> draws(10);
+    std::iota(draws.begin(), draws.end(), 0);
+    scriptDeal(draws, kLayout);
+    QTest::keyClick(&panel(35), Qt::Key_Return);
+    EXPECT_FALSE(panel(35).isVisible());
+    EXPECT_EQ(panel(33).caption(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), &panel(1)) << "the first tile";
+    EXPECT_TRUE(panel(1).showsFocusFrame());
+    EXPECT_TRUE(reports.texts.empty());
+}
+
+TEST_F(BoardTest, GiocaAndEsciCarryTheirPictogramsBesideTheirCaptionsAtEverySize)
+{
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += QColor(image.pixel(x, y)) == colour;
+        return found;
+    };
+    for (const QSize size : {QSize(738, 465), QSize(1024, 575), QSize(1280, 770), QSize(1920, 1050)}) {
+        SCOPED_TRACE(size.width());
+        open(size);
+        const struct {
+            tk::Panel* button;
+            QColor colour;
+            const char* caption;
+        } buttons[] = {{&panel(35), app::kPlayGreen, "GIOCA"},
+                       {&control<tk::Panel>("Esci"), app::kDoorBrown, "ESCI"}};
+        for (const auto& b : buttons) {
+            EXPECT_EQ(b.button->caption(), b.caption);
+            const QRectF pictogram = b.button->pictogramArea();
+            const QRectF caption = b.button->captionArea();
+            EXPECT_GT(pictogram.width(), b.button->height() / 5.0);
+            EXPECT_LE(pictogram.right(), caption.left()) << "beside the caption, not over it";
+            EXPECT_GE(caption.width() + 0.5, QFontMetricsF(b.button->font()).horizontalAdvance(b.caption))
+                << "the whole caption fits";
+            EXPECT_GT(count(b.button->grab().toImage().convertToFormat(QImage::Format_RGB32), b.colour), 10);
+        }
+    }
+    // Drawn by us at any size.
+    for (const int height : {16, 40, 120}) {
+        QImage image(height, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        app::drawPlayPictogram(painter, QRectF(0, 0, height * app::kPlayPictogramShape, height));
+        painter.end();
+        EXPECT_GT(count(image, app::kPlayGreen), 0) << height;
+        image.fill(Qt::white);
+        painter.begin(&image);
+        app::drawDoorPictogram(painter, QRectF(0, 0, height * app::kDoorPictogramShape, height));
+        painter.end();
+        EXPECT_GT(count(image, app::kDoorBrown), 0) << height;
+    }
 }
 
 TEST(DifferentWords, TenDifferentPicturesWhereThereAreTenAndTheDesignsDrawsOtherwise)

@@ -150,11 +150,15 @@ TEST_F(LayoutTest, OverlapsFollowCreationOrder)
     EXPECT_TRUE(hit == &chooser || chooser.isAncestorOf(hit)); // above the picture frame
 }
 
-TEST_F(LayoutTest, TheCheckBoxHoldsTheFocusAndTheSpaceBarSwitchesTheCase)
+TEST_F(LayoutTest, GiocaHoldsTheFocusAtStartAndTheCheckBoxComesByTab)
 {
     auto& box = control<tk::CheckBox>("MaiuscoloMinuscolo");
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, QPoint(1, 1)); // the pointer in use
+    EXPECT_EQ(QApplication::focusWidget(), &panel(35));
+    EXPECT_FALSE(panel(35).showsFocusFrame()) << "no frame before a key is used";
+    QTest::keyClick(&panel(35), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &box);
     panel(1).setCaption(" CA SA");
     QTest::keyClick(&box, Qt::Key_Space);
