@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji fontconfig
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream clang-format
+  lintian help2man man-db
   clang libclang-rt-14-dev
   qt6-multimedia-dev libespeak-ng-dev espeak-ng-data
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es

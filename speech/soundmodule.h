@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's sound (the voice, the teachers' recordings played, the microphone) is a
-// module of its own, tessellino-sound, loaded beside the executable when first needed:
+// module of its own, modules/tessellino-sound beside the executable, loaded when first needed:
 // Qt Multimedia, the sound server's libraries and espeak-ng then cost the start-up
 // nothing, and a window is on the screen before any of them is read from disk.
+// The module is a Qt plugin of the interface SoundModule: Qt reads its metadata (the
+// interface's id, the Qt it was built with) before anything of it runs, so a module
+// left by another build, another Qt or another program is refused, never called.
 
 #include "utterance.h"
 #include "voicesettings.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -44,7 +48,13 @@ struct LoadedSoundModule {
     QString error;                 // then why not
 };
 
-// The module, loaded on the first call (from any thread) and kept until the program ends.
+// The module in `fileName` (the suffix may be left out), loaded and kept until the
+// program ends; or why it cannot be, in the program's words. Nothing of a file that
+// is not this program's module is run: not its initialisers, not its plugin object.
+LoadedSoundModule loadSoundModule(const QString& fileName);
+
+// The module in the folder "modules" beside the executable, loaded on the first call (from any thread) and
+// kept until the program ends.
 const LoadedSoundModule& soundModule();
 
 // Loads the module on a thread of the global pool, then calls `done` on `context`'s
@@ -56,3 +66,8 @@ void loadSoundModuleInBackground(QObject* context, std::function<void(const Load
 void useSoundModule(SoundModule* module);
 
 } // namespace speech
+
+// The interface's id, which the module's metadata names. A new number whenever
+// SoundModule or the types it hands out change, so a module built before is refused.
+#define TESSELLINO_SOUND_MODULE_IID "io.github.tessellino.Tessellino.SoundModule/1"
+Q_DECLARE_INTERFACE(speech::SoundModule, TESSELLINO_SOUND_MODULE_IID)
