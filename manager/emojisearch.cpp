@@ -9,7 +9,10 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <tuple>
 
 namespace manager {
 
@@ -20,10 +23,20 @@ constexpr int kBitmapPixels = 109; // the only size of the font's colour bitmaps
 
 struct Named {
     QString emoji;
-    QString name;           // as CLDR writes it
-    QString foundName;      // in searchForm
-    QStringList foundWords; // the keywords, in searchForm
+    QString name;             // as CLDR writes it
+    QString foundName;        // in searchForm
+    QStringList nameWords;    // the words of foundName
+    QStringList keywords;     // in searchForm
+    QStringList keywordWords; // the words of every keyword
+    bool sequence = false;    // several pictographs joined (ZWJ): a person as a pilot
 };
+
+// The words of a text in searchForm: "bicchiere di latte" → bicchiere, di, latte.
+QStringList wordsOf(const QString& found)
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return found.split(separators, Qt::SkipEmptyParts);
+}
 
 // One table per language, read from the resource once.
 const std::vector<Named>& namesIn(int language)
@@ -31,7 +44,8 @@ const std::vector<Named>& namesIn(int language)
     static const std::vector<std::vector<Named>> tables = [] {
         std::vector<std::vector<Named>> made(5);
         QFile file(QStringLiteral(":/emoji/names.tsv"));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            return made;
         const QString text = QString::fromUtf8(file.readAll());
         for (const QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
             const QList<QStringView> fields = line.split(u'\t');
@@ -41,10 +55,16 @@ const std::vector<Named>& namesIn(int language)
                 const QList<QStringView> words = fields[l + 1].split(u'|');
                 if (words.first().isEmpty())
                     continue;
-                Named named{
-                    fields[0].toString(), words.first().toString(), searchForm(words.first().toString()), {}};
-                for (qsizetype w = 1; w < words.size(); ++w)
-                    named.foundWords.append(searchForm(words[w].toString()));
+                Named named;
+                named.emoji = fields[0].toString();
+                named.name = words.first().toString();
+                named.foundName = searchForm(named.name);
+                named.nameWords = wordsOf(named.foundName);
+                named.sequence = named.emoji.contains(QChar(0x200D));
+                for (qsizetype w = 1; w < words.size(); ++w) {
+                    named.keywords.append(searchForm(words[w].toString()));
+                    named.keywordWords.append(wordsOf(named.keywords.last()));
+                }
                 made[static_cast<std::size_t>(l)].push_back(std::move(named));
             }
         }
@@ -53,20 +73,143 @@ const std::vector<Named>& namesIn(int language)
     return tables.at(static_cast<std::size_t>(language));
 }
 
-// How well `found` (in searchForm) matches the query: 0 the same, 1 a word of it the
-// same, 2 beginning with it, 3 holding it; -1 not at all.
-int closeness(const QString& found, const QString& query)
+// How well a picture matches, best first. The word inside another word ("fumare" for
+// "mare") never matches: only whole words, or words that begin with what is typed.
+enum Match {
+    NameIsTheWord,
+    NameIsAnotherNumber, // "libri" for "libro"
+    KeywordIsTheWord,
+    KeywordIsAnotherNumber,
+    NameHoldsTheWord,
+    KeywordHoldsTheWord,
+    NameBeginsWithIt,
+    ANameWordBeginsWithIt,
+    AKeywordWordBeginsWithIt,
+    NoMatch
+};
+
+bool containsAny(const QStringList& words, const QStringList& forms)
 {
-    if (found == query)
-        return 0;
-    const qsizetype at = found.indexOf(query);
-    if (at < 0)
-        return -1;
-    const bool startsWord = at == 0 || !found[at - 1].isLetter();
-    const bool endsWord = at + query.size() == found.size() || !found[at + query.size()].isLetter();
-    if (startsWord && endsWord)
-        return 1;
-    return startsWord ? 2 : 3;
+    return std::any_of(forms.begin(), forms.end(), [&](const QString& form) { return words.contains(form); });
+}
+
+bool anyBeginsWith(const QStringList& words, const QString& query)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& word) { return word.startsWith(query); });
+}
+
+Match matchOf(const Named& named, const QString& query, const QStringList& otherNumber)
+{
+    if (named.foundName == query)
+        return NameIsTheWord;
+    if (otherNumber.contains(named.foundName))
+        return NameIsAnotherNumber;
+    if (named.keywords.contains(query))
+        return KeywordIsTheWord;
+    if (containsAny(named.keywords, otherNumber))
+        return KeywordIsAnotherNumber;
+    if (named.nameWords.contains(query) || containsAny(named.nameWords, otherNumber))
+        return NameHoldsTheWord;
+    if (named.keywordWords.contains(query) || containsAny(named.keywordWords, otherNumber))
+        return KeywordHoldsTheWord;
+    if (named.foundName.startsWith(query))
+        return NameBeginsWithIt;
+    if (anyBeginsWith(named.nameWords, query))
+        return ANameWordBeginsWithIt;
+    if (anyBeginsWith(named.keywordWords, query))
+        return AKeywordWordBeginsWithIt;
+    return NoMatch;
+}
+
+// The name's main word: after "of" and its like ("glass of milk", "bicchiere di
+// latte", "tête de lion": what the picture shows), else the last word in English and
+// German ("police car") and the first in Italian, French and Spanish ("macchina della
+// polizia" is a police car whatever; "pesce palla" is a fish).
+QString mainWordOf(const QStringList& words, int language)
+{
+    static const QStringList of[] = {
+        {QStringLiteral("di"), QStringLiteral("del"), QStringLiteral("della"), QStringLiteral("dello"),
+         QStringLiteral("dei"), QStringLiteral("degli"), QStringLiteral("delle"), QStringLiteral("d")},
+        {QStringLiteral("of")},
+        {QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("des"), QStringLiteral("d")},
+        {},
+        {QStringLiteral("de"), QStringLiteral("del")}};
+    static const QStringList articles = {QStringLiteral("la"), QStringLiteral("l"),   QStringLiteral("il"),
+                                         QStringLiteral("lo"), QStringLiteral("le"),  QStringLiteral("the"),
+                                         QStringLiteral("el"), QStringLiteral("los"), QStringLiteral("las"),
+                                         QStringLiteral("les")};
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (!of[language].contains(words[i]))
+            continue;
+        qsizetype next = i + 1;
+        if (articles.contains(words[next]) && next + 1 < words.size())
+            ++next;
+        return words[next];
+    }
+    const bool headLast = language == 1 || language == 3; // en, de
+    return headLast ? words.last() : words.first();
+}
+
+// Whether the name holds the word only to qualify another ("orange heart", "pesce
+// palla", "torta di compleanno").
+bool qualifiesAnother(const Named& named, const QString& query, const QStringList& otherNumber, int language)
+{
+    if (named.nameWords.isEmpty())
+        return false;
+    QStringList forms = otherNumber;
+    forms.append(query);
+    return containsAny(named.nameWords, forms) && !forms.contains(mainWordOf(named.nameWords, language));
+}
+
+QStringList otherNumberForms(const QString& query, const QString& language)
+{
+    // The regular plurals and singulars of each language, as school grammars give
+    // them; a rule of thumb, only tried against the names and keywords CLDR writes, so
+    // a wrong form finds nothing rather than something wrong. Stems keep three letters
+    // at least ("eis" is no plural of "ei").
+    QStringList forms;
+    const auto add = [&](const QString& form) {
+        if (form.size() >= 3 && form != query && !forms.contains(form))
+            forms.append(form);
+    };
+    const auto swapEnding = [&](QLatin1StringView from, QLatin1StringView to) {
+        if (query.endsWith(from))
+            add(query.chopped(from.size()) + to);
+    };
+    const auto both = [&](QLatin1StringView singular, QLatin1StringView plural) {
+        swapEnding(singular, plural);
+        swapEnding(plural, singular);
+    };
+    const QString code = language.section(QLatin1Char('-'), 0, 0).toLower();
+    if (code == QLatin1String("it")) {
+        both(QLatin1StringView("ca"), QLatin1StringView("che"));
+        both(QLatin1StringView("ga"), QLatin1StringView("ghe"));
+        both(QLatin1StringView("co"), QLatin1StringView("chi"));
+        both(QLatin1StringView("go"), QLatin1StringView("ghi"));
+        both(QLatin1StringView("io"), QLatin1StringView("i"));
+        both(QLatin1StringView("o"), QLatin1StringView("i"));
+        both(QLatin1StringView("e"), QLatin1StringView("i"));
+        both(QLatin1StringView("a"), QLatin1StringView("e"));
+    } else if (code == QLatin1String("en")) {
+        both(QLatin1StringView("y"), QLatin1StringView("ies"));
+        both(QLatin1StringView(""), QLatin1StringView("es"));
+        both(QLatin1StringView(""), QLatin1StringView("s"));
+    } else if (code == QLatin1String("fr")) {
+        both(QLatin1StringView("al"), QLatin1StringView("aux"));
+        both(QLatin1StringView("eau"), QLatin1StringView("eaux"));
+        both(QLatin1StringView(""), QLatin1StringView("s"));
+        both(QLatin1StringView(""), QLatin1StringView("x"));
+    } else if (code == QLatin1String("de")) {
+        // Umlauts are dropped by searchForm: "Äpfel" is found as "apfel".
+        for (const char* ending : {"e", "en", "n", "er", "s"})
+            both(QLatin1StringView(""), QLatin1StringView(ending));
+    } else if (code == QLatin1String("es")) {
+        both(QLatin1StringView("z"), QLatin1StringView("ces"));
+        both(QLatin1StringView(""), QLatin1StringView("es"));
+        both(QLatin1StringView(""), QLatin1StringView("s"));
+    }
+    return forms;
 }
 
 } // namespace
@@ -87,27 +230,28 @@ std::vector<EmojiMatch> findEmoji(const QString& word, const QString& language, 
         static_cast<int>(syllables::languages().indexOf(language.section(QLatin1Char('-'), 0, 0).toLower()));
     if (query.isEmpty() || table < 0)
         return {};
+    const QStringList otherNumber = otherNumberForms(query, language);
     struct Found {
-        int rank;
+        Match match;
+        bool qualifies;
         const Named* named;
     };
     std::vector<Found> found;
     for (const Named& named : namesIn(table)) {
-        int rank = closeness(named.foundName, query);
-        if (rank < 0) {
-            // A keyword counts after every name.
-            for (const QString& keyword : named.foundWords) {
-                const int close = closeness(keyword, query);
-                if (close >= 0 && (rank < 0 || close + 4 < rank))
-                    rank = close + 4;
-            }
-        }
-        if (rank >= 0)
-            found.push_back({rank, &named});
+        const Match match = matchOf(named, query, otherNumber);
+        if (match != NoMatch)
+            found.push_back({match, qualifiesAnother(named, query, otherNumber, table), &named});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.named->name.size() < b.named->name.size();
-    });
+    // Within one kind of match: single pictographs before sequences (a pilot for
+    // "plane"), names that merely qualify something else with the word last ("orange
+    // heart" for "orange"), then the fewest keywords (the word a larger part of what
+    // the picture means), then the shortest name, then the table's order.
+    const auto key = [](const Found& f) {
+        return std::make_tuple(f.match, f.named->sequence, f.qualifies, f.named->keywords.size(),
+                               f.named->name.size());
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const Found& a, const Found& b) { return key(a) < key(b); });
     std::vector<EmojiMatch> matches;
     for (std::size_t i = 0; i < found.size() && i < limit; ++i)
         matches.push_back({found[i].named->emoji, found[i].named->name});
@@ -126,7 +270,7 @@ QString emojiFontMissingReason()
                    "(Debian package fonts-noto-color-emoji).");
 }
 
-QImage renderEmoji(const QString& emoji, QSize size)
+QImage renderEmoji(const QString& emoji, QSize size, const QColor& background)
 {
     QFont font(kEmojiFont);
     font.setPixelSize(kBitmapPixels);
@@ -145,8 +289,9 @@ QImage renderEmoji(const QString& emoji, QSize size)
             if (qAlpha(line[x]) > 0)
                 drawn |= QRect(x, y, 1, 1);
     }
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture(size,
+                   background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    picture.fill(background);
     if (drawn.isEmpty())
         return picture;
     const QImage scaled = glyph.copy(drawn).scaled((QSizeF(size) * 0.8).toSize(), Qt::KeepAspectRatio,

@@ -7,6 +7,8 @@
 #include "game/showpicture.h"
 
 #include <QDialogButtonBox>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,30 @@
 #include <QVBoxLayout>
 
 namespace manager {
+
+namespace {
+
+// An emoji drawn only when the list paints it, at the size it is shown: a search,
+// at each letter typed, costs no drawing of the results out of view.
+class EmojiIconEngine : public QIconEngine {
+public:
+    explicit EmojiIconEngine(QString emoji) : emoji_(std::move(emoji)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (QSizeF(rect.size()) * ratio).toSize();
+        if (drawn_.size() != pixels)
+            drawn_ = renderEmoji(emoji_, pixels, Qt::transparent);
+        painter->drawImage(rect, drawn_);
+    }
+    QIconEngine* clone() const override { return new EmojiIconEngine(emoji_); }
+
+private:
+    QString emoji_;
+    QImage drawn_;
+};
+
+} // namespace
 
 PictureSearchDialog::PictureSearchDialog(const QString& word, const QString& language, QWidget* parent)
     : QDialog(parent), language_(language), search_(new QLineEdit(word, this)),
@@ -65,8 +91,7 @@ void PictureSearchDialog::search()
 {
     results_->clear();
     for (const EmojiMatch& match : findEmoji(search_->text(), language_)) {
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(renderEmoji(match.emoji, QSize(72, 72)))),
-                                         match.name, results_);
+        auto* item = new QListWidgetItem(QIcon(new EmojiIconEngine(match.emoji)), match.name, results_);
         item->setData(Qt::UserRole, match.emoji);
         item->setToolTip(match.name);
     }

@@ -2,13 +2,15 @@
 #include "hyphenator.h"
 
 #include <QFile>
-#include <QHash>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <hyphen.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,27 +29,47 @@ struct Dictionary {
     }
 };
 
-// Loaded once a language is first asked for, from the program's resources; libhyphen
-// reads a FILE, so the resource is read through fmemopen.
-const Dictionary* dictionaryFor(const QString& language)
+std::unique_ptr<Dictionary> readDictionary(const QString& language)
 {
-    static std::mutex guard;
-    static QHash<QString, std::shared_ptr<Dictionary>> loaded;
-    const std::lock_guard<std::mutex> lock(guard);
-    if (const auto found = loaded.constFind(language); found != loaded.cend())
-        return found->get();
-    auto dictionary = std::make_shared<Dictionary>();
+    auto dictionary = std::make_unique<Dictionary>();
     QFile file(QStringLiteral(":/hyphen/hyph_%1.dic").arg(language));
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray bytes = file.readAll();
         dictionary->utf8 = bytes.startsWith("UTF-8");
+        // libhyphen reads a FILE: the resource is read through fmemopen.
         if (FILE* stream = fmemopen(bytes.data(), static_cast<std::size_t>(bytes.size()), "r")) {
             dictionary->patterns = hnj_hyphen_load_file(stream);
             std::fclose(stream);
         }
     }
-    loaded.insert(language, dictionary);
-    return dictionary.get();
+    return dictionary;
+}
+
+// One language's patterns, read once by whoever asks first (the thread that loads in
+// the background, or a suggestion asked before), kept for the program's life.
+struct Slot {
+    std::once_flag once;
+    std::unique_ptr<Dictionary> dictionary;
+    std::atomic<bool> ready{false};
+};
+
+Slot* slotFor(const QString& code)
+{
+    static Slot perLanguage[5];
+    const qsizetype at = languages().indexOf(code);
+    return at < 0 ? nullptr : &perLanguage[at];
+}
+
+const Dictionary* dictionaryFor(const QString& code)
+{
+    Slot* slot = slotFor(code);
+    if (!slot)
+        return nullptr;
+    std::call_once(slot->once, [&] {
+        slot->dictionary = readDictionary(code);
+        slot->ready = true;
+    });
+    return slot->dictionary.get();
 }
 
 bool isStrongVowel(QChar c)
@@ -55,7 +77,7 @@ bool isStrongVowel(QChar c)
     return QStringLiteral("aeoàèéòó").contains(c.toLower());
 }
 
-// The positions (in characters, from 1) after which the patterns part `lowered`.
+// The positions (in UTF-16 units of `lowered`, from 1) after which the patterns part it.
 std::vector<int> breaksOf(const Dictionary& dictionary, const QString& lowered, int margin)
 {
     const QByteArray bytes = dictionary.utf8 ? lowered.toUtf8() : lowered.toLatin1();
@@ -73,16 +95,15 @@ std::vector<int> breaksOf(const Dictionary& dictionary, const QString& lowered, 
         std::free(positions);
         std::free(cuts);
     }
+    // For a UTF-8 dictionary libhyphen gives the hyphen points per character (code
+    // point), for an ISO 8859-1 one per byte, which is a character too.
+    const QList<uint> characters = lowered.toUcs4();
     std::vector<int> breaks;
-    int characters = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        // A character ends here unless the next byte continues it (UTF-8).
-        const bool continues = dictionary.utf8 && i + 1 < bytes.size() && (bytes[i + 1] & 0xC0) == 0x80;
-        if (continues)
-            continue;
-        ++characters;
-        if ((hyphens[static_cast<std::size_t>(i)] & 1) && i + 1 < bytes.size())
-            breaks.push_back(characters);
+    int at = 0; // in UTF-16 units, as the word is cut
+    for (qsizetype i = 0; i + 1 < characters.size(); ++i) {
+        at += QChar::requiresSurrogates(characters[i]) ? 2 : 1;
+        if (hyphens[static_cast<std::size_t>(i)] & 1)
+            breaks.push_back(at);
     }
     return breaks;
 }
@@ -104,7 +125,7 @@ QStringList syllablesOf(const QString& word, const QString& language)
         if (!c.isLetter() && c != QLatin1Char('\''))
             return {};
     const Dictionary* dictionary = dictionaryFor(code);
-    if (!dictionary->patterns)
+    if (!dictionary || !dictionary->patterns)
         return {};
     const QString lowered = word.toLower();
     if (lowered.size() != word.size() ||
@@ -125,6 +146,30 @@ QStringList syllablesOf(const QString& word, const QString& language)
     }
     parts.append(word.mid(from));
     return parts;
+}
+
+bool isLoaded(const QString& language)
+{
+    const Slot* slot = slotFor(language.section(QLatin1Char('-'), 0, 0).toLower());
+    return slot && slot->ready;
+}
+
+QFuture<void> load(const QString& language)
+{
+    const QString code = language.section(QLatin1Char('-'), 0, 0).toLower();
+    // Shared: the pool takes a copyable function.
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    if (isLoaded(code) || !slotFor(code)) {
+        promise->finish();
+        return future;
+    }
+    QThreadPool::globalInstance()->start([code, promise] {
+        dictionaryFor(code);
+        promise->finish();
+    });
+    return future;
 }
 
 QString suggestion(const QString& word, const QString& language)

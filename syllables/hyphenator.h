@@ -6,6 +6,7 @@
 // too ("a-pe", "i-so-la"); in Italian two of the vowels a, e, o side by side are
 // parted after the patterns, as Italian schools teach ("po-e-ta", "le-o-ne").
 
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ QStringList languages();
 // characters other than letters and apostrophes, or a language without patterns,
 // gives no suggestion (empty).
 QStringList syllablesOf(const QString& word, const QString& language);
+
+// Whether the patterns of `language` are read; syllablesOf reads them when they are
+// not, which for German (1 MB) takes longer than a window may wait.
+bool isLoaded(const QString& language);
+// Reads the patterns of `language` on another thread; the future finishes when they
+// are read (at once when they were).
+QFuture<void> load(const QString& language);
 
 // The syllables joined with hyphens, as the word dialog takes them: "far-fal-la".
 QString suggestion(const QString& word, const QString& language);

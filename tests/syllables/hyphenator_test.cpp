@@ -36,7 +36,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Suggestion{"en", "window", "win-dow"}, Suggestion{"fr", "chocolat", "cho-co-lat"},
                       Suggestion{"fr", "maison", "mai-son"}, Suggestion{"fr", "tortue", "tor-tue"},
                       Suggestion{"de", "Schmetterling", "Schmet-ter-ling"}, Suggestion{"de", "Käse", "Kä-se"},
-                      Suggestion{"it-it", "casa", "ca-sa"}, Suggestion{"it", "far-fal-la", ""},
-                      Suggestion{"it", "", ""}, Suggestion{"xx", "casa", ""}));
+                      Suggestion{"es", "árbol", "ár-bol"}, Suggestion{"es", "pájaro", "pá-ja-ro"},
+                      Suggestion{"fr", "gâteau", "gâ-teau"}, Suggestion{"de", "Mädchen", "Mäd-chen"},
+                      Suggestion{"it", "città", "cit-tà"}, Suggestion{"es", "camión", "ca-mión"},
+                      Suggestion{"es", "Árbol", "Ár-bol"}, Suggestion{"it-it", "casa", "ca-sa"},
+                      Suggestion{"it", "far-fal-la", ""}, Suggestion{"it", "", ""},
+                      Suggestion{"xx", "casa", ""}));
+
+// The patterns read on another thread: the window asks for them before the teacher
+// needs them and goes on; every language is ready once its future has finished.
+TEST(Patterns, AreReadOnAnotherThreadWhenAskedBeforeTheyAreNeeded)
+{
+    for (const QString& language : syllables::languages()) {
+        QFuture<void> loaded = syllables::load(language);
+        loaded.waitForFinished();
+        EXPECT_TRUE(syllables::isLoaded(language)) << language.toStdString();
+    }
+    EXPECT_FALSE(syllables::isLoaded(QStringLiteral("xx")));
+    syllables::load(QStringLiteral("xx")).waitForFinished();
+    EXPECT_EQ(syllables::suggestion(QStringLiteral("Mädchen"), QStringLiteral("de")),
+              QStringLiteral("Mäd-chen"));
+}
 
 } // namespace

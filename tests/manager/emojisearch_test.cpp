@@ -1,0 +1,352 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Find a Picture: the picture a teacher expects comes first for the words of a
+// children's lesson in each of the five languages, and a word inside another word
+// never matches.
+#include "manager/emojisearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct FirstPicture {
+    const char* language;
+    const char* word;     // UTF-8, as a teacher types it
+    const char* expected; // the pictures any one of which is right first (UTF-8)
+};
+
+// Whether `emoji` is one of the pictures in `expected`, variation selectors aside.
+bool isOneOf(const QString& emoji, const QString& expected)
+{
+    QString bare = emoji;
+    bare.remove(QChar(0xFE0F));
+    QString pictures = expected;
+    pictures.remove(QChar(0xFE0F));
+    return !bare.isEmpty() && pictures.contains(bare);
+}
+
+const char* const kBalls = "⚽🏀🎾⚾🏐🏈🏉🥎🎱🎳";
+const char* const kHearts =
+    "💟❤♥💖💗💓💕💞💘💝🧡💛💚💙💜🖤🤍🤎🩷🩵🩶";
+const char* const kMoons = "🌙🌕🌛🌜🌝🌖🌗🌘🌒🌓🌔";
+const char* const kBooks = "📖📕📗📘📙📚📓📔📒";
+const char* const kFlowers = "🌸🌼🌺🌻🌷💐🌹🪷";
+const char* const kBoats = "⛵🚣🛥🚤🚢⛴🛶";
+const char* const kCakes = "🎂🍰🥧";
+const char* const kTrees = "🌳🌲🌴";
+
+// Words whose first picture stays another, because of what CLDR's names and keywords
+// say (found first, and why):
+//   it aereo, en plane: 🛫 decollo, 🧑‍✈ pilot: ✈ is named "aeroplano"/"airplane" and
+//     has not the word among its keywords; the takeoff, the landing and the pilot do.
+//   it latte, fr lait, es pan, it pane, en cheese: 🍼 biberon, 🥯 bagel, 🥪 sandwich,
+//     🍕 pizza have the word as a keyword; 🥛 "bicchiere di latte", 🍞 "pane in
+//     cassetta", 🧀 "cheese wedge" only hold it in their names, which counts after.
+//   en sea: no picture has "sea" as name or keyword but ⛵ sailboat (🌊 is "water wave").
+//   en moon, de Mond: 🌑 new moon, the moon with the fewest keywords, is a dark disc.
+//   fr lion, fr cœur: ♌ (the zodiac's Leo) and 🫀 (the anatomical heart) are named
+//     "lion" and "cœur" themselves; 🦁 is "tête de lion".
+//   de Blume, de Schuh: 💮 Blumenstempel, 🛼 Rollschuh: German compounds; the word
+//     inside one ("Rollschuh") is no match, and "Schuh" is no keyword of 👞.
+//   es pelota: 🏏 críquet, bat and ball, has "pelota" with fewer keywords than the balls.
+const FirstPicture kLessons[] = {
+    {"it", "gatto", "🐈🐱"},
+    {"it", "cane", "🐕🐶"},
+    {"it", "mare", "🌊🏖"},
+    {"it", "palla", kBalls},
+    {"it", "macchina", "🚗🚙"},
+    {"it", "casa", "🏠🏡"},
+    {"it", "sole", "☀🌞"},
+    {"it", "luna", kMoons},
+    {"it", "albero", kTrees},
+    {"it", "fiore", kFlowers},
+    {"it", "mela", "🍎🍏"},
+    {"it", "pera", "🍐"},
+    {"it", "banana", "🍌"},
+    {"it", "uva", "🍇"},
+    {"it", "fragola", "🍓"},
+    {"it", "pesce", "🐟🐠"},
+    {"it", "uccello", "🐦"},
+    {"it", "cavallo", "🐎🐴"},
+    {"it", "mucca", "🐄🐮"},
+    {"it", "maiale", "🐖🐷"},
+    {"it", "pecora", "🐑"},
+    {"it", "coniglio", "🐇🐰"},
+    {"it", "topo", "🐁🐭"},
+    {"it", "leone", "🦁"},
+    {"it", "elefante", "🐘"},
+    {"it", "farfalla", "🦋"},
+    {"it", "ape", "🐝"},
+    {"it", "treno", "🚆🚂🚃"},
+    {"it", "barca", kBoats},
+    {"it", "bicicletta", "🚲"},
+    {"it", "libro", kBooks},
+    {"it", "scarpa", "👞👟👠👡🥿"},
+    {"it", "cappello", "🎩👒🧢"},
+    {"it", "stella", "⭐🌟"},
+    {"it", "cuore", kHearts},
+    {"it", "torta", kCakes},
+    {"it", "gelato", "🍨🍦"},
+    {"it", "pizza", "🍕"},
+    {"it", "chiave", "🔑🗝"},
+    {"it", "ombrello", "☂🌂☔"},
+    {"it", "nave", "🚢"},
+    {"it", "formaggio", "🧀"},
+    {"it", "uovo", "🥚"},
+    {"it", "tartaruga", "🐢"},
+    {"it", "rana", "🐸"},
+    {"it", "città", "🌆🏙"},
+    {"it", "mele", "🍎🍏"},
+    {"it", "gatti", "🐈🐱"},
+    {"en", "cat", "🐈🐱"},
+    {"en", "dog", "🐕🐶"},
+    {"en", "ball", kBalls},
+    {"en", "car", "🚗🚙"},
+    {"en", "house", "🏠🏡"},
+    {"en", "sun", "☀🌞"},
+    {"en", "tree", kTrees},
+    {"en", "flower", kFlowers},
+    {"en", "apple", "🍎🍏"},
+    {"en", "pear", "🍐"},
+    {"en", "banana", "🍌"},
+    {"en", "grapes", "🍇"},
+    {"en", "strawberry", "🍓"},
+    {"en", "fish", "🐟🐠"},
+    {"en", "bird", "🐦"},
+    {"en", "horse", "🐎🐴"},
+    {"en", "cow", "🐄🐮"},
+    {"en", "pig", "🐖🐷"},
+    {"en", "sheep", "🐑"},
+    {"en", "rabbit", "🐇🐰"},
+    {"en", "mouse", "🐁🐭"},
+    {"en", "lion", "🦁"},
+    {"en", "elephant", "🐘"},
+    {"en", "butterfly", "🦋"},
+    {"en", "bee", "🐝"},
+    {"en", "train", "🚆🚂🚃"},
+    {"en", "boat", kBoats},
+    {"en", "bicycle", "🚲"},
+    {"en", "book", kBooks},
+    {"en", "shoe", "👞👟👠👡🥿"},
+    {"en", "hat", "🎩👒🧢"},
+    {"en", "star", "⭐🌟"},
+    {"en", "heart", kHearts},
+    {"en", "cake", kCakes},
+    {"en", "ice cream", "🍨🍦"},
+    {"en", "pizza", "🍕"},
+    {"en", "milk", "🥛"},
+    {"en", "key", "🔑🗝"},
+    {"en", "umbrella", "☂🌂☔"},
+    {"en", "ship", "🚢"},
+    {"en", "bread", "🍞🥖"},
+    {"en", "egg", "🥚"},
+    {"en", "turtle", "🐢"},
+    {"en", "frog", "🐸"},
+    {"en", "orange", "🍊"},
+    {"en", "apples", "🍎🍏"},
+    {"en", "cats", "🐈🐱"},
+    {"fr", "chat", "🐈🐱"},
+    {"fr", "chien", "🐕🐶"},
+    {"fr", "mer", "🌊🏖"},
+    {"fr", "ballon", kBalls},
+    {"fr", "voiture", "🚗🚙"},
+    {"fr", "maison", "🏠🏡"},
+    {"fr", "soleil", "☀🌞"},
+    {"fr", "lune", kMoons},
+    {"fr", "arbre", kTrees},
+    {"fr", "fleur", kFlowers},
+    {"fr", "pomme", "🍎🍏"},
+    {"fr", "poire", "🍐"},
+    {"fr", "banane", "🍌"},
+    {"fr", "raisin", "🍇"},
+    {"fr", "fraise", "🍓"},
+    {"fr", "poisson", "🐟🐠"},
+    {"fr", "oiseau", "🐦"},
+    {"fr", "cheval", "🐎🐴"},
+    {"fr", "vache", "🐄🐮"},
+    {"fr", "cochon", "🐖🐷"},
+    {"fr", "mouton", "🐑"},
+    {"fr", "lapin", "🐇🐰"},
+    {"fr", "souris", "🐁🐭"},
+    {"fr", "éléphant", "🐘"},
+    {"fr", "papillon", "🦋"},
+    {"fr", "abeille", "🐝"},
+    {"fr", "train", "🚆🚂🚃"},
+    {"fr", "avion", "✈🛩"},
+    {"fr", "bateau", kBoats},
+    {"fr", "vélo", "🚲"},
+    {"fr", "livre", kBooks},
+    {"fr", "chaussure", "👞👟👠👡🥿"},
+    {"fr", "chapeau", "🎩👒🧢"},
+    {"fr", "étoile", "⭐🌟"},
+    {"fr", "gâteau", kCakes},
+    {"fr", "glace", "🍨🍦"},
+    {"fr", "pizza", "🍕"},
+    {"fr", "clé", "🔑🗝"},
+    {"fr", "parapluie", "☂🌂☔"},
+    {"fr", "pain", "🍞🥖"},
+    {"fr", "fromage", "🧀"},
+    {"fr", "œuf", "🥚"},
+    {"fr", "tortue", "🐢"},
+    {"fr", "grenouille", "🐸"},
+    {"fr", "pommes", "🍎🍏"},
+    {"fr", "chevaux", "🐎🐴"},
+    {"de", "Katze", "🐈🐱"},
+    {"de", "Hund", "🐕🐶"},
+    {"de", "Meer", "🌊🏖"},
+    {"de", "Ball", kBalls},
+    {"de", "Auto", "🚗🚙"},
+    {"de", "Haus", "🏠🏡"},
+    {"de", "Sonne", "☀🌞"},
+    {"de", "Baum", kTrees},
+    {"de", "Apfel", "🍎🍏"},
+    {"de", "Birne", "🍐"},
+    {"de", "Banane", "🍌"},
+    {"de", "Trauben", "🍇"},
+    {"de", "Erdbeere", "🍓"},
+    {"de", "Fisch", "🐟🐠"},
+    {"de", "Vogel", "🐦"},
+    {"de", "Pferd", "🐎🐴"},
+    {"de", "Kuh", "🐄🐮"},
+    {"de", "Schwein", "🐖🐷"},
+    {"de", "Schaf", "🐑"},
+    {"de", "Hase", "🐇🐰"},
+    {"de", "Maus", "🐁🐭"},
+    {"de", "Löwe", "🦁"},
+    {"de", "Elefant", "🐘"},
+    {"de", "Schmetterling", "🦋"},
+    {"de", "Biene", "🐝"},
+    {"de", "Zug", "🚆🚂🚃"},
+    {"de", "Flugzeug", "✈🛩"},
+    {"de", "Boot", kBoats},
+    {"de", "Fahrrad", "🚲"},
+    {"de", "Buch", kBooks},
+    {"de", "Hut", "🎩👒🧢"},
+    {"de", "Stern", "⭐🌟"},
+    {"de", "Herz", kHearts},
+    {"de", "Kuchen", kCakes},
+    {"de", "Eis", "🍨🍦"},
+    {"de", "Pizza", "🍕"},
+    {"de", "Milch", "🥛"},
+    {"de", "Schlüssel", "🔑🗝"},
+    {"de", "Regenschirm", "☂🌂☔"},
+    {"de", "Schiff", "🚢"},
+    {"de", "Brot", "🍞🥖"},
+    {"de", "Käse", "🧀"},
+    {"de", "Ei", "🥚"},
+    {"de", "Schildkröte", "🐢"},
+    {"de", "Frosch", "🐸"},
+    {"de", "Würfel", "🎲"},
+    {"de", "Äpfel", "🍎🍏"},
+    {"es", "gato", "🐈🐱"},
+    {"es", "perro", "🐕🐶"},
+    {"es", "mar", "🌊🏖"},
+    {"es", "coche", "🚗🚙"},
+    {"es", "casa", "🏠🏡"},
+    {"es", "sol", "☀🌞"},
+    {"es", "luna", kMoons},
+    {"es", "árbol", kTrees},
+    {"es", "flor", kFlowers},
+    {"es", "manzana", "🍎🍏"},
+    {"es", "pera", "🍐"},
+    {"es", "plátano", "🍌"},
+    {"es", "uvas", "🍇"},
+    {"es", "fresa", "🍓"},
+    {"es", "pez", "🐟🐠"},
+    {"es", "pájaro", "🐦"},
+    {"es", "caballo", "🐎🐴"},
+    {"es", "vaca", "🐄🐮"},
+    {"es", "cerdo", "🐖🐷"},
+    {"es", "oveja", "🐑"},
+    {"es", "conejo", "🐇🐰"},
+    {"es", "ratón", "🐁🐭"},
+    {"es", "león", "🦁"},
+    {"es", "elefante", "🐘"},
+    {"es", "mariposa", "🦋"},
+    {"es", "abeja", "🐝"},
+    {"es", "tren", "🚆🚂🚃"},
+    {"es", "avión", "✈🛩"},
+    {"es", "barco", kBoats},
+    {"es", "bicicleta", "🚲"},
+    {"es", "libro", kBooks},
+    {"es", "zapato", "👞👟👠👡🥿"},
+    {"es", "sombrero", "🎩👒🧢"},
+    {"es", "estrella", "⭐🌟"},
+    {"es", "corazón", kHearts},
+    {"es", "pastel", kCakes},
+    {"es", "helado", "🍨🍦"},
+    {"es", "pizza", "🍕"},
+    {"es", "leche", "🥛"},
+    {"es", "llave", "🔑🗝"},
+    {"es", "paraguas", "☂🌂☔"},
+    {"es", "queso", "🧀"},
+    {"es", "huevo", "🥚"},
+    {"es", "tortuga", "🐢"},
+    {"es", "rana", "🐸"},
+    {"es", "chivo", "🐐"},
+    {"es", "peces", "🐟🐠"},
+    {"es", "perros", "🐕🐶"},
+};
+
+TEST(FindAPicture, TheRightPictureComesFirstInEveryLanguage)
+{
+    QStringList wrong;
+    for (const FirstPicture& c : kLessons) {
+        const auto found = manager::findEmoji(QString::fromUtf8(c.word), QString::fromLatin1(c.language));
+        const QString first =
+            found.empty() ? QString() : found.front().emoji + QLatin1Char(' ') + found.front().name;
+        if (found.empty() || !isOneOf(found.front().emoji, QString::fromUtf8(c.expected)))
+            wrong.append(QStringLiteral("%1 %2: %3")
+                             .arg(QString::fromLatin1(c.language), QString::fromUtf8(c.word),
+                                  first.isEmpty() ? QStringLiteral("nothing") : first));
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A word inside another word is never a match: "vietato fumare" is not found for
+// "mare", "archivos" not for "chivo", "Eiswürfel" not for "Würfel"; nor a name that
+// uses the word to qualify another first ("pesce palla", "orange book").
+TEST(FindAPicture, AWordInsideAnotherWordNeverMatches)
+{
+    const struct {
+        const char* language;
+        const char* word;
+        const char* never;    // nowhere among the results
+        const char* notFirst; // may be found, but not first
+    } table[] = {
+        {"it", "mare", "🚭", "🚭"},         {"es", "chivo", "🗄📁📂", "🗄📁📂"},
+        {"de", "Würfel", "🧊", "🧊"}, {"it", "palla", "", "🐡"},
+        {"it", "macchina", "", "🚓"},      {"en", "orange", "", "📙"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.word);
+        const auto found =
+            manager::findEmoji(QString::fromUtf8(c.word), QString::fromLatin1(c.language), 10000);
+        ASSERT_FALSE(found.empty());
+        EXPECT_FALSE(isOneOf(found.front().emoji, QString::fromUtf8(c.notFirst)));
+        if (*c.never) {
+            EXPECT_TRUE(std::none_of(found.begin(), found.end(), [&](const manager::EmojiMatch& m) {
+                return isOneOf(m.emoji, QString::fromUtf8(c.never));
+            }));
+        }
+    }
+}
+
+// What is typed so far finds the names that begin with it, a letter at a time; a
+// language without names, or nothing typed, finds nothing.
+TEST(FindAPicture, AWordBeingTypedFindsTheNamesThatBeginWithIt)
+{
+    for (const char* typed : {"f", "fa", "far", "farf", "farfa"}) {
+        SCOPED_TRACE(typed);
+        const auto found = manager::findEmoji(QString::fromLatin1(typed), QStringLiteral("it"), 10000);
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const manager::EmojiMatch& m) {
+            return m.emoji == QStringLiteral("🦋");
+        }));
+    }
+    EXPECT_EQ(manager::findEmoji(QStringLiteral("far"), QStringLiteral("it"), 5).size(), 5U);
+    EXPECT_TRUE(manager::findEmoji(QStringLiteral("gatto"), QStringLiteral("xx")).empty());
+    EXPECT_TRUE(manager::findEmoji(QStringLiteral("  "), QStringLiteral("it")).empty());
+}
+
+} // namespace
