@@ -5,6 +5,7 @@
 #include "programfolderoption.h"
 #include "game/boardsettings.h"
 #include "tprincipale.h"
+#include "classroomgame.h"
 
 #include "speech/deferredspeaker.h"
 #include "speech/voicesettings.h"
@@ -117,7 +118,9 @@ int main(int argc, char* argv[])
         speaker = std::make_unique<speech::DeferredSpeaker>(voice);
         principale.setSpeaker(speaker.get());
     }
-    principale.showMaximized();
+    // The class list, the results and the lock: off unless the folder or the settings ask.
+    app::Classroom classroom(principale, programFolder, app::classroomSettingsOf(settings));
+    classroom.show();
     // The sound starts once the board is on the screen; a word said before then waits.
     if (speaker)
         tk::afterFirstPaint(principale, [&speaker] { speaker->start(); });

@@ -505,6 +505,16 @@ void TPrincipale::Panel35Click()
                 speaker_->prepare(found);
     // Keys play on from the first tile (the play button is gone).
     focusInFamily(1, 1, 0, Qt::OtherFocusReason);
+    if (onDeal)
+        onDeal();
+}
+
+void TPrincipale::dropOn(int row, QObject* source)
+{
+    const int foundBefore = game_->foundCount();
+    game_->drop(row, source);
+    if (onDrop && qobject_cast<tk::Panel*>(source))
+        onDrop(row, game_->foundCount() > foundBefore);
 }
 
 // clang-format off
@@ -519,16 +529,16 @@ bool TPrincipale::Panel18DragOver(QObject* source) { return game::Game::accepts(
 bool TPrincipale::Panel19DragOver(QObject* source) { return game::Game::accepts(source); }
 bool TPrincipale::Panel20DragOver(QObject* source) { return game::Game::accepts(source); }
 
-void TPrincipale::Panel11DragDrop(QObject* source) { game_->drop(1, source); }
-void TPrincipale::Panel12DragDrop(QObject* source) { game_->drop(2, source); }
-void TPrincipale::Panel13DragDrop(QObject* source) { game_->drop(3, source); }
-void TPrincipale::Panel14DragDrop(QObject* source) { game_->drop(4, source); }
-void TPrincipale::Panel15DragDrop(QObject* source) { game_->drop(5, source); }
-void TPrincipale::Panel16DragDrop(QObject* source) { game_->drop(6, source); }
-void TPrincipale::Panel17DragDrop(QObject* source) { game_->drop(7, source); }
-void TPrincipale::Panel18DragDrop(QObject* source) { game_->drop(8, source); }
-void TPrincipale::Panel19DragDrop(QObject* source) { game_->drop(9, source); }
-void TPrincipale::Panel20DragDrop(QObject* source) { game_->drop(10, source); }
+void TPrincipale::Panel11DragDrop(QObject* source) { dropOn(1, source); }
+void TPrincipale::Panel12DragDrop(QObject* source) { dropOn(2, source); }
+void TPrincipale::Panel13DragDrop(QObject* source) { dropOn(3, source); }
+void TPrincipale::Panel14DragDrop(QObject* source) { dropOn(4, source); }
+void TPrincipale::Panel15DragDrop(QObject* source) { dropOn(5, source); }
+void TPrincipale::Panel16DragDrop(QObject* source) { dropOn(6, source); }
+void TPrincipale::Panel17DragDrop(QObject* source) { dropOn(7, source); }
+void TPrincipale::Panel18DragDrop(QObject* source) { dropOn(8, source); }
+void TPrincipale::Panel19DragDrop(QObject* source) { dropOn(9, source); }
+void TPrincipale::Panel20DragDrop(QObject* source) { dropOn(10, source); }
 
 void TPrincipale::Panel21MouseMove() { game_->ShowRowPreview(1); }
 void TPrincipale::Panel22MouseMove() { game_->ShowRowPreview(2); }

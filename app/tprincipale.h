@@ -23,6 +23,7 @@
 #include "toolkit/shape.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,11 @@ public:
 
     // Where spoken words go; none: the board is silent.
     void setSpeaker(speech::Speaker* speaker) { speaker_ = speaker; }
+
+    // Told of each deal and of each tile dropped on row `row` (1 to 10), after the
+    // game has judged it; the classroom's results follow the game so.
+    std::function<void()> onDeal;
+    std::function<void(int row, bool right)> onDrop;
 
     // Start-up, a change of the window's size, and the exit button.
     void FormCreate();
@@ -138,6 +144,7 @@ private:
     void focusOnTileWithSyllables(int after);
     // The tenth word found: the board celebrates and says its praise.
     void celebrate();
+    void dropOn(int row, QObject* source);
 
     QString programFolder_;
     game::RandomSource& random_;

@@ -19,6 +19,10 @@ packages=(
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils sox python3
+  # The classroom: results in SQLite and on PostgreSQL, the progress charts (Qt Charts
+  # finds its OpenGL module only with libqt6opengl6-dev), a kiosk compositor.
+  libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-charts-dev libqt6opengl6-dev
+  postgresql-15 postgresql-client-15 cage
 )
 
 missing=()

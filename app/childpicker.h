@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page of the children's signs that the game opens on when its program folder has
+// a class list: a large sign for each child with the name under it, reached by
+// pointer, finger and keys (arrows, Tab, Space, Enter). A tap picks the child.
+
+#include "classroom/classlist.h"
+
+#include <QList>
+#include <QToolButton>
+#include <QWidget>
+
+namespace app {
+
+class ChildPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildPicker(QWidget* parent);
+    void setChildren(const QList<classroom::Child>& children);
+    const QList<QToolButton*>& buttons() const { return buttons_; }
+    // The picture of an emoji as large as `pixels`, drawn with the colour emoji font.
+    static QPixmap signPicture(const QString& sign, int pixels);
+
+signals:
+    void picked(const classroom::Child& child);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void arrange();
+    // Arrows move among the signs by rows and columns, Enter picks: whether `key` did.
+    bool moveOrPick(int key);
+    QList<classroom::Child> children_;
+    QList<QToolButton*> buttons_;
+    int columns_ = 1;
+};
+
+} // namespace app

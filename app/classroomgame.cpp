@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroomgame.h"
+
+#include "game/picturename.h"
+#include "toolkit/text.h"
+
+#include <QDebug>
+#include <QEvent>
+
+namespace app {
+
+namespace {
+
+constexpr int kHouseSide = 56;
+
+} // namespace
+
+ClassroomSettings classroomSettingsOf(const tk::SettingsFile& settings)
+{
+    ClassroomSettings classroom;
+    classroom.kiosk = settings.boolean(QStringLiteral("classroom/kiosk")).value_or(false);
+    classroom.record = settings.boolean(QStringLiteral("results/record")).value_or(false);
+    classroom.server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    classroom.keepDays = settings.integer(QStringLiteral("results/keep_days"), 0, 36500).value_or(365);
+    return classroom;
+}
+
+Classroom::Classroom(TPrincipale& window, const QString& programFolder, const ClassroomSettings& settings,
+                     const QString& resultsPath)
+    : QObject(&window), window_(window), settings_(settings), computer_(classroom::computerName())
+{
+    const classroom::ClassList list = classroom::loadClassList(programFolder);
+    for (const classroom::ListProblem& problem : list.problems)
+        qWarning().noquote()
+            << QStringLiteral("Class list, line %1: %2").arg(problem.line).arg(problem.reason);
+    const bool hasClass = !list.children.isEmpty();
+
+    if (hasClass || settings.record || !settings.server.isEmpty()) {
+        classroom::ResultsSettings results;
+        results.localPath = resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath;
+        results.keepDays = settings.keepDays;
+        if (!settings.server.isEmpty()) {
+            auto parsed = classroom::parseServerAddress(settings.server);
+            if (auto* address = std::get_if<classroom::ServerAddress>(&parsed))
+                results.server = *address;
+            else
+                qWarning().noquote() << std::get<QString>(parsed);
+        }
+        results_ = std::make_unique<classroom::ResultsService>(results);
+        window_.onDeal = [this] { dealt(); };
+        window_.onDrop = [this](int row, bool right) { dropped(row, right); };
+    }
+    if (hasClass) {
+        picker_ = new ChildPicker(&window_);
+        picker_->setChildren(list.children);
+        connect(picker_, &ChildPicker::picked, this, &Classroom::pick);
+        house_ = new QToolButton(&window_);
+        house_->setIcon(QIcon(ChildPicker::signPicture(QStringLiteral("🏠"), kHouseSide)));
+        house_->setIconSize(QSize(kHouseSide - 8, kHouseSide - 8));
+        house_->setAccessibleName(QStringLiteral("⌂"));
+        house_->setFocusPolicy(Qt::TabFocus);
+        house_->hide();
+        connect(house_, &QToolButton::clicked, this, &Classroom::goHome);
+    }
+    if (settings.kiosk) {
+        auto& exit = window_.control<tk::Panel>("Esci");
+        // The click of the exit button does nothing: the lock's hold closes the window.
+        exit.onClick = [] {};
+        lock_ = new QuitHold(window_, exit);
+    }
+    window_.installEventFilter(this);
+    placeOverlays();
+}
+
+Classroom::~Classroom()
+{
+    leaveGame();
+}
+
+void Classroom::show()
+{
+    if (settings_.kiosk) {
+        window_.setWindowFlag(Qt::FramelessWindowHint);
+        window_.showFullScreen();
+    } else {
+        window_.showMaximized();
+    }
+    if (picker_)
+        picker_->setFocus();
+}
+
+void Classroom::placeOverlays()
+{
+    if (picker_) {
+        picker_->setGeometry(window_.rect());
+        picker_->raise();
+    }
+    if (house_) {
+        // In the free space under the hint, left of the letter-case box, above the play
+        // button: it covers nothing of the board.
+        const QWidget& hint = window_.panel(31);
+        const QWidget& play = window_.panel(35);
+        const QRect hintRect(hint.mapTo(&window_, QPoint(0, 0)), hint.size());
+        const QRect playRect(play.mapTo(&window_, QPoint(0, 0)), play.size());
+        const int side = std::max(24, playRect.top() - hintRect.bottom() - 8);
+        house_->setGeometry(hintRect.left(), hintRect.bottom() + 4, side, side);
+        house_->setIconSize(QSize(side - 6, side - 6));
+        if (!picker_ || !picker_->isVisible())
+            house_->raise();
+    }
+}
+
+bool Classroom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        // After the board has followed the window's new size.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &Classroom::placeOverlays, Qt::QueuedConnection);
+        // The program closing: the game in progress is recorded as left.
+        if (event->type() == QEvent::Close && event->isAccepted())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!window_.isVisible())
+                        leaveGame();
+                },
+                Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Classroom::dealt()
+{
+    leaveGame();
+    std::array<QString, classroom::kSlots> words;
+    const auto& dealtSlots = window_.game().wordSlots();
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = tk::fromWindows1252(game::DisplayWord(dealtSlots[k], true));
+    recorder_.start(words, child_ ? child_->id : QString(), child_ ? child_->name : QString(), computer_,
+                    QDateTime::currentDateTimeUtc());
+    results_->record(recorder_.record(), true);
+}
+
+void Classroom::dropped(int row, bool right)
+{
+    if (!recorder_.playing())
+        return;
+    recorder_.drop(row, right, QDateTime::currentDateTimeUtc());
+    // A copy of the record goes to the writing thread; nothing waits for the disk here.
+    results_->record(recorder_.record(), recorder_.playing());
+}
+
+void Classroom::leaveGame()
+{
+    if (!results_ || !recorder_.playing())
+        return;
+    recorder_.leave(QDateTime::currentDateTimeUtc());
+    results_->record(recorder_.record(), false);
+}
+
+void Classroom::pick(const classroom::Child& child)
+{
+    // The play button is hidden while a game is on the board.
+    const bool gameOnBoard = window_.panel(35).isHidden();
+    child_ = child;
+    picker_->hide();
+    house_->show();
+    house_->raise();
+    // A game left by the child before is not handed on: the next child deals afresh,
+    // as the play button would.
+    if (gameOnBoard)
+        window_.Panel35Click();
+}
+
+void Classroom::goHome()
+{
+    leaveGame();
+    child_.reset();
+    house_->hide();
+    picker_->show();
+    picker_->raise();
+    picker_->setFocus();
+}
+
+} // namespace app

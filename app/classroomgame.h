@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The classroom in the game, an addition that is off unless the program folder has a
+// class list or tessellino.conf turns it on:
+//   [results] record=true     results without a class list (no child)
+//   [results] server=URI      the school's PostgreSQL server (results on)
+//   [results] keep_days=N     results older than N days are dropped (365)
+//   [classroom] kiosk=true    full screen, no decorations, the exit held 2 s
+// With a class list the game opens on the children's signs; a house sign on the board
+// goes back to them.
+
+#include "childpicker.h"
+#include "quithold.h"
+#include "tprincipale.h"
+
+#include "classroom/classlist.h"
+#include "classroom/gamerecord.h"
+#include "classroom/resultstore.h"
+#include "classroom/resultsservice.h"
+#include "toolkit/settingsfile.h"
+
+#include <QObject>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+struct ClassroomSettings {
+    bool kiosk = false;
+    bool record = false;
+    QString server;
+    int keepDays = 365;
+    friend bool operator==(const ClassroomSettings&, const ClassroomSettings&) = default;
+};
+ClassroomSettings classroomSettingsOf(const tk::SettingsFile& settings);
+
+class Classroom : public QObject {
+    Q_OBJECT
+public:
+    // `resultsPath` empty: the user's own results database.
+    Classroom(TPrincipale& window, const QString& programFolder, const ClassroomSettings& settings,
+              const QString& resultsPath = {});
+    ~Classroom() override;
+
+    // Shows the window: full screen and undecorated in kiosk mode, else maximised.
+    void show();
+    bool resultsOn() const { return results_ != nullptr; }
+    ChildPicker* picker() const { return picker_; }
+    QToolButton* houseSign() const { return house_; }
+    QuitHold* lock() const { return lock_; }
+    classroom::ResultsService* results() const { return results_.get(); }
+    const classroom::GameRecorder& recorder() const { return recorder_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void dealt();
+    void dropped(int row, bool right);
+    void leaveGame();
+    void pick(const classroom::Child& child);
+    void goHome();
+    void placeOverlays();
+
+    TPrincipale& window_;
+    ClassroomSettings settings_;
+    std::unique_ptr<classroom::ResultsService> results_;
+    classroom::GameRecorder recorder_;
+    std::optional<classroom::Child> child_;
+    ChildPicker* picker_ = nullptr;
+    QToolButton* house_ = nullptr;
+    QuitHold* lock_ = nullptr;
+    QString computer_;
+};
+
+} // namespace app

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classlist.h"
+
+#include "toolkit/filepath.h"
+#include "toolkit/filereader.h"
+#include "toolkit/filewriter.h"
+
+#include <QSet>
+#include <QStringDecoder>
+#include <QUuid>
+
+#include <cstring>
+
+namespace classroom {
+
+namespace {
+
+constexpr auto kHeader = "tessellino-class 1";
+// A class of a school is some tens of children; a file far larger is no class list.
+constexpr std::size_t kMaxClassListBytes = std::size_t{1} << 20;
+
+int characters(const QString& text)
+{
+    int count = 0;
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate())
+            ++it;
+        ++count;
+    }
+    return count;
+}
+
+bool hasControlCharacters(const QString& text)
+{
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString listPath(const QString& programFolder)
+{
+    return tk::pathInFolder(programFolder, QString::fromLatin1(kClassListFileName));
+}
+
+} // namespace
+
+const Child* ClassList::find(const QString& id) const
+{
+    for (const Child& child : children)
+        if (child.id == id)
+            return &child;
+    return nullptr;
+}
+
+QString newChildId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+std::optional<QString> nameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("the first name is empty");
+    if (hasControlCharacters(name))
+        return QStringLiteral("the first name holds a tab, a line break or another control character");
+    if (characters(name) > kMaxNameCharacters)
+        return QStringLiteral("the first name is longer than %1 characters").arg(kMaxNameCharacters);
+    return std::nullopt;
+}
+
+ClassList parseClassList(const QByteArray& bytes)
+{
+    ClassList list;
+    QSet<QString> ids;
+    const QList<QByteArray> lines = bytes.split('\n');
+    bool headerSeen = false;
+    for (int n = 0; n < lines.size(); ++n) {
+        QByteArray raw = lines[n];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const int lineNumber = n + 1;
+        const auto problem = [&](const QString& reason) { list.problems.append({lineNumber, reason}); };
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = decode(raw);
+        if (decode.hasError()) {
+            problem(QStringLiteral("not UTF-8 text"));
+            continue;
+        }
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!headerSeen) {
+            headerSeen = true;
+            if (line.trimmed() == QLatin1String(kHeader))
+                continue;
+            if (line.startsWith(QLatin1String("tessellino-class "))) {
+                problem(
+                    QStringLiteral("a class list of a later version of Tessellino (%1)").arg(line.trimmed()));
+                continue;
+            }
+            // A list written by hand without the first line is read all the same.
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3) {
+            problem(QStringLiteral("expected an id, a sign and a first name separated by tabs"));
+            continue;
+        }
+        Child child{fields[0].trimmed(), fields[1].trimmed(), fields[2].trimmed()};
+        if (QUuid::fromString(child.id).isNull()) {
+            problem(QStringLiteral("the id \"%1\" is no UUID").arg(child.id.left(40)));
+            continue;
+        }
+        child.id = QUuid::fromString(child.id).toString(QUuid::WithoutBraces);
+        if (ids.contains(child.id)) {
+            problem(QStringLiteral("the id %1 is already on an earlier line").arg(child.id));
+            continue;
+        }
+        if (child.sign.isEmpty() || characters(child.sign) > kMaxSignCharacters) {
+            problem(QStringLiteral("the sign is empty or longer than %1 characters").arg(kMaxSignCharacters));
+            continue;
+        }
+        if (const auto why = nameProblem(child.name)) {
+            problem(*why);
+            continue;
+        }
+        ids.insert(child.id);
+        list.children.append(child);
+    }
+    return list;
+}
+
+QByteArray formatClassList(const QList<Child>& children)
+{
+    QByteArray bytes = QByteArray(kHeader) + '\n';
+    for (const Child& child : children)
+        bytes += child.id.toUtf8() + '\t' + child.sign.toUtf8() + '\t' + child.name.toUtf8() + '\n';
+    return bytes;
+}
+
+bool hasClassList(const QString& programFolder)
+{
+    const tk::WholeFile file = tk::readRegularFile(listPath(programFolder), kMaxClassListBytes);
+    return file.outcome != tk::WholeFile::Outcome::CannotOpen || file.systemError != ENOENT;
+}
+
+ClassList loadClassList(const QString& programFolder)
+{
+    const QString path = listPath(programFolder);
+    const tk::WholeFile file = tk::readRegularFile(path, kMaxClassListBytes);
+    if (file.ok())
+        return parseClassList(QByteArray::fromStdString(file.bytes));
+    ClassList none;
+    if (file.outcome == tk::WholeFile::Outcome::CannotOpen && file.systemError == ENOENT)
+        return none;
+    QString why;
+    switch (file.outcome) {
+    case tk::WholeFile::Outcome::NotRegular:
+        why = QStringLiteral("it is not a regular file");
+        break;
+    case tk::WholeFile::Outcome::TooLarge:
+        why = QStringLiteral("it is larger than a class list can be");
+        break;
+    default:
+        why = QString::fromLocal8Bit(std::strerror(file.systemError));
+    }
+    none.problems.append({0, QStringLiteral("%1 cannot be read: %2").arg(tk::displayFilePath(path), why)});
+    return none;
+}
+
+std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children)
+{
+    const QString path = listPath(programFolder);
+    const int error = tk::writeFileAtomically(path, formatClassList(children), tk::PendingFile::Place::Over);
+    if (error == 0)
+        return std::nullopt;
+    return QStringLiteral("The class list %1 could not be written: %2")
+        .arg(tk::displayFilePath(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace classroom

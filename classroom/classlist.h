@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The class list: the children who play from a program folder, each a first name and
+// a sign (an emoji a child who cannot read recognises). It lives in the program
+// folder as "classe.txt", so every computer playing from that folder (a school's
+// network share too) has the same class.
+//
+// The file is our own small text format, UTF-8, one child a line:
+//   tessellino-class 1
+//   <id> TAB <sign> TAB <first name>
+// The id never changes, so a renamed child keeps their results; lines starting with
+// '#' and empty lines are passed over.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace classroom {
+
+struct Child {
+    QString id;   // a UUID without braces, made when the child is added
+    QString sign; // one emoji
+    QString name; // a first name
+    friend bool operator==(const Child&, const Child&) = default;
+};
+
+// A line of the file that could not be read: its number (1 for the first) and why.
+struct ListProblem {
+    int line = 0;
+    QString reason;
+    friend bool operator==(const ListProblem&, const ListProblem&) = default;
+};
+
+struct ClassList {
+    QList<Child> children;
+    // The lines passed over, named, for the teacher: the rest of the list is used.
+    QList<ListProblem> problems;
+
+    const Child* find(const QString& id) const;
+};
+
+inline constexpr auto kClassListFileName = "classe.txt";
+// The longest first name kept, in characters (emoji count as one each).
+inline constexpr int kMaxNameCharacters = 200;
+inline constexpr int kMaxSignCharacters = 16;
+
+// A new child's id.
+QString newChildId();
+// Why `name` cannot be a child's first name, or nothing when it can.
+std::optional<QString> nameProblem(const QString& name);
+
+ClassList parseClassList(const QByteArray& bytes);
+QByteArray formatClassList(const QList<Child>& children);
+
+// The class list of `programFolder`; none (no children, no problems) when the folder
+// has no class list. A file that cannot be read at all is one problem at line 0.
+ClassList loadClassList(const QString& programFolder);
+bool hasClassList(const QString& programFolder);
+// Writes the list whole, atomically, over the old one; the message of the failure,
+// or nothing.
+std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children);
+
+} // namespace classroom

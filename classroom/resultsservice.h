@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's results written off the game's own thread: every snapshot of a game goes
+// to this computer's SQLite database on a thread of its own, and from there, on a
+// second thread, to the school's server when one is named and can be reached (at the
+// end of each game, at start and every few minutes). A game is sent until the server
+// holds it; its id makes a second sending harmless, so each game arrives once.
+
+#include "gamerecord.h"
+#include "serveraddress.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+
+namespace classroom {
+
+struct ResultsSettings {
+    QString localPath;                   // the SQLite file
+    std::optional<ServerAddress> server; // none: this computer alone
+    int keepDays = 365;                  // older results are dropped; 0 keeps them all
+    int sendIntervalSeconds = 180;
+};
+
+class ResultsService : public QObject {
+    Q_OBJECT
+public:
+    explicit ResultsService(ResultsSettings settings, QObject* parent = nullptr);
+    // Writes what is queued, then stops both threads.
+    ~ResultsService() override;
+
+    // The game as it stands, queued for writing; returns at once.
+    void record(const GameRecord& game, bool playing);
+    // Sends the waiting games now (on the sending thread).
+    void sendNow();
+    // Waits until everything recorded so far is written locally (for tests and exit).
+    void flush();
+
+signals:
+    // On the writing thread's behalf, queued to the owner's thread.
+    void written(const QString& gameId, bool playing);
+    // After each attempt to send: how many games were sent, how many still wait.
+    void sendingDone(int sent, int waiting, const QString& problem);
+    // A database that could not be used, a file set aside: the message for a teacher.
+    void problem(const QString& message);
+
+private:
+    struct Writer;
+    struct Sender;
+    ResultsSettings settings_;
+    QThread writerThread_;
+    QThread senderThread_;
+    QObject* writerContext_ = nullptr;
+    QObject* senderContext_ = nullptr;
+    std::shared_ptr<Writer> writer_;
+    std::shared_ptr<Sender> sender_;
+};
+
+struct SendOutcome {
+    int sent = 0;
+    int waiting = 0;
+    QString problem; // empty when the server was reached
+};
+class ResultStore;
+// One sending from `local` to the server at `address`: forgotten children first, then
+// the waiting games in batches. Used by the sending thread and the manager.
+SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, int keepDays);
+
+} // namespace classroom

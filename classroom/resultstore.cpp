@@ -1,0 +1,589 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resultstore.h"
+
+#include "toolkit/filepath.h"
+#include "toolkit/filewriter.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstring>
+
+namespace classroom {
+
+namespace {
+
+constexpr auto kSchemaTable = "tessellino_schema";
+constexpr auto kGamesTable = "tessellino_games";
+constexpr auto kSlotsTable = "tessellino_slots";
+constexpr auto kForgottenTable = "tessellino_forgotten";
+// Only in this computer's database.
+constexpr auto kPlayingTable = "tessellino_playing";
+constexpr auto kUnsentTable = "tessellino_unsent";
+constexpr auto kPendingForgetTable = "tessellino_pending_forget";
+
+QString newConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("tessellino-results-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime timeOf(const QVariant& value)
+{
+    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+QString errorText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    return text;
+}
+
+class Query {
+public:
+    explicit Query(const QSqlDatabase& database) : query_(database) {}
+    Query& prepare(const QString& sql)
+    {
+        if (!query_.prepare(sql))
+            throw StoreError(QStringLiteral("The results database refused a statement: %1")
+                                 .arg(errorText(query_.lastError())));
+        return *this;
+    }
+    Query& run(const QVariantList& values = {})
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query_.bindValue(i, values[i]);
+        if (!query_.exec())
+            throw StoreError(QStringLiteral("The results database could not be written or read: %1")
+                                 .arg(errorText(query_.lastError())));
+        return *this;
+    }
+    Query& direct(const QString& sql)
+    {
+        if (!query_.exec(sql))
+            throw StoreError(QStringLiteral("The results database could not be written or read: %1")
+                                 .arg(errorText(query_.lastError())));
+        return *this;
+    }
+    bool next() { return query_.next(); }
+    QVariant value(int i) const { return query_.value(i); }
+    int affected() const { return query_.numRowsAffected(); }
+
+private:
+    QSqlQuery query_;
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase database) : database_(std::move(database))
+    {
+        if (!database_.transaction())
+            throw StoreError(QStringLiteral("The results database could not begin a transaction: %1")
+                                 .arg(errorText(database_.lastError())));
+    }
+    ~Transaction()
+    {
+        if (!committed_)
+            database_.rollback();
+    }
+    void commit()
+    {
+        if (!database_.commit())
+            throw StoreError(QStringLiteral("The results database could not commit: %1")
+                                 .arg(errorText(database_.lastError())));
+        committed_ = true;
+    }
+
+private:
+    QSqlDatabase database_;
+    bool committed_ = false;
+};
+
+QString sql(const char* text)
+{
+    QString statement = QString::fromLatin1(text);
+    statement.replace(QLatin1String("%games"), QLatin1String(kGamesTable));
+    statement.replace(QLatin1String("%slots"), QLatin1String(kSlotsTable));
+    statement.replace(QLatin1String("%schema"), QLatin1String(kSchemaTable));
+    statement.replace(QLatin1String("%forgotten"), QLatin1String(kForgottenTable));
+    statement.replace(QLatin1String("%playing"), QLatin1String(kPlayingTable));
+    statement.replace(QLatin1String("%unsent"), QLatin1String(kUnsentTable));
+    statement.replace(QLatin1String("%pendingforget"), QLatin1String(kPendingForgetTable));
+    return statement;
+}
+
+enum class LocalState { Ours, Empty, Foreign, Damaged, Newer };
+
+// What the SQLite file at the open connection holds.
+LocalState examine(const QSqlDatabase& database, int* version)
+{
+    QSqlQuery check(database);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() ||
+        check.value(0).toString() != QLatin1String("ok"))
+        return LocalState::Damaged;
+    const QStringList tables = database.tables();
+    if (tables.isEmpty())
+        return LocalState::Empty;
+    if (!tables.contains(QLatin1String(kSchemaTable)))
+        return LocalState::Foreign;
+    QSqlQuery read(database);
+    if (!read.exec(sql("SELECT MAX(version) FROM %schema")) || !read.next())
+        return LocalState::Damaged;
+    *version = read.value(0).toInt();
+    return *version > kSchemaVersion ? LocalState::Newer : LocalState::Ours;
+}
+
+// Renames the database and its WAL files aside; the name it now bears.
+QString renameAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 0;; ++attempt) {
+        const QString aside = path + QStringLiteral(".set-aside-") + stamp +
+                              (attempt ? QStringLiteral("-%1").arg(attempt) : QString());
+        const int error = tk::renameNoReplace(path, aside);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            throw StoreError(
+                QStringLiteral("The results database %1 is damaged and could not be set aside: %2")
+                    .arg(tk::displayFilePath(path), QString::fromLocal8Bit(std::strerror(error))));
+        for (const char* suffix : {"-wal", "-shm"})
+            if (QFileInfo::exists(path + QLatin1String(suffix)))
+                tk::renameNoReplace(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+        return aside;
+    }
+}
+
+} // namespace
+
+ResultStore::ResultStore(QString connection, Backend backend)
+    : connection_(std::move(connection)), backend_(backend)
+{
+}
+
+ResultStore::ResultStore(ResultStore&& other) noexcept
+    : connection_(std::move(other.connection_)), backend_(other.backend_)
+{
+    other.connection_.clear();
+}
+
+ResultStore::~ResultStore()
+{
+    if (connection_.isEmpty())
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(connection_, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+QSqlDatabase ResultStore::database() const
+{
+    return QSqlDatabase::database(connection_, false);
+}
+
+QString ResultStore::defaultLocalPath()
+{
+    return tk::pathInFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                            QStringLiteral("tessellino/results.sqlite"));
+}
+
+ResultStore ResultStore::openLocal(const QString& path, QString* notice)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const int error = tk::makeFolders(tk::encodeFilePath(folder), 0700))
+        throw StoreError(QStringLiteral("The folder of the results %1 cannot be made: %2")
+                             .arg(tk::displayFilePath(folder), QString::fromLocal8Bit(std::strerror(error))));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QFileInfo file(path);
+        const bool strange = file.isSymLink() || (file.exists() && !file.isFile());
+        const QString name = newConnectionName();
+        std::optional<ResultStore> store;
+        LocalState state = LocalState::Damaged;
+        int version = 0;
+        if (!strange) {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            store.emplace(ResultStore(name, Backend::SQLite));
+            database.setDatabaseName(path);
+            // Another program (the manager, a second game) writing: wait rather than fail.
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            if (!database.open())
+                throw StoreError(QStringLiteral("The results database %1 cannot be opened: %2")
+                                     .arg(tk::displayFilePath(path), errorText(database.lastError())));
+            state = examine(database, &version);
+        }
+        switch (state) {
+        case LocalState::Newer:
+            throw StoreError(
+                QStringLiteral("The results database %1 was made by a later version of Tessellino "
+                               "(its schema is version %2, this program knows %3); it is left as "
+                               "it is and no results are written. Update Tessellino.")
+                    .arg(tk::displayFilePath(path))
+                    .arg(version)
+                    .arg(kSchemaVersion));
+        case LocalState::Ours:
+        case LocalState::Empty: {
+            QSqlDatabase database = store->database();
+            Query(database).direct(QStringLiteral("PRAGMA journal_mode=WAL"));
+            // Every committed game survives a power cut, not only a killed program.
+            Query(database).direct(QStringLiteral("PRAGMA synchronous=FULL"));
+            store->ensureSchema();
+            return std::move(*store);
+        }
+        case LocalState::Foreign:
+        case LocalState::Damaged: {
+            store.reset();
+            const QString aside = renameAside(path);
+            if (notice)
+                *notice =
+                    QStringLiteral("The results database %1 was %2; it has been renamed %3 and a new one "
+                                   "made.")
+                        .arg(tk::displayFilePath(path),
+                             state == LocalState::Foreign ? QStringLiteral("not Tessellino's")
+                                                          : QStringLiteral("damaged or no database"),
+                             tk::displayFilePath(aside));
+            break;
+        }
+        }
+    }
+    throw StoreError(
+        QStringLiteral("The results database %1 cannot be made.").arg(tk::displayFilePath(path)));
+}
+
+ResultStore ResultStore::openServer(const ServerAddress& address)
+{
+    const QString name = newConnectionName();
+    ResultStore store(name, Backend::PostgreSQL);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        if (!database.isValid())
+            throw StoreError(
+                QStringLiteral("Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql)."));
+        database.setConnectOptions(address.connectOptions);
+        if (!database.open())
+            throw StoreError(
+                QStringLiteral("The results server %1 cannot be reached or refused the login: %2")
+                    .arg(address.shown, errorText(database.lastError())));
+    }
+    store.ensureSchema();
+    return store;
+}
+
+void ResultStore::ensureSchema()
+{
+    QSqlDatabase database = this->database();
+    const bool local = backend_ == Backend::SQLite;
+    Transaction transaction(database);
+    // Two computers starting at once would both make the tables.
+    if (!local)
+        Query(database).direct(QStringLiteral("SELECT pg_advisory_xact_lock(736133)"));
+    const QStringList tables = database.tables();
+    if (tables.contains(QLatin1String(kSchemaTable))) {
+        Query version(database);
+        version.direct(sql("SELECT MAX(version) FROM %schema"));
+        const int found = version.next() ? version.value(0).toInt() : 0;
+        if (found > kSchemaVersion)
+            throw StoreError(
+                QStringLiteral("The results database was made by a later version of Tessellino (its "
+                               "schema is version %1, this program knows %2); it is left as it is "
+                               "and no results are written there. Update Tessellino.")
+                    .arg(found)
+                    .arg(kSchemaVersion));
+        if (found == kSchemaVersion)
+            return;
+    }
+    const char* statements[] = {
+        "CREATE TABLE IF NOT EXISTS %schema (version INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS %games (id VARCHAR(36) PRIMARY KEY, child_id VARCHAR(36), child_name "
+        "TEXT, "
+        "computer TEXT NOT NULL, started VARCHAR(32) NOT NULL, ended VARCHAR(32) NOT NULL, day VARCHAR(10) "
+        "NOT NULL, "
+        "finished INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS %slots (game_id VARCHAR(36) NOT NULL, slot INTEGER NOT NULL, word TEXT "
+        "NOT NULL, "
+        "found INTEGER NOT NULL, wrong_tiles INTEGER NOT NULL, seconds DOUBLE PRECISION, "
+        "PRIMARY KEY (game_id, slot))",
+        "CREATE INDEX IF NOT EXISTS %games_child ON %games (child_id)",
+        "CREATE INDEX IF NOT EXISTS %games_started ON %games (started)",
+        "CREATE TABLE IF NOT EXISTS %forgotten (child_id VARCHAR(36) PRIMARY KEY)",
+    };
+    for (const char* statement : statements)
+        Query(database).direct(sql(statement));
+    if (local)
+        for (const char* statement :
+             {"CREATE TABLE IF NOT EXISTS %playing (game_id VARCHAR(36) PRIMARY KEY)",
+              "CREATE TABLE IF NOT EXISTS %unsent (game_id VARCHAR(36) PRIMARY KEY)",
+              "CREATE TABLE IF NOT EXISTS %pendingforget (child_id VARCHAR(36) PRIMARY KEY)"})
+            Query(database).direct(sql(statement));
+    Query(database).direct(sql("DELETE FROM %schema"));
+    Query(database).prepare(sql("INSERT INTO %schema (version) VALUES (?)")).run({kSchemaVersion});
+    transaction.commit();
+}
+
+namespace {
+
+QVariant orNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+QVariantList gameValues(const GameRecord& game)
+{
+    return {game.id,       orNull(game.childId),   orNull(game.childName),
+            game.computer, timeText(game.started), timeText(game.ended),
+            game.day,      game.finished ? 1 : 0};
+}
+
+QVariantList slotValues(const GameRecord& game, int k)
+{
+    const SlotRecord& slot = game.wordSlots[static_cast<std::size_t>(k)];
+    return {game.id, k + 1,
+            // A null text would be bound as NULL; a slot with no picture has the empty word.
+            slot.word.isNull() ? QString(QLatin1String("")) : slot.word, slot.found ? 1 : 0, slot.wrongTiles,
+            slot.secondsUntilFound ? QVariant(*slot.secondsUntilFound)
+                                   : QVariant(QMetaType(QMetaType::Double))};
+}
+
+} // namespace
+
+void ResultStore::writeGame(const GameRecord& game, bool playing)
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    Query(database)
+        .prepare(sql("INSERT INTO %games (id, child_id, child_name, computer, started, ended, day, finished) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET ended = excluded.ended, "
+                     "finished = excluded.finished"))
+        .run(gameValues(game));
+    Query slotQuery(database);
+    slotQuery.prepare(
+        sql("INSERT INTO %slots (game_id, slot, word, found, wrong_tiles, seconds) VALUES (?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT (game_id, slot) DO UPDATE SET found = excluded.found, "
+            "wrong_tiles = excluded.wrong_tiles, seconds = excluded.seconds"));
+    for (int k = 0; k < kSlots; ++k)
+        slotQuery.run(slotValues(game, k));
+    if (playing) {
+        Query(database)
+            .prepare(sql("INSERT INTO %playing (game_id) VALUES (?) ON CONFLICT DO NOTHING"))
+            .run({game.id});
+    } else {
+        Query(database).prepare(sql("DELETE FROM %playing WHERE game_id = ?")).run({game.id});
+        Query(database)
+            .prepare(sql("INSERT INTO %unsent (game_id) VALUES (?) ON CONFLICT DO NOTHING"))
+            .run({game.id});
+    }
+    transaction.commit();
+}
+
+int ResultStore::closeAbandonedGames()
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    Query(database).direct(
+        sql("INSERT INTO %unsent (game_id) SELECT game_id FROM %playing WHERE true ON CONFLICT DO NOTHING"));
+    Query removed(database);
+    removed.direct(sql("DELETE FROM %playing"));
+    const int count = removed.affected();
+    transaction.commit();
+    return count;
+}
+
+int ResultStore::unsentCount()
+{
+    Query count(database());
+    count.direct(sql("SELECT COUNT(*) FROM %unsent"));
+    return count.next() ? count.value(0).toInt() : 0;
+}
+
+QStringList ResultStore::unsentIds(int limit)
+{
+    Query query(database());
+    query.prepare(sql("SELECT game_id FROM %unsent ORDER BY game_id LIMIT ?")).run({limit});
+    QStringList ids;
+    while (query.next())
+        ids.append(query.value(0).toString());
+    return ids;
+}
+
+void ResultStore::markSent(const QStringList& ids)
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    Query remove(database);
+    remove.prepare(sql("DELETE FROM %unsent WHERE game_id = ?"));
+    for (const QString& id : ids)
+        remove.run({id});
+    transaction.commit();
+}
+
+QStringList ResultStore::pendingForgets()
+{
+    Query query(database());
+    query.direct(sql("SELECT child_id FROM %pendingforget"));
+    QStringList ids;
+    while (query.next())
+        ids.append(query.value(0).toString());
+    return ids;
+}
+
+void ResultStore::addPendingForget(const QString& childId)
+{
+    Query(database())
+        .prepare(sql("INSERT INTO %pendingforget (child_id) VALUES (?) ON CONFLICT DO NOTHING"))
+        .run({childId});
+}
+
+void ResultStore::clearPendingForget(const QString& childId)
+{
+    Query(database()).prepare(sql("DELETE FROM %pendingforget WHERE child_id = ?")).run({childId});
+}
+
+GameRecord ResultStore::readGame(const QString& id)
+{
+    const QList<GameRecord> games = readGames({id});
+    if (games.isEmpty())
+        throw StoreError(QStringLiteral("The results database holds no game %1.").arg(id));
+    return games.first();
+}
+
+QList<GameRecord> ResultStore::readGames(const QStringList& ids)
+{
+    QSqlDatabase database = this->database();
+    Query game(database);
+    game.prepare(sql(
+        "SELECT id, child_id, child_name, computer, started, ended, day, finished FROM %games WHERE id = ?"));
+    Query slotQuery(database);
+    slotQuery.prepare(
+        sql("SELECT slot, word, found, wrong_tiles, seconds FROM %slots WHERE game_id = ? ORDER BY slot"));
+    QList<GameRecord> games;
+    for (const QString& id : ids) {
+        game.run({id});
+        if (!game.next())
+            continue;
+        GameRecord record;
+        record.id = game.value(0).toString();
+        record.childId = game.value(1).toString();
+        record.childName = game.value(2).toString();
+        record.computer = game.value(3).toString();
+        record.started = timeOf(game.value(4));
+        record.ended = timeOf(game.value(5));
+        record.day = game.value(6).toString();
+        record.finished = game.value(7).toInt() != 0;
+        slotQuery.run({id});
+        while (slotQuery.next()) {
+            const int k = slotQuery.value(0).toInt() - 1;
+            if (k < 0 || k >= kSlots)
+                continue;
+            SlotRecord& slot = record.wordSlots[static_cast<std::size_t>(k)];
+            slot.word = slotQuery.value(1).toString();
+            slot.found = slotQuery.value(2).toInt() != 0;
+            slot.wrongTiles = slotQuery.value(3).toInt();
+            if (!slotQuery.value(4).isNull())
+                slot.secondsUntilFound = slotQuery.value(4).toDouble();
+        }
+        games.append(record);
+    }
+    return games;
+}
+
+int ResultStore::insertNewGames(const QList<GameRecord>& games)
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    Query game(database);
+    game.prepare(sql("INSERT INTO %games (id, child_id, child_name, computer, started, ended, day, finished) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
+    Query slotQuery(database);
+    slotQuery.prepare(sql("INSERT INTO %slots (game_id, slot, word, found, wrong_tiles, seconds) "
+                          "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (game_id, slot) DO NOTHING"));
+    int added = 0;
+    for (const GameRecord& record : games) {
+        game.run(gameValues(record));
+        if (game.affected() <= 0)
+            continue;
+        ++added;
+        for (int k = 0; k < kSlots; ++k)
+            slotQuery.run(slotValues(record, k));
+    }
+    transaction.commit();
+    return added;
+}
+
+void ResultStore::forgetChild(const QString& childId)
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    const QVariantList id{childId};
+    if (backend_ == Backend::SQLite) {
+        Query(database)
+            .prepare(sql("DELETE FROM %unsent WHERE game_id IN (SELECT id FROM %games WHERE child_id = ?)"))
+            .run(id);
+        Query(database)
+            .prepare(sql("DELETE FROM %playing WHERE game_id IN (SELECT id FROM %games WHERE child_id = ?)"))
+            .run(id);
+    }
+    Query(database)
+        .prepare(sql("DELETE FROM %slots WHERE game_id IN (SELECT id FROM %games WHERE child_id = ?)"))
+        .run(id);
+    Query(database).prepare(sql("DELETE FROM %games WHERE child_id = ?")).run(id);
+    if (backend_ == Backend::PostgreSQL)
+        Query(database)
+            .prepare(sql("INSERT INTO %forgotten (child_id) VALUES (?) ON CONFLICT DO NOTHING"))
+            .run(id);
+    transaction.commit();
+}
+
+QStringList ResultStore::forgottenChildren()
+{
+    Query query(database());
+    query.direct(sql("SELECT child_id FROM %forgotten"));
+    QStringList ids;
+    while (query.next())
+        ids.append(query.value(0).toString());
+    return ids;
+}
+
+int ResultStore::dropOlderThan(const QDateTime& before)
+{
+    QSqlDatabase database = this->database();
+    Transaction transaction(database);
+    const QVariantList limit{timeText(before)};
+    if (backend_ == Backend::SQLite)
+        Query(database)
+            .prepare(sql("DELETE FROM %unsent WHERE game_id IN (SELECT id FROM %games WHERE started < ?)"))
+            .run(limit);
+    Query(database)
+        .prepare(sql("DELETE FROM %slots WHERE game_id IN (SELECT id FROM %games WHERE started < ?)"))
+        .run(limit);
+    Query games(database);
+    games.prepare(sql("DELETE FROM %games WHERE started < ?")).run(limit);
+    const int count = games.affected();
+    transaction.commit();
+    return count;
+}
+
+int ResultStore::gameCount()
+{
+    Query count(database());
+    count.direct(sql("SELECT COUNT(*) FROM %games"));
+    return count.next() ? count.value(0).toInt() : 0;
+}
+
+} // namespace classroom
