@@ -118,8 +118,11 @@ void BM_RecordingDropToFirstSample(benchmark::State& state)
     const bool prepared = state.range(0) == 1;
     testing_support::TemporaryProgramFolder folder;
     QEventLoop loop;
-    const auto started =
-        QObject::connect(&speaker(), &speech::SoundSpeaker::playbackStarted, &loop, [&] { loop.exit(0); });
+    bool playing = false; // a prepared recording starts within say() itself
+    const auto started = QObject::connect(&speaker(), &speech::SoundSpeaker::playbackStarted, &loop, [&] {
+        playing = true;
+        loop.exit(0);
+    });
     int word = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -135,9 +138,10 @@ void BM_RecordingDropToFirstSample(benchmark::State& state)
             while (dealt.elapsed() < 1000) // the child looks at the board
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
+        playing = false;
         state.ResumeTiming();
         speaker().say(utterance);
-        if (!waitForPlayback(loop)) {
+        if (!playing && !waitForPlayback(loop)) {
             state.SkipWithError("no playback");
             break;
         }
