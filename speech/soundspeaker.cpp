@@ -231,6 +231,7 @@ void SoundSpeaker::warmUp()
             sink->disconnect(this);
             sink->stop();
             sink->deleteLater();
+            warm_ = true;
             log("ready");
         }
     });
@@ -339,7 +340,6 @@ void SoundSpeaker::playRecording(quint64 generation, const QString& path)
     }
     if (!entry.error.isEmpty()) {
         warnOnce(QStringLiteral("cannot play %1: %2").arg(path, entry.error));
-        emit playbackFinished();
         return;
     }
     play(generation, entry.samples, entry.sampleRate);
@@ -387,10 +387,12 @@ void SoundSpeaker::play(quint64 generation, const QByteArray& samples, int sampl
     auto* sink = new QAudioSink(device, format, this);
     auto* buffer = new QBuffer(sink);
     // A little silence before the word: a stream that starts on the sound server loses
-    // its first moment. And a quarter second after it: the sink falls idle when it has
-    // handed over its last bytes, while the server still holds about an eighth of a
-    // second of them, which the end of the sink would cut off.
-    const QByteArray before(qsizetype{sampleRate / 1000 * kLeadingSilenceMilliseconds} * 2, '\0');
+    // its first moment, and before the way is open (see warmUp()) about a fifth of a
+    // second (a 1.1 s recording was heard for 0.87 s). And a quarter second after it: the sink falls idle
+    // when it has handed over its last bytes, while the server still holds about an eighth of a second of
+    // them, which the end of the sink would cut off.
+    const int leading = warm_ ? kLeadingSilenceMilliseconds : kColdLeadingSilenceMilliseconds;
+    const QByteArray before(qsizetype{sampleRate / 1000 * leading} * 2, '\0');
     const QByteArray after(qsizetype{sampleRate / 4} * 2, '\0');
     buffer->setData(before + samples + after);
     buffer->open(QIODevice::ReadOnly);

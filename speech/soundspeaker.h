@@ -44,6 +44,7 @@ public:
     static constexpr int kPauseMilliseconds = 350;
     // The silence each sound starts with (see play()).
     static constexpr int kLeadingSilenceMilliseconds = 50;
+    static constexpr int kColdLeadingSilenceMilliseconds = 250; // before the warm-up has played
     // The environment variable naming a file to which every sound asked for, started
     // and ended is written with the time (for the tests that listen at the sound
     // server); unset, nothing is written.
@@ -94,6 +95,7 @@ private:
     bool speaking_ = false;
     std::optional<Utterance> next_;
     std::FILE* log_ = nullptr;
+    bool warm_ = false; // the warm-up's silence has been played
 };
 
 } // namespace speech

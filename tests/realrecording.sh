@@ -58,3 +58,12 @@ played=$(sox "$work/played.wav" -n silence 1 0.05 2% reverse silence 1 0.05 2% r
   awk '/^Length/ {print $3}')
 echo "played ${played}s of sound"
 awk -v p="$played" 'BEGIN { exit !(p > 0.9 && p < 1.4) }' || fail "the recording did not sound as recorded"
+
+# A file that holds no sound: silent, and said once on standard error, in one line.
+printf 'not a sound' >"$work/immagini/broken.wav"
+status=0
+errors=$("$speakonce" --file "$work/immagini/broken.wav" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "a broken recording: status $status, not 1 (silent)"
+lines=$(grep -c "^Tessellino is silent: cannot play .*broken.wav" <<<"$errors" || true)
+[ "$lines" -eq 1 ] || fail "a broken recording: $lines lines say why, not one: $errors"
+echo "a broken recording: $(grep "^Tessellino is silent" <<<"$errors")"

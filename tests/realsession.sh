@@ -39,4 +39,4 @@ cp "$picture" "$folder/immagini/lu[1]na[2].jpg"
 sox -n -r 22050 -c 1 -b 16 "$folder/immagini/ma[1]ro[2].wav" synth 0.6 sine 440 vol 0.5
 export TESSELLINO_RECORDING_SECONDS=0.6
 
-python3 "$here/soundsession.py" "$program" "$folder" "$work" "$games"
+"${PYTHON:-python3}" "$here/soundsession.py" "$program" "$folder" "$work" "$games"

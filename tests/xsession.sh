@@ -26,5 +26,7 @@ wait_for() {
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   wm=$!
-  wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  # Up to half a minute: on a loaded machine (a load of 10 on two cores) openbox took
+  # more than 10 s.
+  wait_for 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 }

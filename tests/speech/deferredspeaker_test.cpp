@@ -21,6 +21,7 @@ public:
     explicit NotingSpeaker(Said& said) : said_(said) {}
     void say(const speech::Utterance& utterance) override { said_.push_back({"say", utterance}); }
     void sayNext(const speech::Utterance& utterance) override { said_.push_back({"next", utterance}); }
+    void prepare(const speech::Utterance& utterance) override { said_.push_back({"prepare", utterance}); }
 
 private:
     Said& said_;
@@ -80,6 +81,22 @@ TEST(DeferredSpeaker, WhatIsSaidBeforeTheModuleIsLoadedIsSaidThenInOrder)
     speaker.sayNext(words("cane"));
     EXPECT_EQ(module.said.back(), (Said::value_type{"next", words("cane")}));
     EXPECT_EQ(module.said[module.said.size() - 2], (Said::value_type{"say", words("gatto")}));
+}
+
+TEST(DeferredSpeaker, RecordingsToPrepareBeforeTheModuleIsLoadedArePreparedFirst)
+{
+    NotingModule module;
+    HeldLoad load;
+    speech::DeferredSpeaker speaker({}, load.loader());
+    const speech::Utterance recording{{}, QStringLiteral("/folder/immagini/ca[1]sa[2].wav")};
+    speaker.prepare(recording);
+    speaker.say(words("ca"));
+    speaker.start();
+    load.done({&module, {}});
+    const Said expected{{"prepare", recording}, {"say", words("ca")}};
+    EXPECT_EQ(module.said, expected) << "prepared before anything is said";
+    speaker.prepare(recording);
+    EXPECT_EQ(module.said.back(), (Said::value_type{"prepare", recording}));
 }
 
 TEST(DeferredSpeaker, WithoutTheModuleItStaysSilentAndSaysWhyOnce)
