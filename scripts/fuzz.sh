@@ -10,10 +10,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds="${1:-60}"
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTESSELLINO_FUZZ=ON \
-  -DTESSELLINO_WERROR="${TESSELLINO_WERROR:-OFF}"
-cmake --build build-fuzz --parallel "$(nproc)"
+# The preset fuzz of CMakePresets.json; TESSELLINO_WERROR=ON in the environment makes
+# warnings errors.
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

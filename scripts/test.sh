@@ -7,17 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-# TESSELLINO_WERROR=ON in the environment makes warnings errors (CI sets it).
-werror=-DTESSELLINO_WERROR="${TESSELLINO_WERROR:-OFF}"
-dir=build
-options=(-DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELLINO_BENCHMARKS=ON "$werror")
+# The presets of CMakePresets.json: dev (build/) or sanitize (build-sanitize/), each
+# with its tests' settings. TESSELLINO_WERROR=ON in the environment makes warnings
+# errors (CI sets it).
+preset=dev
 if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-sanitize
-  options=(-DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug -DTESSELLINO_SANITIZE=ON -DTESSELLINO_BENCHMARKS=OFF "$werror")
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  preset=sanitize
 fi
-cmake -S . -B "$dir" "${options[@]}"
-cmake --build "$dir" --parallel "$(nproc)"
-ctest --test-dir "$dir" --output-on-failure --timeout 300 --no-tests=error
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$(nproc)"
+ctest --preset "$preset"
