@@ -53,6 +53,7 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
     if (hasClass) {
         picker_ = new ChildPicker(&window_);
         picker_->setChildren(list.children);
+        picker_->show();
         connect(picker_, &ChildPicker::picked, this, &Classroom::pick);
         house_ = new QToolButton(&window_);
         house_->setIcon(QIcon(ChildPicker::signPicture(QStringLiteral("🏠"), kHouseSide)));
