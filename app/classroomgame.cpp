@@ -15,16 +15,6 @@ constexpr int kHouseSide = 56;
 
 } // namespace
 
-ClassroomSettings classroomSettingsOf(const tk::SettingsFile& settings)
-{
-    ClassroomSettings classroom;
-    classroom.kiosk = settings.boolean(QStringLiteral("classroom/kiosk")).value_or(false);
-    classroom.record = settings.boolean(QStringLiteral("results/record")).value_or(false);
-    classroom.server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
-    classroom.keepDays = settings.integer(QStringLiteral("results/keep_days"), 0, 36500).value_or(365);
-    return classroom;
-}
-
 Classroom::Classroom(TPrincipale& window, const QString& programFolder, const ClassroomSettings& settings,
                      const QString& resultsPath)
     : QObject(&window), window_(window), settings_(settings), computer_(classroom::computerName())
@@ -53,6 +43,7 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
     if (hasClass) {
         picker_ = new ChildPicker(&window_);
         picker_->setChildren(list.children);
+        picker_->show();
         connect(picker_, &ChildPicker::picked, this, &Classroom::pick);
         house_ = new QToolButton(&window_);
         house_->setIcon(QIcon(ChildPicker::signPicture(QStringLiteral("🏠"), kHouseSide)));

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom in the game, an addition that is off unless the program folder has a
-// class list or tessellino.conf turns it on:
-//   [results] record=true     results without a class list (no child)
-//   [results] server=URI      the school's PostgreSQL server (results on)
-//   [results] keep_days=N     results older than N days are dropped (365)
-//   [classroom] kiosk=true    full screen, no decorations, the exit held 2 s
+// class list or tessellino.conf turns it on (classroom/classroomsettings.h).
 // With a class list the game opens on the children's signs; a house sign on the board
 // goes back to them.
 
@@ -14,6 +10,7 @@
 #include "tprincipale.h"
 
 #include "classroom/classlist.h"
+#include "classroom/classroomsettings.h"
 #include "classroom/gamerecord.h"
 #include "classroom/resultstore.h"
 #include "classroom/resultsservice.h"
@@ -27,14 +24,8 @@
 
 namespace app {
 
-struct ClassroomSettings {
-    bool kiosk = false;
-    bool record = false;
-    QString server;
-    int keepDays = 365;
-    friend bool operator==(const ClassroomSettings&, const ClassroomSettings&) = default;
-};
-ClassroomSettings classroomSettingsOf(const tk::SettingsFile& settings);
+using classroom::ClassroomSettings;
+using classroom::classroomSettingsOf;
 
 class Classroom : public QObject {
     Q_OBJECT

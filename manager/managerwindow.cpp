@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "managerwindow.h"
 
+#include "classpage.h"
+#include "progresspage.h"
+
 #include "folderchange.h"
 #include "recorddialog.h"
 #include "settingsdialog.h"
@@ -261,6 +264,19 @@ void ManagerWindow::createActions()
     settings_ = new QAction(themedIcon(QStringLiteral("preferences-system")), tr("&Game Settings…"), this);
     connect(settings_, &QAction::triggered, this, &ManagerWindow::openSettings);
     settings->addAction(settings_);
+
+    // The classroom: the class list and the children's progress, each a window of its own.
+    QMenu* classroomMenu = menuBar()->addMenu(tr("C&lassroom"));
+    classroomMenu->addAction(tr("&Class…"), this, [this] {
+        auto* page = new ClassPage(chosen_.folder, chosen_.writable, this);
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->open();
+    });
+    classroomMenu->addAction(tr("&Progress…"), this, [this] {
+        auto* page = new ProgressPage(chosen_.folder, this);
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->open();
+    });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     const auto helpAction = [&](const QString& icon, const QString& text, auto slot) {

@@ -3,6 +3,8 @@
 
 #include "picturefiles.h"
 
+#include "classroom/classroomsettings.h"
+#include "classroom/serveraddress.h"
 #include "game/boardsettings.h"
 #include "lang/languagelist.h"
 #include "speech/soundmodule.h"
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -89,11 +92,28 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     gameForm->addRow(animations_);
     gameForm->addRow(differentWords_);
     gameForm->addRow(tr("The game &starts in:"), startLanguage_);
+    // The classroom: the school's results server, how long results are kept, the lock.
+    server_ = new QLineEdit(this);
+    server_->setPlaceholderText(QStringLiteral("postgresql://tess@server/tessellino"));
+    server_->setToolTip(tr("Empty: each computer keeps its own results. The password goes in ~/.pgpass, "
+                           "never here."));
+    keepDays_ = new QSpinBox(this);
+    keepDays_->setRange(0, 3650);
+    keepDays_->setSuffix(tr(" days"));
+    keepDays_->setSpecialValueText(tr("Always"));
+    kiosk_ =
+        new QCheckBox(tr("Classroom &lock: full screen, ESCI quits only when held for two seconds"), this);
+    auto* classroomGroup = new QGroupBox(tr("Classroom"), this);
+    auto* classroomForm = new QFormLayout(classroomGroup);
+    classroomForm->addRow(tr("Results &server:"), server_);
+    classroomForm->addRow(tr("&Keep results for:"), keepDays_);
+    classroomForm->addRow(kiosk_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(voiceGroup);
     layout->addWidget(gameGroup);
+    layout->addWidget(classroomGroup);
     layout->addWidget(new QLabel(tr("The game takes these settings at its next start."), this));
     layout->addWidget(note_);
     layout->addWidget(buttons);
@@ -109,8 +129,9 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     load();
 
     if (!writable_) {
-        for (QWidget* field : std::initializer_list<QWidget*>{voice_, rate_, voiceLanguage_, animations_,
-                                                              differentWords_, startLanguage_})
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{voice_, rate_, voiceLanguage_, animations_, differentWords_,
+                                             startLanguage_, server_, kiosk_, keepDays_})
             field->setEnabled(false);
         buttons->button(QDialogButtonBox::Save)->setEnabled(false);
     }
@@ -145,6 +166,10 @@ void SettingsDialog::load()
     voiceLanguage_->setCurrentIndex(voiceLanguage_->findData(voice.language));
     animations_->setChecked(board.animations);
     differentWords_->setChecked(board.differentWords);
+    const classroom::ClassroomSettings classroom = classroom::classroomSettingsOf(settings);
+    server_->setText(classroom.server);
+    kiosk_->setChecked(classroom.kiosk);
+    keepDays_->setValue(classroom.keepDays);
     const int language = startLanguage_->findData(tk::fromWindows1252(board.language));
     startLanguage_->setCurrentIndex(std::max(language, 0));
 
@@ -172,7 +197,17 @@ QString SettingsDialog::save()
 {
     if (!writable_)
         return note_->text();
+    const QString server = server_->text().trimmed();
+    if (!server.isEmpty())
+        if (auto parsed = classroom::parseServerAddress(server); std::holds_alternative<QString>(parsed))
+            return std::get<QString>(parsed);
     QSettings settings(path_, QSettings::IniFormat);
+    if (server.isEmpty())
+        settings.remove(QStringLiteral("results/server"));
+    else
+        settings.setValue(QStringLiteral("results/server"), server);
+    settings.setValue(QStringLiteral("results/keep_days"), keepDays_->value());
+    settings.setValue(QStringLiteral("classroom/kiosk"), kiosk_->isChecked());
     settings.setValue(speech::kVoiceEnabledKey, voice_->isChecked());
     settings.setValue(speech::kVoiceRateKey, rate_->value());
     settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -35,6 +36,9 @@ public:
     QCheckBox* animationsBox() const { return animations_; }
     QCheckBox* differentWordsBox() const { return differentWords_; }
     QComboBox* startLanguageBox() const { return startLanguage_; }
+    QLineEdit* serverField() const { return server_; }
+    QCheckBox* kioskBox() const { return kiosk_; }
+    QSpinBox* keepDaysBox() const { return keepDays_; }
     // The note on values that were not taken, or on a folder that cannot be written.
     QLabel* note() const { return note_; }
 
@@ -55,6 +59,9 @@ private:
     QCheckBox* differentWords_;
     QComboBox* startLanguage_;
     QLabel* note_;
+    QLineEdit* server_;
+    QCheckBox* kiosk_;
+    QSpinBox* keepDays_;
     std::unique_ptr<speech::Speaker> speaker_;
 };
 

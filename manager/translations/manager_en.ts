@@ -215,325 +215,444 @@
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Add a Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Change a Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="51"/>
+        <source>First name only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="53"/>
+        <source>Find a sign by its word (cat, apple…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="96"/>
+        <source>&amp;First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="97"/>
+        <source>&amp;Sign:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="109"/>
+        <source>Choose a sign the child will know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manager::ClassPage</name>
+    <message>
+        <location filename="../classpage.cpp" line="129"/>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="140"/>
+        <source>Line %1 of the class list was passed over: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="153"/>
+        <source>&amp;Add…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="154"/>
+        <source>&amp;Change…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="155"/>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="156"/>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="157"/>
+        <source>&amp;Forget This Child…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="166"/>
+        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="220"/>
+        <location filename="../classpage.cpp" line="244"/>
+        <source>No child is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="264"/>
+        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="306"/>
+        <source>Forget This Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="307"/>
+        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="312"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="77"/>
+        <location filename="../managerwindow.cpp" line="80"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="79"/>
-        <location filename="../managerwindow.cpp" line="498"/>
+        <location filename="../managerwindow.cpp" line="82"/>
+        <location filename="../managerwindow.cpp" line="515"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="85"/>
+        <location filename="../managerwindow.cpp" line="88"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="125"/>
+        <location filename="../managerwindow.cpp" line="127"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="205"/>
+        <location filename="../managerwindow.cpp" line="207"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="206"/>
+        <location filename="../managerwindow.cpp" line="208"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="220"/>
         <source>&amp;New Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="219"/>
+        <location filename="../managerwindow.cpp" line="221"/>
         <source>Type a word and find its picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="229"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="228"/>
+        <location filename="../managerwindow.cpp" line="230"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="237"/>
         <source>&amp;Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="239"/>
+        <location filename="../managerwindow.cpp" line="241"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="251"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="255"/>
+        <location filename="../managerwindow.cpp" line="517"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="263"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="264"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="269"/>
+        <source>C&amp;lassroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="270"/>
+        <source>&amp;Class…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="275"/>
+        <source>&amp;Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="273"/>
+        <location filename="../managerwindow.cpp" line="288"/>
         <source>&amp;Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
+        <location filename="../managerwindow.cpp" line="291"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="292"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="279"/>
+        <location filename="../managerwindow.cpp" line="294"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="295"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="296"/>
+        <location filename="../managerwindow.cpp" line="313"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="297"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="326"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="318"/>
-        <location filename="../managerwindow.cpp" line="322"/>
+        <location filename="../managerwindow.cpp" line="335"/>
+        <location filename="../managerwindow.cpp" line="339"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="337"/>
+        <location filename="../managerwindow.cpp" line="354"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="340"/>
+        <location filename="../managerwindow.cpp" line="357"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="355"/>
+        <location filename="../managerwindow.cpp" line="372"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="363"/>
+        <location filename="../managerwindow.cpp" line="380"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="402"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="405"/>
+        <location filename="../managerwindow.cpp" line="422"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="407"/>
+        <location filename="../managerwindow.cpp" line="424"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="411"/>
+        <location filename="../managerwindow.cpp" line="428"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="517"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="532"/>
+        <location filename="../managerwindow.cpp" line="549"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="541"/>
+        <location filename="../managerwindow.cpp" line="558"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="569"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="559"/>
+        <location filename="../managerwindow.cpp" line="576"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="586"/>
+        <location filename="../managerwindow.cpp" line="603"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="604"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="601"/>
+        <location filename="../managerwindow.cpp" line="618"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="708"/>
+        <location filename="../managerwindow.cpp" line="725"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="726"/>
+        <location filename="../managerwindow.cpp" line="743"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="749"/>
+        <location filename="../managerwindow.cpp" line="766"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="778"/>
+        <location filename="../managerwindow.cpp" line="795"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="798"/>
+        <location filename="../managerwindow.cpp" line="815"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="816"/>
+        <location filename="../managerwindow.cpp" line="833"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="850"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="850"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="835"/>
+        <location filename="../managerwindow.cpp" line="852"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="836"/>
+        <location filename="../managerwindow.cpp" line="853"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="867"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="860"/>
+        <location filename="../managerwindow.cpp" line="877"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -759,6 +878,137 @@
     </message>
 </context>
 <context>
+    <name>manager::ProgressPage</name>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Words found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Wrong tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Seconds to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Children who find it hard (missed, wrong tiles)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="67"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="81"/>
+        <source>&amp;Children</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="82"/>
+        <source>&amp;Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="85"/>
+        <source>&amp;Export to CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="89"/>
+        <source>Export the Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="90"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="109"/>
+        <location filename="../progresspage.cpp" line="168"/>
+        <location filename="../progresspage.cpp" line="249"/>
+        <source>(no child chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="125"/>
+        <source>The school&apos;s results, on the server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="128"/>
+        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="140"/>
+        <source>This computer&apos;s results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="142"/>
+        <source>Games waiting to be sent to the server: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="198"/>
+        <source>%1, day by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="200"/>
+        <source>Words found (solid, ●)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="207"/>
+        <source>Games (dashed, ■)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="230"/>
+        <source>Days played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="252"/>
+        <source>The results could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>manager::RecordDialog</name>
     <message>
         <location filename="../recorddialog.cpp" line="25"/>
@@ -819,97 +1069,132 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="48"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Say the words aloud</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="49"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>&amp;Try</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source>Settings of the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="60"/>
         <source> words a minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="63"/>
+        <location filename="../settingsdialog.cpp" line="66"/>
         <source>As the game is made (Italian captions)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="77"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="83"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game &amp;starts in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="97"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
+        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="102"/>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="103"/>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="105"/>
+        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="106"/>
+        <source>Classroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="108"/>
+        <source>Results &amp;server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="109"/>
+        <source>&amp;Keep results for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="129"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="132"/>
+        <location filename="../settingsdialog.cpp" line="153"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="165"/>
+        <location filename="../settingsdialog.cpp" line="190"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="189"/>
+        <location filename="../settingsdialog.cpp" line="224"/>
         <source>Cannot write %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="214"/>
+        <location filename="../settingsdialog.cpp" line="249"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -215,325 +215,444 @@
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Add a Child</source>
+        <translation>Aggiungi un bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Change a Child</source>
+        <translation>Cambia un bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="51"/>
+        <source>First name only</source>
+        <translation>Solo il nome</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="53"/>
+        <source>Find a sign by its word (cat, apple…)</source>
+        <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="96"/>
+        <source>&amp;First name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="97"/>
+        <source>&amp;Sign:</source>
+        <translation>&amp;Segno:</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="109"/>
+        <source>Choose a sign the child will know.</source>
+        <translation>Scegliete un segno che il bambino riconosca.</translation>
+    </message>
+</context>
+<context>
+    <name>manager::ClassPage</name>
+    <message>
+        <location filename="../classpage.cpp" line="129"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="140"/>
+        <source>Line %1 of the class list was passed over: %2</source>
+        <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="153"/>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="154"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambia…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="155"/>
+        <source>Move &amp;Up</source>
+        <translation>Sposta in &amp;su</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="156"/>
+        <source>Move &amp;Down</source>
+        <translation>Sposta in &amp;giù</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="157"/>
+        <source>&amp;Forget This Child…</source>
+        <translation>&amp;Dimentica questo bambino…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="166"/>
+        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
+        <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="220"/>
+        <location filename="../classpage.cpp" line="244"/>
+        <source>No child is chosen.</source>
+        <translation>Nessun bambino è scelto.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="264"/>
+        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
+        <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="306"/>
+        <source>Forget This Child</source>
+        <translation>Dimentica questo bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="307"/>
+        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
+        <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="312"/>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
 </context>
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="77"/>
+        <location filename="../managerwindow.cpp" line="80"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="79"/>
-        <location filename="../managerwindow.cpp" line="498"/>
+        <location filename="../managerwindow.cpp" line="82"/>
+        <location filename="../managerwindow.cpp" line="515"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="85"/>
+        <location filename="../managerwindow.cpp" line="88"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="125"/>
+        <location filename="../managerwindow.cpp" line="127"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="205"/>
+        <location filename="../managerwindow.cpp" line="207"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="206"/>
+        <location filename="../managerwindow.cpp" line="208"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="220"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="219"/>
+        <location filename="../managerwindow.cpp" line="221"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Rename…</source>
         <translation>&amp;Rinomina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="229"/>
         <source>&amp;Shrink</source>
         <translation>Rim&amp;picciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="228"/>
+        <location filename="../managerwindow.cpp" line="230"/>
         <source>&amp;Fit to the Frame</source>
         <translation>&amp;Adatta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="237"/>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="239"/>
+        <location filename="../managerwindow.cpp" line="241"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="251"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="255"/>
+        <location filename="../managerwindow.cpp" line="517"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="263"/>
         <source>&amp;Settings</source>
         <translation>&amp;Impostazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="264"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="269"/>
+        <source>C&amp;lassroom</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="270"/>
+        <source>&amp;Class…</source>
+        <translation>&amp;Classe…</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="275"/>
+        <source>&amp;Progress…</source>
+        <translation>&amp;Progressi…</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="273"/>
+        <location filename="../managerwindow.cpp" line="288"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
+        <location filename="../managerwindow.cpp" line="291"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="292"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="279"/>
+        <location filename="../managerwindow.cpp" line="294"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="295"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="296"/>
+        <location filename="../managerwindow.cpp" line="313"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="297"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="326"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="318"/>
-        <location filename="../managerwindow.cpp" line="322"/>
+        <location filename="../managerwindow.cpp" line="335"/>
+        <location filename="../managerwindow.cpp" line="339"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="337"/>
+        <location filename="../managerwindow.cpp" line="354"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="340"/>
+        <location filename="../managerwindow.cpp" line="357"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="355"/>
+        <location filename="../managerwindow.cpp" line="372"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="363"/>
+        <location filename="../managerwindow.cpp" line="380"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="402"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="405"/>
+        <location filename="../managerwindow.cpp" line="422"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="407"/>
+        <location filename="../managerwindow.cpp" line="424"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="411"/>
+        <location filename="../managerwindow.cpp" line="428"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="517"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="532"/>
+        <location filename="../managerwindow.cpp" line="549"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="541"/>
+        <location filename="../managerwindow.cpp" line="558"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="569"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="559"/>
+        <location filename="../managerwindow.cpp" line="576"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="586"/>
+        <location filename="../managerwindow.cpp" line="603"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="604"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="601"/>
+        <location filename="../managerwindow.cpp" line="618"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="708"/>
+        <location filename="../managerwindow.cpp" line="725"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="726"/>
+        <location filename="../managerwindow.cpp" line="743"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="749"/>
+        <location filename="../managerwindow.cpp" line="766"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="778"/>
+        <location filename="../managerwindow.cpp" line="795"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="798"/>
+        <location filename="../managerwindow.cpp" line="815"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="816"/>
+        <location filename="../managerwindow.cpp" line="833"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="850"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="850"/>
         <source>Shrink %1</source>
         <translation>Riduci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="835"/>
+        <location filename="../managerwindow.cpp" line="852"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="836"/>
+        <location filename="../managerwindow.cpp" line="853"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="867"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="860"/>
+        <location filename="../managerwindow.cpp" line="877"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -759,6 +878,137 @@
     </message>
 </context>
 <context>
+    <name>manager::ProgressPage</name>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Finished</source>
+        <translation>Finite</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Words found</source>
+        <translation>Parole trovate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Missed</source>
+        <translation>Mancate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Wrong tiles</source>
+        <translation>Tessere sbagliate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Seconds to find</source>
+        <translation>Secondi per trovarla</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Children who find it hard (missed, wrong tiles)</source>
+        <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="67"/>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="81"/>
+        <source>&amp;Children</source>
+        <translation>&amp;Bambini</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="82"/>
+        <source>&amp;Words</source>
+        <translation>&amp;Parole</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="85"/>
+        <source>&amp;Export to CSV…</source>
+        <translation>&amp;Esporta in CSV…</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="89"/>
+        <source>Export the Results</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="90"/>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="109"/>
+        <location filename="../progresspage.cpp" line="168"/>
+        <location filename="../progresspage.cpp" line="249"/>
+        <source>(no child chosen)</source>
+        <translation>(nessun bambino scelto)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="125"/>
+        <source>The school&apos;s results, on the server %1.</source>
+        <translation>I risultati della scuola, sul server %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="128"/>
+        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="140"/>
+        <source>This computer&apos;s results.</source>
+        <translation>I risultati di questo computer.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="142"/>
+        <source>Games waiting to be sent to the server: %1.</source>
+        <translation>Partite in attesa di essere inviate al server: %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="198"/>
+        <source>%1, day by day</source>
+        <translation>%1, giorno per giorno</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="200"/>
+        <source>Words found (solid, ●)</source>
+        <translation>Parole trovate (linea piena, ●)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="207"/>
+        <source>Games (dashed, ■)</source>
+        <translation>Partite (tratteggio, ■)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="230"/>
+        <source>Days played</source>
+        <translation>Giorni di gioco</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="252"/>
+        <source>The results could not be written to %1: %2</source>
+        <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>manager::RecordDialog</name>
     <message>
         <location filename="../recorddialog.cpp" line="25"/>
@@ -819,97 +1069,132 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="48"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="49"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="60"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="63"/>
+        <location filename="../settingsdialog.cpp" line="66"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="77"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="83"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation>&amp;Velocità:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation>&amp;Lingua della voce:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game &amp;starts in:</source>
         <translation>Il gioco &amp;parte in:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="97"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
+        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
+        <translation>Vuoto: ogni computer tiene i propri risultati. La password va in ~/.pgpass, mai qui.</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="102"/>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="103"/>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="105"/>
+        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
+        <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="106"/>
+        <source>Classroom</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="108"/>
+        <source>Results &amp;server:</source>
+        <translation>&amp;Server dei risultati:</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="109"/>
+        <source>&amp;Keep results for:</source>
+        <translation>&amp;Tieni i risultati per:</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation>Il gioco legge queste impostazioni alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="129"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="132"/>
+        <location filename="../settingsdialog.cpp" line="153"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="165"/>
+        <location filename="../settingsdialog.cpp" line="190"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="189"/>
+        <location filename="../settingsdialog.cpp" line="224"/>
         <source>Cannot write %1.</source>
         <translation>Non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="214"/>
+        <location filename="../settingsdialog.cpp" line="249"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>

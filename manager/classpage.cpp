@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classpage.h"
+
+#include "emojisearch.h"
+
+#include "classroom/resultsservice.h"
+#include "classroom/resultstore.h"
+#include "toolkit/filepath.h"
+#include "toolkit/settingsfile.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace manager {
+
+namespace {
+
+// Signs a child who cannot read tells apart: animals and things, all in the emoji set
+// that Find a Picture draws from.
+const char* const kSigns[] = {
+    "🐱",    "🐶", "🦊", "🐸", "🐢", "🦁", "🐰", "🐻", "🐼",    "🐨", "🐯",      "🐮",    "🐷",    "🐵",    "🐔", "🐧",
+    "🦉", "🐝", "🦋", "🐞", "🐙", "🐳",    "🐬", "🐟", "🦒", "🐘", "🦓",   "🦄", "🍎",    "🍌",    "🍓", "🍒",
+    "🚗",    "🚂", "🚀",    "⚽", "🎈", "⭐",    "🌈", "🌻", "🌵",    "🍄", "☂️", "🎸",    "🥁", "🪁", "⛵", "🚲"};
+
+// The context lupdate gives a plain function's texts.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("manager", text);
+}
+
+QIcon signIcon(const QString& sign)
+{
+    return QIcon(QPixmap::fromImage(renderEmoji(sign, QSize(48, 48))));
+}
+
+} // namespace
+
+bool askForChild(QWidget* parent, QString* name, QString* sign)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(name->isEmpty() ? tr("Add a Child") : tr("Change a Child"));
+    auto* nameField = new QLineEdit(*name, &dialog);
+    nameField->setPlaceholderText(tr("First name only"));
+    auto* search = new QLineEdit(&dialog);
+    search->setPlaceholderText(tr("Find a sign by its word (cat, apple…)"));
+    auto* signs = new QListWidget(&dialog);
+    signs->setViewMode(QListView::IconMode);
+    signs->setIconSize(QSize(48, 48));
+    signs->setGridSize(QSize(60, 60));
+    signs->setResizeMode(QListView::Adjust);
+    signs->setMovement(QListView::Static);
+    signs->setMinimumSize(420, 260);
+    const auto fill = [signs, sign](const QStringList& emoji) {
+        signs->clear();
+        for (const QString& each : emoji) {
+            auto* item = new QListWidgetItem(signIcon(each), QString(), signs);
+            item->setData(Qt::UserRole, each);
+            item->setToolTip(each);
+            if (each == *sign)
+                signs->setCurrentItem(item);
+        }
+    };
+    QStringList defaults;
+    for (const char* each : kSigns)
+        defaults.append(QString::fromUtf8(each));
+    if (!sign->isEmpty() && !defaults.contains(*sign))
+        defaults.prepend(*sign);
+    fill(defaults);
+    QObject::connect(search, &QLineEdit::textChanged, &dialog, [&](const QString& word) {
+        if (word.trimmed().isEmpty()) {
+            fill(defaults);
+            return;
+        }
+        QStringList found;
+        for (const EmojiMatch& match : findEmoji(word, QStringLiteral("it")))
+            found.append(match.emoji);
+        for (const EmojiMatch& match : findEmoji(word, QStringLiteral("en")))
+            if (!found.contains(match.emoji))
+                found.append(match.emoji);
+        fill(found);
+    });
+    auto* problem = new QLabel(&dialog);
+    problem->setTextFormat(Qt::PlainText);
+    problem->setStyleSheet(QStringLiteral("color: #b01c1c;"));
+    problem->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* form = new QFormLayout;
+    form->addRow(tr("&First name:"), nameField);
+    form->addRow(tr("&Sign:"), search);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(signs);
+    layout->addWidget(problem);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        QString why;
+        if (const auto nameWhy = classroom::nameProblem(nameField->text().trimmed()))
+            why = *nameWhy;
+        else if (!signs->currentItem())
+            why = tr("Choose a sign the child will know.");
+        if (!why.isEmpty()) {
+            problem->setText(why);
+            problem->show();
+            return;
+        }
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *name = nameField->text().trimmed();
+    *sign = signs->currentItem()->data(Qt::UserRole).toString();
+    return true;
+}
+
+ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* parent, const QString& resultsPath)
+    : QDialog(parent), folder_(programFolder),
+      resultsPath_(resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath),
+      writable_(writable), list_(new QListWidget(this)), note_(new QLabel(this))
+{
+    setWindowTitle(tr("Class"));
+    list_->setIconSize(QSize(40, 40));
+    list_->setAlternatingRowColors(true);
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->hide();
+    const classroom::ClassList read = classroom::loadClassList(folder_);
+    children_ = read.children;
+    QStringList problems;
+    for (const classroom::ListProblem& problem : read.problems)
+        problems.append(
+            tr("Line %1 of the class list was passed over: %2").arg(problem.line).arg(problem.reason));
+    if (!problems.isEmpty()) {
+        note_->setText(problems.join(QLatin1Char('\n')));
+        note_->show();
+    }
+
+    const auto button = [this](const QString& text, auto action) {
+        auto* made = new QPushButton(text, this);
+        connect(made, &QPushButton::clicked, this, action);
+        changing_.append(made);
+        return made;
+    };
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(button(tr("&Add…"), &ClassPage::addByDialog));
+    buttons->addWidget(button(tr("&Change…"), &ClassPage::editSelected));
+    buttons->addWidget(button(tr("Move &Up"), [this] { moveChild(list_->currentRow(), -1); }));
+    buttons->addWidget(button(tr("Move &Down"), [this] { moveChild(list_->currentRow(), 1); }));
+    buttons->addWidget(button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
+    buttons->addStretch();
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addWidget(list_, 1);
+    row->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro =
+        new QLabel(tr("The game opens on these children's signs. First names only; the list is kept in "
+                      "the program folder, so every computer playing from it has the same class."),
+                   this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    layout->addLayout(row);
+    layout->addWidget(note_);
+    layout->addWidget(close);
+    connect(list_, &QListWidget::itemActivated, this, &ClassPage::editSelected);
+    if (!writable_)
+        for (QPushButton* each : changing_)
+            each->setEnabled(false);
+    resize(560, 480);
+    refill();
+}
+
+void ClassPage::refill()
+{
+    const int current = list_->currentRow();
+    list_->clear();
+    for (const classroom::Child& child : children_) {
+        auto* item = new QListWidgetItem(signIcon(child.sign), child.name, list_);
+        item->setToolTip(child.name);
+    }
+    list_->setCurrentRow(std::clamp(current, 0, static_cast<int>(children_.size()) - 1));
+}
+
+QString ClassPage::store(const QList<classroom::Child>& children)
+{
+    if (const auto error = classroom::saveClassList(folder_, children)) {
+        note_->setText(*error);
+        note_->show();
+        return *error;
+    }
+    children_ = children;
+    refill();
+    return {};
+}
+
+QString ClassPage::addChild(const QString& name, const QString& sign)
+{
+    if (const auto why = classroom::nameProblem(name))
+        return *why;
+    QList<classroom::Child> changed = children_;
+    changed.append({classroom::newChildId(), sign, name.trimmed()});
+    const QString error = store(changed);
+    if (error.isEmpty())
+        list_->setCurrentRow(static_cast<int>(children_.size()) - 1);
+    return error;
+}
+
+QString ClassPage::renameChild(int row, const QString& name, const QString& sign)
+{
+    if (row < 0 || row >= children_.size())
+        return tr("No child is chosen.");
+    if (const auto why = classroom::nameProblem(name))
+        return *why;
+    QList<classroom::Child> changed = children_;
+    changed[row].name = name.trimmed();
+    changed[row].sign = sign;
+    return store(changed);
+}
+
+QString ClassPage::moveChild(int row, int by)
+{
+    const int to = row + by;
+    if (row < 0 || row >= children_.size() || to < 0 || to >= children_.size())
+        return {};
+    QList<classroom::Child> changed = children_;
+    changed.move(row, to);
+    const QString error = store(changed);
+    list_->setCurrentRow(to);
+    return error;
+}
+
+QString ClassPage::forgetChild(int row)
+{
+    if (row < 0 || row >= children_.size())
+        return tr("No child is chosen.");
+    const classroom::Child child = children_[row];
+    QList<classroom::Child> changed = children_;
+    changed.removeAt(row);
+    if (const QString error = store(changed); !error.isEmpty())
+        return error;
+    const tk::SettingsFile settings =
+        tk::SettingsFile::load(tk::pathInFolder(folder_, QStringLiteral("tessellino.conf")));
+    const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    QString problem;
+    try {
+        classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath_);
+        local.forgetChild(child.id);
+        if (!server.isEmpty()) {
+            local.addPendingForget(child.id);
+            auto parsed = classroom::parseServerAddress(server);
+            if (auto* address = std::get_if<classroom::ServerAddress>(&parsed)) {
+                const classroom::SendOutcome outcome = classroom::sendWaitingGames(local, *address, 0);
+                if (!outcome.problem.isEmpty())
+                    problem =
+                        tr("%1 is forgotten on this computer; the school's server will forget them when "
+                           "it can be reached (%2).")
+                            .arg(child.name, outcome.problem);
+            } else {
+                problem = std::get<QString>(parsed);
+            }
+        }
+    } catch (const classroom::StoreError& error) {
+        problem = error.message();
+    }
+    if (!problem.isEmpty()) {
+        note_->setText(problem);
+        note_->show();
+    }
+    return problem;
+}
+
+void ClassPage::addByDialog()
+{
+    QString name;
+    QString sign;
+    if (askForChild(this, &name, &sign))
+        addChild(name, sign);
+}
+
+void ClassPage::editSelected()
+{
+    const int row = list_->currentRow();
+    if (!writable_ || row < 0 || row >= children_.size())
+        return;
+    QString name = children_[row].name;
+    QString sign = children_[row].sign;
+    if (askForChild(this, &name, &sign))
+        renameChild(row, name, sign);
+}
+
+void ClassPage::forgetSelected()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= children_.size())
+        return;
+    QMessageBox ask(
+        QMessageBox::Warning, tr("Forget This Child"),
+        tr("Forget %1? The child leaves the class list, and every result of theirs is removed from "
+           "this computer and from the school's server. This cannot be undone.")
+            .arg(children_[row].name),
+        QMessageBox::Cancel, this);
+    ask.setTextFormat(Qt::PlainText);
+    ask.addButton(tr("Forget"), QMessageBox::DestructiveRole);
+    ask.setDefaultButton(QMessageBox::Cancel);
+    ask.exec();
+    if (ask.buttonRole(ask.clickedButton()) == QMessageBox::DestructiveRole)
+        forgetChild(row);
+}
+
+} // namespace manager

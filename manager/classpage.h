@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Class page: the children of the program folder's class list, each a first name
+// and a sign from the same emoji as Find a Picture. The teacher adds, renames,
+// reorders and removes; a removal is "Forget this child": the child leaves the class
+// list and every result of theirs goes from this computer's database, the queue of
+// unsent games and the school's server. Every change is written at once, atomically.
+
+#include "classroom/classlist.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace manager {
+
+class ClassPage : public QDialog {
+    Q_OBJECT
+public:
+    // `resultsPath` empty: the user's own results database.
+    ClassPage(const QString& programFolder, bool writable, QWidget* parent = nullptr,
+              const QString& resultsPath = {});
+
+    const QList<classroom::Child>& children() const { return children_; }
+    QListWidget* list() const { return list_; }
+    QLabel* note() const { return note_; }
+
+    // The actions of the buttons, also for tests: empty when done, else why not.
+    QString addChild(const QString& name, const QString& sign);
+    QString renameChild(int row, const QString& name, const QString& sign);
+    QString moveChild(int row, int by);
+    // Forgets the child everywhere the program writes; the message of what could not
+    // be done yet (the server out of reach: it forgets when next reached).
+    QString forgetChild(int row);
+
+private:
+    void refill();
+    QString store(const QList<classroom::Child>& children);
+    void editSelected();
+    void addByDialog();
+    void forgetSelected();
+
+    QString folder_;
+    QString resultsPath_;
+    bool writable_;
+    QList<classroom::Child> children_;
+    QListWidget* list_;
+    QLabel* note_;
+    QList<QPushButton*> changing_;
+};
+
+// Asks for a first name and a sign; false when cancelled.
+bool askForChild(QWidget* parent, QString* name, QString* sign);
+
+} // namespace manager

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progresspage.h"
+
+#include "classroom/classlist.h"
+#include "classroom/resultstore.h"
+#include "toolkit/filepath.h"
+#include "toolkit/filewriter.h"
+#include "toolkit/settingsfile.h"
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace manager {
+
+namespace {
+
+QTableWidget* table(const QStringList& headers, QWidget* parent)
+{
+    auto* made = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    made->setHorizontalHeaderLabels(headers);
+    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    made->setSelectionBehavior(QAbstractItemView::SelectRows);
+    made->setSelectionMode(QAbstractItemView::SingleSelection);
+    made->verticalHeader()->hide();
+    made->horizontalHeader()->setStretchLastSection(true);
+    return made;
+}
+
+void setRow(QTableWidget* into, int row, const QStringList& cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        into->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+QString seconds(const std::optional<double>& value)
+{
+    return value ? QString::number(*value, 'f', 1) : QStringLiteral("–");
+}
+
+} // namespace
+
+ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const QString& resultsPath)
+    : QDialog(parent), folder_(programFolder),
+      resultsPath_(resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath),
+      children_(table({tr("Child"), tr("Games"), tr("Finished"), tr("Words found")}, this)),
+      missed_(table({tr("Word"), tr("Missed"), tr("Wrong tiles"), tr("Seconds to find")}, this)),
+      words_(table({tr("Word"), tr("Children who find it hard (missed, wrong tiles)")}, this)),
+      chart_(new QChartView(this)), source_(new QLabel(this))
+{
+    setWindowTitle(tr("Progress"));
+    source_->setTextFormat(Qt::PlainText);
+    source_->setWordWrap(true);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumHeight(220);
+
+    auto* perChild = new QWidget(this);
+    auto* childLayout = new QHBoxLayout(perChild);
+    auto* right = new QSplitter(Qt::Vertical, perChild);
+    right->addWidget(chart_);
+    right->addWidget(missed_);
+    childLayout->addWidget(children_, 2);
+    childLayout->addWidget(right, 3);
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(perChild, tr("&Children"));
+    tabs->addTab(words_, tr("&Words"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* exportButton = buttons->addButton(tr("&Export to CSV…"), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Export the Results"),
+                                         QStringLiteral("tessellino-progress.csv"), tr("CSV files (*.csv)"));
+        if (path.isEmpty())
+            return;
+        if (const QString error = exportCsv(path); !error.isEmpty()) {
+            source_->setText(error);
+        }
+    });
+    connect(children_, &QTableWidget::currentCellChanged, this, [this](int row) { showChild(row); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(source_);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(buttons);
+    resize(980, 640);
+    load();
+}
+
+QString ProgressPage::nameOf(const classroom::ChildFigures& child) const
+{
+    return child.childId.isEmpty() ? tr("(no child chosen)") : child.childName;
+}
+
+void ProgressPage::load()
+{
+    const tk::SettingsFile settings =
+        tk::SettingsFile::load(tk::pathInFolder(folder_, QStringLiteral("tessellino.conf")));
+    const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    QStringList notes;
+    try {
+        std::optional<classroom::ResultStore> store;
+        if (!server.isEmpty()) {
+            auto parsed = classroom::parseServerAddress(server);
+            if (auto* address = std::get_if<classroom::ServerAddress>(&parsed)) {
+                try {
+                    store.emplace(classroom::ResultStore::openServer(*address));
+                    notes.append(tr("The school's results, on the server %1.").arg(address->shown));
+                } catch (const classroom::StoreError& error) {
+                    notes.append(
+                        tr("The server cannot be reached, so these are this computer's results only: %1")
+                            .arg(error.message()));
+                }
+            } else {
+                notes.append(std::get<QString>(parsed));
+            }
+        }
+        QString notice;
+        classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath_, &notice);
+        if (!notice.isEmpty())
+            notes.append(notice);
+        if (!store)
+            notes.prepend(tr("This computer's results."));
+        if (!server.isEmpty())
+            notes.append(tr("Games waiting to be sent to the server: %1.").arg(local.unsentCount()));
+        progress_ = classroom::readProgress(store ? store->database() : local.database());
+    } catch (const classroom::StoreError& error) {
+        notes.append(error.message());
+    }
+    // The names of the class list as it is now: a renamed child shows by the new name.
+    const classroom::ClassList list = classroom::loadClassList(folder_);
+    for (classroom::ChildFigures& child : progress_.children)
+        if (const classroom::Child* listed = list.find(child.childId))
+            child.childName = listed->name;
+    source_->setText(notes.join(QLatin1Char('\n')));
+
+    children_->setRowCount(static_cast<int>(progress_.children.size()));
+    for (int row = 0; row < progress_.children.size(); ++row) {
+        const classroom::ChildFigures& child = progress_.children[row];
+        setRow(children_, row,
+               {nameOf(child), QString::number(child.games), QString::number(child.finishedGames),
+                QString::number(child.wordsFound)});
+    }
+    children_->resizeColumnsToContents();
+    words_->setRowCount(static_cast<int>(progress_.words.size()));
+    for (int row = 0; row < progress_.words.size(); ++row) {
+        const classroom::WordDifficulty& word = progress_.words[row];
+        QStringList who;
+        for (const classroom::HardFor& child : word.children)
+            who.append(QStringLiteral("%1 (%2, %3)")
+                           .arg(child.childName.isEmpty() ? tr("(no child chosen)") : child.childName)
+                           .arg(child.missed)
+                           .arg(child.wrongTiles));
+        setRow(words_, row, {word.word, who.join(QStringLiteral("; "))});
+    }
+    words_->resizeColumnToContents(0);
+    if (!progress_.children.isEmpty())
+        children_->setCurrentCell(0, 0);
+}
+
+void ProgressPage::showChild(int row)
+{
+    missed_->setRowCount(0);
+    auto* chart = new QChart;
+    chart_->setChart(chart);
+    if (row < 0 || row >= progress_.children.size())
+        return;
+    const classroom::ChildFigures& child = progress_.children[row];
+    const int shown = std::min(10, static_cast<int>(child.words.size()));
+    missed_->setRowCount(shown);
+    for (int i = 0; i < shown; ++i) {
+        const classroom::WordFigures& word = child.words[i];
+        setRow(missed_, i,
+               {word.word, QString::number(word.missed()), QString::number(word.wrongTiles),
+                seconds(word.averageSeconds)});
+    }
+    missed_->resizeColumnsToContents();
+
+    // Two lines told apart by their style and their marks, not by colour alone: the
+    // words found, solid with round marks; the games, dashed with square marks.
+    chart->setTitle(tr("%1, day by day").arg(nameOf(child)));
+    auto* found = new QLineSeries;
+    found->setName(tr("Words found (solid, ●)"));
+    found->setPen(QPen(QColor(0x1a, 0x5f, 0xb4), 3, Qt::SolidLine));
+    auto* foundMarks = new QScatterSeries;
+    foundMarks->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    foundMarks->setMarkerSize(10);
+    foundMarks->setColor(QColor(0x1a, 0x5f, 0xb4));
+    auto* games = new QLineSeries;
+    games->setName(tr("Games (dashed, ■)"));
+    games->setPen(QPen(QColor(0xc0, 0x1c, 0x28), 2, Qt::DashLine));
+    auto* gameMarks = new QScatterSeries;
+    gameMarks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    gameMarks->setMarkerSize(9);
+    gameMarks->setColor(QColor(0xc0, 0x1c, 0x28));
+    QStringList days;
+    int highest = 1;
+    for (int i = 0; i < child.days.size(); ++i) {
+        const classroom::DayFigures& day = child.days[i];
+        days.append(QDate::fromString(day.day, Qt::ISODate).toString(QStringLiteral("d/M")));
+        found->append(i, day.wordsFound);
+        foundMarks->append(i, day.wordsFound);
+        games->append(i, day.games);
+        gameMarks->append(i, day.games);
+        highest = std::max({highest, day.wordsFound, day.games});
+    }
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{found, games, foundMarks, gameMarks})
+        chart->addSeries(series);
+    // The days played, by their dates (day/month), one category each.
+    auto* axisX = new QBarCategoryAxis;
+    axisX->append(days);
+    axisX->setTitleText(tr("Days played"));
+    auto* axisY = new QValueAxis;
+    axisY->setRange(0, highest + 1);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+    // The marks' series share their lines' legend entries.
+    chart->legend()->markers(foundMarks).first()->setVisible(false);
+    chart->legend()->markers(gameMarks).first()->setVisible(false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+QString ProgressPage::exportCsv(const QString& path)
+{
+    const int error = tk::writeFileAtomically(
+        path, classroom::progressCsv(progress_, tr("(no child chosen)")), tk::PendingFile::Place::Over);
+    if (error == 0)
+        return {};
+    return tr("The results could not be written to %1: %2")
+        .arg(tk::displayFilePath(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace manager

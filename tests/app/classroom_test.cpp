@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom in the game window: the signs page, the results of the moves and the
+// lock; and the game as designed when none of it is asked for.
+#include "windowfixture.h"
+
+#include "app/classroomgame.h"
+#include "classroom/classlist.h"
+#include "classroom/resultstore.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace {
+
+const QString kAda = QStringLiteral("0f5b2a44-6c1e-4b1d-8f0a-2e9c4d7a1b01");
+const QString kBo = QStringLiteral("0f5b2a44-6c1e-4b1d-8f0a-2e9c4d7a1b02");
+
+class ClassroomTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* word :
+             {"ca[1]sa[2].jpg", "so[1]le[2].jpg", "lu[1]na[2].jpg", "me[1]la[2].jpg", "pe[1]ra[2].jpg",
+              "u[1]va[2].jpg", "gat[1]to[2].jpg", "ca[1]ne[2].jpg", "fio[1]re[2].jpg", "ba[1]na[2]na[3].jpg"})
+            folder.addPicture(word);
+    }
+    void withClass()
+    {
+        ASSERT_FALSE(
+            classroom::saveClassList(folder.path(), {{kAda, QStringLiteral("🐱"), QStringLiteral("Ada")},
+                                                     {kBo, QStringLiteral("🐶"), QStringLiteral("Bo")}}));
+    }
+    app::Classroom& start(app::ClassroomSettings settings = {})
+    {
+        open();
+        classroom_ = new app::Classroom(window(), folder.path(), settings,
+                                        results_.filePath(QStringLiteral("r.sqlite")));
+        QCoreApplication::processEvents();
+        return *classroom_;
+    }
+    QStringList rows(const QString& statement)
+    {
+        classroom_->results()->flush();
+        classroom::ResultStore store =
+            classroom::ResultStore::openLocal(results_.filePath(QStringLiteral("r.sqlite")));
+        QSqlQuery query(store.database());
+        EXPECT_TRUE(query.exec(statement));
+        QStringList found;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < 4 && query.value(i).isValid(); ++i)
+                fields.append(query.value(i).isNull() ? QStringLiteral("null") : query.value(i).toString());
+            found.append(fields.join(QLatin1Char('|')));
+        }
+        return found;
+    }
+    void deal()
+    {
+        scriptDeal({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        click(panel(35));
+    }
+
+    QTemporaryDir results_;
+    app::Classroom* classroom_ = nullptr;
+};
+
+TEST_F(ClassroomTest, WithoutAClassListOrSettingsTheGameIsAsDesigned)
+{
+    app::Classroom& classroom = start();
+    EXPECT_FALSE(classroom.resultsOn());
+    EXPECT_EQ(classroom.picker(), nullptr);
+    EXPECT_EQ(classroom.houseSign(), nullptr);
+    EXPECT_EQ(classroom.lock(), nullptr);
+    EXPECT_FALSE(window().onDrop);
+    EXPECT_FALSE(QFileInfo::exists(results_.filePath(QStringLiteral("r.sqlite"))));
+    EXPECT_TRUE(window().close()) << "the exit closes at once";
+}
+
+TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
+{
+    withClass();
+    app::Classroom& classroom = start();
+    ASSERT_NE(classroom.picker(), nullptr);
+    EXPECT_TRUE(classroom.picker()->isVisible());
+    ASSERT_EQ(classroom.picker()->buttons().size(), 2);
+    EXPECT_EQ(classroom.picker()->buttons()[1]->accessibleName(), QStringLiteral("Bo"));
+    click(*classroom.picker()->buttons()[1]);
+    EXPECT_FALSE(classroom.picker()->isVisible());
+    EXPECT_TRUE(classroom.houseSign()->isVisible());
+    EXPECT_TRUE(panel(35).isVisible()) << "the board as it starts";
+
+    deal();
+    // Row 1 takes its own tile; the tile of row 2 is wrong there.
+    drag(tileOfRow(0, 2), panel(11));
+    drag(tileOfRow(0, 1), panel(11));
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_id, child_name, finished FROM tessellino_games")),
+              QStringList{kBo + QStringLiteral("|Bo|0")});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT word <> '', found, wrong_tiles FROM tessellino_slots WHERE slot <= 2 "
+                            "ORDER BY slot")),
+        (QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|0|0")}));
+
+    // Home: Bo's game is left, unfinished, and waits to be sent.
+    click(*classroom.houseSign());
+    EXPECT_TRUE(classroom.picker()->isVisible());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM tessellino_unsent")),
+              QStringList{QStringLiteral("1")});
+    // Ada, by the keys: a fresh deal, not Bo's half game.
+    scriptDeal({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 1);
+    classroom.picker()->buttons()[0]->setFocus();
+    QTest::keyClick(classroom.picker()->buttons()[0], Qt::Key_Return);
+    EXPECT_FALSE(classroom.picker()->isVisible());
+    EXPECT_EQ(panel(33).caption(), "0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games ORDER BY started")),
+              (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
+}
+
+TEST_F(ClassroomTest, AWholeGameIsRecordedFinished)
+{
+    app::ClassroomSettings settings;
+    settings.record = true;
+    app::Classroom& classroom = start(settings);
+    EXPECT_EQ(classroom.picker(), nullptr) << "results without a class list: no signs page";
+    deal();
+    for (int row = 1; row <= game::kWords; ++row)
+        drag(tileOfRow(0, row), panel(10 + row));
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_id, finished FROM tessellino_games")),
+              QStringList{QStringLiteral("null|1")});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT COUNT(*) FROM tessellino_slots WHERE found = 1 AND seconds IS NOT NULL")),
+        QStringList{QStringLiteral("10")});
+}
+
+TEST_F(ClassroomTest, TheLockQuitsOnlyOnATwoSecondHold)
+{
+    app::ClassroomSettings settings;
+    settings.kiosk = true;
+    app::Classroom& classroom = start(settings);
+    ASSERT_NE(classroom.lock(), nullptr);
+    auto& exit = control<tk::Panel>("Esci");
+
+    // A click and a short press do nothing.
+    click(exit);
+    QTest::mousePress(&exit, Qt::LeftButton);
+    QTest::qWait(500);
+    EXPECT_TRUE(classroom.lock()->holding());
+    EXPECT_GT(classroom.lock()->ring().progress(), 0.1);
+    EXPECT_TRUE(classroom.lock()->ring().isVisible());
+    QTest::mouseRelease(&exit, Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(classroom.lock()->ring().isVisible());
+    // Nor does the window manager's request to close.
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+    // Nor the keys, briefly.
+    exit.setFocus();
+    QTest::keyClick(&exit, Qt::Key_Space);
+    EXPECT_TRUE(window().isVisible());
+
+    // Held two seconds: the program closes.
+    QTest::mousePress(&exit, Qt::LeftButton);
+    QTest::qWait(app::QuitHold::kHoldMilliseconds + 300);
+    EXPECT_FALSE(window().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The classroom in a real X server with a window manager: a program folder with a
+# class list opens on the children's signs; a click on a sign shows the board, whose
+# GIOCA deals a game recorded for that child; ESCI ends the program.
+#   classroomrealwindow.sh EXECUTABLE CONTENT-FOLDER
+# TESSELLINO_SHOT=PREFIX keeps PREFIX-signs.png and PREFIX-board.png.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+
+program=$1
+content=$2
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$content" "$work/folder"
+printf 'tessellino-class 1\n0f5b2a44-6c1e-4b1d-8f0a-2e9c4d7a1b01\t\xf0\x9f\xa6\x8a\tChiara\n' >"$work/folder/classe.txt"
+export XDG_DATA_HOME="$work/data"
+start_window_manager
+"$program" --mute --folder "$work/folder" >"$work/program.log" 2>&1 & app=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' | head -n 1) ||
+  fail "no window titled Tessellino 1.0"
+sleep 1
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+sx() { echo $((X + ($1) * WIDTH / 738)); }
+sy() { echo $((Y + ($1) * HEIGHT / 465)); }
+# The colour at a point of the screen.
+colour() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+
+# The signs page covers the board: where GIOCA would be is the page's green.
+[ -n "${TESSELLINO_SHOT:-}" ] && import -window root "$TESSELLINO_SHOT-signs.png"
+test "$(colour "$(sx 524)" "$(sy 437)")" = "#C0DCC0" || fail "the signs page does not cover the board"
+# The only child's sign is in the middle of the window.
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 0.5
+test "$(colour "$(sx 524)" "$(sy 437)")" != "#C0DCC0" || fail "no board after a click on the sign"
+xdotool mousemove "$(sx 524)" "$(sy 437)" click 1 # GIOCA
+sleep 1
+[ -n "${TESSELLINO_SHOT:-}" ] && import -window root "$TESSELLINO_SHOT-board.png"
+xdotool mousemove "$(sx 688)" "$(sy 437)" click 1 # ESCI
+wait "$app" || fail "the program ended with status $?"
+app=
+database="$work/data/tessellino/results.sqlite"
+test -f "$database" || fail "no results database at $database"
+rows=$(python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(list(c.execute('SELECT child_name, finished FROM tessellino_games')))" "$database")
+test "$rows" = "[('Chiara', 0)]" || fail "the results hold $rows"
+echo "classroom real window: signs, board, a game for Chiara recorded unfinished"
