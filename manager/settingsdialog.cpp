@@ -88,7 +88,7 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     auto* gameForm = new QFormLayout(gameGroup);
     gameForm->addRow(animations_);
     gameForm->addRow(differentWords_);
-    gameForm->addRow(tr("The game &starts in:"), startLanguage_);
+    gameForm->addRow(tr("The game starts &in:"), startLanguage_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
