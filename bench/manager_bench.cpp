@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -358,6 +359,13 @@ void BM_FindPicture(benchmark::State& state)
     state.counters["slowest_ms"] = slowest;
 }
 
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Find a Picture at each letter typed: the search and the list of results painted
 // (goal: the slowest within 20 ms, a single letter too).
 void BM_PictureSearchKeystroke(benchmark::State& state)
@@ -368,15 +376,20 @@ void BM_PictureSearchKeystroke(benchmark::State& state)
     const QString word = QStringLiteral("farfalla");
     qsizetype n = 0;
     double slowest = 0;
+    double slowestCpu = 0;
     for (auto _ : state) {
         n = n % word.size() + 1;
         QElapsedTimer clock;
         clock.start();
+        const double cpu = threadCpuMilliseconds();
         dialog.searchField()->setText(word.left(n));
         dialog.results()->viewport()->repaint();
         slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowestCpu = std::max(slowestCpu, threadCpuMilliseconds() - cpu);
     }
     state.counters["slowest_ms"] = slowest;
+    // On a machine shared with other work the processor time tells the cost better.
+    state.counters["slowest_cpu_ms"] = slowestCpu;
 }
 
 // The word dialog's first German suggestion, the patterns (1 MB) not read yet: how
