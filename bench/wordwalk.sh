@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A teacher's lesson of ten words typed into the real picture manager, as keys on a
 # real X server (1024 x 600, openbox): for each word Ctrl+N, the word, Tab (its
-# syllables), Alt+F (Find a Picture), Return (the first picture), Return (Save). Prints
+# syllables), Alt+F (Find a Picture; Alt+T in Italian), Return (the first picture), Return (Save). Prints
 # the keys pressed and the seconds taken; keeps a screenshot of each word dialog before
 # it is saved in SHOTS_DIR when given.
 #   wordwalk.sh EXECUTABLE CONTENT_DIR LANGUAGE(en|it) "word word …" [SHOTS_DIR]
@@ -21,9 +21,10 @@ start_window_manager
 cp -r "$content" "$work/content"
 rm -f "$work/content/immagini/"*
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+# The window's language, and the Alt key of Find a Picture in it.
 case $language in
-  it) locale=it_IT.UTF-8 ;;
-  *) locale=en_GB.UTF-8 ;;
+  it) locale=it_IT.UTF-8 find=alt+t ;;
+  *) locale=en_GB.UTF-8 find=alt+f ;;
 esac
 LANG=$locale LANGUAGE= "$program" --pictures --folder "$work/content" >"$work/manager.log" 2>&1 & app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^(Tessellino pictures|Immagini di Tessellino)$' | head -n 1) ||
@@ -41,7 +42,7 @@ for word in "${words[@]}"; do
     fail "no word dialog for $word"
   xdotool type --delay 30 "$word"
   xdotool key Tab
-  xdotool key alt+f
+  xdotool key "$find"
   wait_for 5 bash -c "xdotool search --onlyvisible --name '^(Find a Picture|Trova una figura)$' >/dev/null" ||
     fail "no Find a Picture for $word"
   xdotool key Return
