@@ -54,4 +54,4 @@ for word in "${words[@]}"; do
 done
 end=$(date +%s.%N)
 ls "$work/content/immagini"
-printf '%d words, %d keys, %.1f s\n' "${#words[@]}" "$keys" "$(echo "$end - $start" | bc)"
+awk -v n="${#words[@]}" -v k="$keys" -v a="$start" -v b="$end" 'BEGIN { printf "%d words, %d keys, %.1f s\n", n, k, b - a }'

@@ -501,8 +501,10 @@ void ManagerWindow::showEvent(QShowEvent* event)
     // once the window is on the screen.
     tk::afterFirstPaint(*this, [this] {
         model_->listPending();
-        // The word studio's syllables, before the teacher asks for them.
+        // The word studio's syllables, before the teacher asks for them, and those of
+        // the folder's language, which the table's problems suggest.
         syllables::load(studioLanguage());
+        syllables::load(suggestionLanguage());
         speech::loadSoundModuleInBackground(this, [this](const speech::LoadedSoundModule&) {
             soundLoaded_ = true;
             updateActions();
