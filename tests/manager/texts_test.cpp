@@ -2,6 +2,7 @@
 // Every text of the manager true, in English and in Italian: an action named by a
 // problem, an undo text or the guide exists under that name, and no two Alt
 // shortcuts of one menu bar, menu or dialog are the same letter.
+#include "manager/cropdialog.h"
 #include "manager/managerwindow.h"
 #include "manager/picturesearchdialog.h"
 #include "manager/recorddialog.h"
@@ -108,6 +109,9 @@ protected:
                                                           QStringLiteral("CASA"), QString(), QString()));
         made.emplace_back(QStringLiteral("settings"),
                           std::make_unique<manager::SettingsDialog>(folder.path(), true));
+        made.emplace_back(QStringLiteral("crop"),
+                          std::make_unique<manager::CropDialog>(QStringLiteral("a.jpg"),
+                                                                QImage(40, 10, QImage::Format_RGB32)));
         return made;
     }
 

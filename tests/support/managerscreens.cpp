@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture manager on a real X screen, as a teacher meets it: the window, then a
 // new word typed whole, its syllables taken with Tab and its picture found, then Find
-// a Picture, the recorder, the settings and the guide. Every widget shown must lie
+// a Picture, the recorder, Crop to the Frame, the settings and the guide. Every widget shown must lie
 // inside the screen; each window can be kept as a screenshot of the screen.
 //   managerscreens FOLDER LANGUAGE [SHOTS_DIR]
 // LANGUAGE: "en" or "it", for the window's texts and the word typed. Prints one line
 // per widget outside the screen and ends with status 1 when there is any.
 
+#include "manager/cropdialog.h"
 #include "manager/managerwindow.h"
 #include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
@@ -128,6 +129,16 @@ int main(int argc, char* argv[])
         return 2;
     checkInside(QStringLiteral("recorder"), recorder);
     recorder.reject();
+
+    // A panorama cropped to the frame.
+    QImage panorama(3000, 700, QImage::Format_RGB32);
+    panorama.fill(Qt::darkCyan);
+    manager::CropDialog crop(QStringLiteral("panorama.jpg"), panorama, &window);
+    crop.show();
+    if (!QTest::qWaitForWindowExposed(&crop))
+        return 2;
+    checkInside(QStringLiteral("crop"), crop);
+    crop.reject();
 
     manager::SettingsDialog settings(folder, true, &window);
     settings.show();
