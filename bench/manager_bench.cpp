@@ -9,6 +9,7 @@
 #include "manager/emojisearch.h"
 #include "manager/pictureexamination.h"
 #include "manager/picturefiles.h"
+#include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
 #include "manager/worddialog.h"
 #include "game/picturebank.h"
@@ -17,6 +18,8 @@
 #include "toolkit/application.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -329,16 +333,90 @@ void BM_SuggestSyllables(benchmark::State& state)
     }
 }
 
-// A picture search in each of the five languages, the names loaded (goal: within 20 ms).
+// A picture search at each letter typed of a word in each of the five languages,
+// the names loaded (goal: the slowest within 20 ms; "slowest_ms" reports it).
 void BM_FindPicture(benchmark::State& state)
 {
+    std::vector<std::pair<QString, QString>> keystrokes;
     const std::pair<const char*, const char*> words[] = {
-        {"it", "gatto"}, {"en", "cat"}, {"fr", "chat"}, {"de", "Katze"}, {"es", "gato"}};
+        {"it", "gatto"},    {"en", "rabbit"}, {"fr", "chat"}, {"de", "Katze"}, {"es", "gato"},
+        {"it", "macchina"}, {"en", "orange"}, {"it", "mare"}, {"de", "Würfel"}};
+    for (const auto& [language, word] : words) {
+        const QString typed = QString::fromUtf8(word);
+        for (qsizetype n = 1; n <= typed.size(); ++n)
+            keystrokes.emplace_back(QString::fromLatin1(language), typed.left(n));
+    }
     benchmark::DoNotOptimize(manager::findEmoji(QStringLiteral("gatto"), QStringLiteral("it")));
     std::size_t i = 0;
+    double slowest = 0;
     for (auto _ : state) {
-        const auto& [language, word] = words[i++ % std::size(words)];
-        benchmark::DoNotOptimize(manager::findEmoji(QString::fromUtf8(word), QString::fromLatin1(language)));
+        const auto& [language, typed] = keystrokes[i++ % keystrokes.size()];
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(manager::findEmoji(typed, language));
+        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Find a Picture at each letter typed: the search and the list of results painted
+// (goal: the slowest within 20 ms, a single letter too).
+void BM_PictureSearchKeystroke(benchmark::State& state)
+{
+    manager::PictureSearchDialog dialog(QString(), QStringLiteral("it"));
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QString word = QStringLiteral("farfalla");
+    qsizetype n = 0;
+    double slowest = 0;
+    double slowestCpu = 0;
+    for (auto _ : state) {
+        n = n % word.size() + 1;
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMilliseconds();
+        dialog.searchField()->setText(word.left(n));
+        dialog.results()->viewport()->repaint();
+        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowestCpu = std::max(slowestCpu, threadCpuMilliseconds() - cpu);
+    }
+    state.counters["slowest_ms"] = slowest;
+    // On a machine shared with other work the processor time tells the cost better.
+    state.counters["slowest_cpu_ms"] = slowestCpu;
+}
+
+// The word dialog's first German suggestion, the patterns (1 MB) not read yet: how
+// long the dialog is held while the word is typed (goal: within 50 ms), and when the
+// suggestion, read on another thread, is shown. Run alone (--benchmark_filter), so
+// that nothing has read the German patterns before.
+void BM_FirstGermanSuggestionStall(benchmark::State& state)
+{
+    if (syllables::isLoaded(QStringLiteral("de"))) {
+        state.SkipWithError("the German patterns are read already: run this benchmark alone");
+        return;
+    }
+    for (auto _ : state) {
+        manager::WordDialog::Setup setup;
+        setup.title = QStringLiteral("Add a Picture");
+        setup.language = QStringLiteral("de");
+        manager::WordDialog dialog(std::move(setup));
+        dialog.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        dialog.wordField()->setText(QStringLiteral("Schmetterling"));
+        const double stall = clock.nsecsElapsed() / 1e6;
+        while (dialog.suggestion().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.counters["stall_ms"] = stall;
+        state.counters["suggested_after_ms"] = clock.nsecsElapsed() / 1e6;
     }
 }
 
@@ -365,6 +443,7 @@ void BM_WordDialogOpens(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_FirstGermanSuggestionStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManagerPasteTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManagerHundredThousandPictures)
     ->Arg(10000)
@@ -375,6 +454,7 @@ BENCHMARK(BM_ManagerOneChangeAmongAThousand)->DenseRange(0, 2)->Unit(benchmark::
 BENCHMARK(BM_ManagerOutsideRenameShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SuggestSyllables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureSearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordDialogOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ManagerCheckPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ManagerFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -263,6 +263,11 @@ bool emojiFontInstalled()
     return QFontDatabase::families().contains(kEmojiFont);
 }
 
+QString emojiFontFamily()
+{
+    return kEmojiFont;
+}
+
 QString emojiFontMissingReason()
 {
     return QCoreApplication::translate(

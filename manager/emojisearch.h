@@ -33,6 +33,7 @@ std::vector<EmojiMatch> findEmoji(const QString& word, const QString& language, 
 
 // Whether the font the emoji are drawn from is installed, and why not when it is not.
 bool emojiFontInstalled();
+QString emojiFontFamily();
 QString emojiFontMissingReason();
 
 // `emoji` drawn large on `background` in a picture of `size`: the font's colour

@@ -4,11 +4,14 @@
 #include "classpage.h"
 #include "progresspage.h"
 
+#include "cropdialog.h"
 #include "folderchange.h"
 #include "recorddialog.h"
+#include "recordingchange.h"
 #include "settingsdialog.h"
 #include "themedicon.h"
 #include "picturetablemodel.h"
+#include "translations.h"
 #include "worddialog.h"
 
 #include "game/picturebank.h"
@@ -20,6 +23,7 @@
 #include "game/boardsettings.h"
 #include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
+#include "syllables/hyphenator.h"
 #include "toolkit/firstpaint.h"
 
 #include <QAction>
@@ -46,6 +50,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QScrollBar>
@@ -191,7 +196,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
 
     manage(chooseProgramFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
                                folders_.canWrite));
-    resize(1100, 700);
+    fitTheScreen();
 }
 
 ManagerWindow::~ManagerWindow()
@@ -229,12 +234,18 @@ void ManagerWindow::createActions()
         make(tr("&Shrink"), QStringLiteral("zoom-out"), QKeySequence(), [this] { remakeSelected(false); });
     fit_ = make(tr("&Fit to the Frame"), QStringLiteral("zoom-fit-best"), QKeySequence(),
                 [this] { remakeSelected(true); });
+    crop_ = make(tr("&Crop to the Frame…"), QStringLiteral("zoom-fit-best"), QKeySequence(),
+                 &ManagerWindow::cropSelected);
+    crop_->setToolTip(tr("Keep the part of a photo that the game's frame holds, chosen by you; the original "
+                         "goes to the trash."));
+    // The toolbar has room for the actions used most; this one is in the menus.
+    tools->removeAction(crop_);
     remove_ = make(tr("Move to &Trash"), QStringLiteral("user-trash"), QKeySequence::Delete,
                    &ManagerWindow::removeSelected);
     record_ = make(tr("Record the &Word…"), QStringLiteral("audio-input-microphone"), QKeySequence(),
                    &ManagerWindow::recordSelected);
     pictures->addSeparator();
-    reload_ = new QAction(themedIcon(QStringLiteral("view-refresh")), tr("&Reload"), this);
+    reload_ = new QAction(themedIcon(QStringLiteral("view-refresh")), tr("Re&load"), this);
     reload_->setShortcut(QKeySequence::Refresh);
     connect(reload_, &QAction::triggered, model_, &PictureTableModel::reload);
     pictures->addAction(reload_);
@@ -300,7 +311,7 @@ QMenu* ManagerWindow::rowMenu()
 {
     if (!rowMenu_) {
         rowMenu_ = new QMenu(this);
-        rowMenu_->addActions({rename_, shrink_, fit_, record_, remove_});
+        rowMenu_->addActions({rename_, shrink_, fit_, crop_, record_, remove_});
     }
     return rowMenu_;
 }
@@ -344,7 +355,7 @@ void ManagerWindow::showGuide()
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(browser);
     layout->addWidget(buttons);
-    dialog->resize(620, 640);
+    dialog->resize(QSize(620, 640).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
     dialog->show();
 }
 
@@ -397,10 +408,12 @@ void ManagerWindow::keepViewOnItsPictures()
         anchorFromTop_ = anchor - top;
     };
     const auto restore = [this] {
-        if (!std::exchange(anchorPending_, false) || anchor_.isEmpty())
+        if (!std::exchange(anchorPending_, false))
             return;
-        if (const int row = model_->rowOfFile(anchor_); row >= 0)
+        if (const int row = anchor_.isEmpty() ? -1 : model_->rowOfFile(anchor_); row >= 0)
             view_->verticalScrollBar()->setValue(row - anchorFromTop_);
+        if (const int row = model_->rowOfFile(std::exchange(follow_, {})); row >= 0)
+            view_->scrollTo(model_->index(row, 0));
     };
     connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, remember);
     connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, remember);
@@ -478,6 +491,21 @@ void ManagerWindow::selectFile(const QString& fileName)
     const QModelIndex index = model_->index(row, 0);
     view_->selectRow(index.row());
     view_->scrollTo(index);
+    // A change of the rows just made restores the view where it was once the model
+    // has settled, when the table's length is known: the picture chosen is then
+    // brought into view again.
+    if (anchorPending_)
+        follow_ = fileName;
+}
+
+void ManagerWindow::fitTheScreen()
+{
+    // The usual size where it fits; a netbook's screen (1024×600) gets all it has, less
+    // the window manager's frame and title, which are not known before the first show.
+    const QScreen* shown = screen();
+    const QRect available = shown ? shown->availableGeometry() : QRect(0, 0, 1100, 700);
+    const QSize frame(16, 48);
+    resize(QSize(1100, 700).boundedTo(available.size() - frame));
 }
 
 void ManagerWindow::showEvent(QShowEvent* event)
@@ -489,10 +517,12 @@ void ManagerWindow::showEvent(QShowEvent* event)
     // once the window is on the screen.
     tk::afterFirstPaint(*this, [this] {
         model_->listPending();
+        // The word studio's syllables, before the teacher asks for them, and those of
+        // the folder's language, which the table's problems suggest.
+        syllables::load(studioLanguage());
+        syllables::load(suggestionLanguage());
         speech::loadSoundModuleInBackground(this, [this](const speech::LoadedSoundModule&) {
-            microphone_ = WordRecorder::available();
-            if (!microphone_)
-                record_->setToolTip(WordRecorder::unavailableReason());
+            soundLoaded_ = true;
             updateActions();
         });
     });
@@ -507,9 +537,17 @@ void ManagerWindow::updateActions()
     paste_->setEnabled(writable);
     rename_->setEnabled(writable && row >= 0);
     remove_->setEnabled(writable && row >= 0);
+    // Asked each time: a microphone plugged in or taken out since counts (the recorder
+    // opens the system's default microphone when a recording starts).
+    const bool microphone = soundLoaded_ && WordRecorder::available();
+    if (microphone != microphone_ || !soundLoaded_) {
+        microphone_ = microphone;
+        record_->setToolTip(microphone_ || !soundLoaded_ ? QString() : WordRecorder::unavailableReason());
+    }
     record_->setEnabled(writable && row >= 0 && microphone_);
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
     fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
+    crop_->setEnabled(writable && row >= 0);
     undo_->setEnabled(writable && undoStack_->canUndo());
     undo_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(undoStack_->undoText()) : tr("&Undo"));
     undo_->setIconText(tr("Undo")); // the toolbar's, short whatever is undone
@@ -725,7 +763,7 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
     setup.title = tr("Add a Picture");
     setup.picture = picture;
     setup.word = word;
-    setup.language = suggestionLanguage();
+    setup.language = studioLanguage();
     setup.mayReplace = true;
     setup.sameWordAs = [this](const WordName& name) { return sameWordAs(name, QString()); };
     setup.hasRecording = [this](const QString& fileName) { return !recordingOf(fileName).isEmpty(); };
@@ -791,9 +829,20 @@ void ManagerWindow::recordSelected()
     auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, model_->pathOf(row),
                                       recordingOf(entry.file.fileName), this);
     recorder->setAttribute(Qt::WA_DeleteOnClose);
-    connect(recorder, &QDialog::accepted, this, [this, shown = entry.shownName] {
-        statusBar()->showMessage(tr("The recorded word of %1 is saved.").arg(shown), 8000);
-    });
+    connect(recorder, &QDialog::accepted, this,
+            [this, recorder, shown = entry.shownName, fileName = entry.file.fileName,
+             existing = recordingOf(entry.file.fileName)] {
+                const QString folder = game::pictureFolderOf(chosen_.folder);
+                // Saved or removed, the step goes on the undo stack.
+                if (!recorder->savedPath().isEmpty())
+                    done(recordingSavedChange(tr("Record the word of %1").arg(shown), folder, fileName,
+                                              recorder->savedPath(), recorder->inTrash()),
+                         tr("The recorded word of %1 is saved.").arg(shown));
+                else if (recorder->removed() && recorder->inTrash())
+                    done(recordingRemovedChange(tr("Remove the recorded word of %1").arg(shown), folder,
+                                                fileName, existing, *recorder->inTrash()),
+                         tr("The recorded word of %1 is in the trash.").arg(shown));
+            });
     recorder->open();
 }
 
@@ -815,7 +864,7 @@ void ManagerWindow::renameSelected()
     setup.title = tr("Rename a Picture");
     setup.picture = readPictureUpright(path, &ignored);
     setup.word = typedWordOf(model_->entry(row).file.pictureName);
-    setup.language = suggestionLanguage();
+    setup.language = studioLanguage();
     setup.sameWordAs = [this, current](const WordName& name) { return sameWordAs(name, current); };
     dialog_ = new WordDialog(std::move(setup), this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
@@ -852,6 +901,35 @@ void ManagerWindow::remakeSelected(bool fit)
          fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
              : tr("Shrunk %1; the original is in the trash.").arg(shown));
     selectFile(fileName);
+}
+
+void ManagerWindow::cropSelected()
+{
+    const int row = selectedRow();
+    if (row < 0 || !chosen_.writable)
+        return;
+    QString error;
+    const QImage picture = readPictureUpright(model_->pathOf(row), &error, 1600);
+    if (picture.isNull()) {
+        warn(error);
+        return;
+    }
+    const QString fileName = model_->entry(row).file.fileName;
+    auto* dialog = new CropDialog(tk::displayFilePath(fileName), picture, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->resize(dialog->sizeHint().boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, fileName, path = model_->pathOf(row), examined = model_->identityOf(row)] {
+                const ChangeResult cropped = shrinkPicture(path, examined, dialog->kept());
+                if (!report(cropped, QString()))
+                    return;
+                const QString shown = tk::displayFilePath(fileName);
+                done(remadeChange(tr("Crop %1 to the frame").arg(shown),
+                                  game::pictureFolderOf(chosen_.folder), fileName, cropped),
+                     tr("Cropped %1 to the frame; the original is in the trash.").arg(shown));
+                selectFile(fileName);
+            });
+    dialog->open();
 }
 
 void ManagerWindow::removeSelected()

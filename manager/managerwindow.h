@@ -57,6 +57,7 @@ public:
     QAction* renameAction() const { return rename_; }
     QAction* shrinkAction() const { return shrink_; }
     QAction* fitAction() const { return fit_; }
+    QAction* cropAction() const { return crop_; }
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
     QUndoStack& undoStack() const { return *undoStack_; }
@@ -107,6 +108,7 @@ private:
     void recordSelected();
     void renameSelected();
     void remakeSelected(bool fit);
+    void cropSelected();
     void removeSelected();
     void undo();
     void redo();
@@ -121,6 +123,8 @@ private:
     void openFolder();
     void showEmptyState();
     void keepViewOnItsPictures();
+    // The window within the screen's available area.
+    void fitTheScreen();
     void folderChanged();
     void makePersonalCopy();
     int selectedRow() const;
@@ -144,6 +148,7 @@ private:
     QAction* rename_ = nullptr;
     QAction* shrink_ = nullptr;
     QAction* fit_ = nullptr;
+    QAction* crop_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* remove_ = nullptr;
@@ -176,6 +181,8 @@ private:
     // Whether a microphone was found, once the sound module has been loaded after the
     // window was first painted.
     bool microphone_ = false;
+    QString follow_;           // the picture selected while the rows changed, to show once they have
+    bool soundLoaded_ = false; // the sound module, loaded after the first paint
     bool soundAsked_ = false;
     QThreadPool reader_;
 };

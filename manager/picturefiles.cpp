@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -254,15 +255,27 @@ ChangeResult removePicture(const QString& path, const QString& recording,
     return removed;
 }
 
-ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined)
+ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined,
+                           const QRectF& keep)
 {
     if (const QString changed = changedSinceExamined(path, examined); !changed.isEmpty())
         return {changed};
     QString error;
-    const QImage original = readPictureUpright(path, &error, kLargestQuickPicture);
+    // A part is decoded larger, so that what is kept still has the size of a whole picture.
+    const int longest =
+        keep.isEmpty() ? kLargestQuickPicture
+                       : std::min(8192, static_cast<int>(std::ceil(kLargestQuickPicture /
+                                                                   std::max(keep.width(), keep.height()))));
+    const QImage original = readPictureUpright(path, &error, longest);
     if (original.isNull())
         return {error};
-    tk::PendingFile smaller(path, encodeGameJpeg(pictureForGame(original)));
+    const QRect kept = keep.isEmpty()
+                           ? original.rect()
+                           : QRectF(keep.x() * original.width(), keep.y() * original.height(),
+                                    keep.width() * original.width(), keep.height() * original.height())
+                                 .toRect()
+                                 .intersected(original.rect());
+    tk::PendingFile smaller(path, encodeGameJpeg(pictureForGame(original.copy(kept))));
     if (smaller.error() != 0)
         return {tr("Cannot write a smaller copy of %1: %2").arg(shown(path), reasonOf(smaller.error()))};
     passStep("written");

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
@@ -103,7 +104,10 @@ ChangeResult removePicture(const QString& path, const QString& recording = {},
 // smaller and fitted to the frame), the original kept in the trash. The smaller copy is written first under a
 // temporary name, the original is then put in the trash while it stays in place, and the copy takes its place
 // in one rename: whenever the program stops, the folder holds the original or the copy.
-ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {});
+// With `keep` (a part of the upright picture, in fractions of its width and height),
+// only that part is kept: Crop to the Frame.
+ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity>& examined = {},
+                           const QRectF& keep = {});
 
 namespace testing {
 // Called between the steps of the changes that take more than one ("written",

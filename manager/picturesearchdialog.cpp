@@ -7,6 +7,8 @@
 #include "game/showpicture.h"
 
 #include <QDialogButtonBox>
+#include <QCache>
+#include <QFont>
 #include <QIconEngine>
 #include <QPainter>
 #include <QLabel>
@@ -19,8 +21,9 @@ namespace manager {
 
 namespace {
 
-// An emoji drawn only when the list paints it, at the size it is shown: a search,
-// at each letter typed, costs no drawing of the results out of view.
+// An emoji drawn only when the list paints it, straight from the font at the size
+// shown, and kept: a search at each letter typed draws no result out of view, and a
+// result seen before is not drawn again.
 class EmojiIconEngine : public QIconEngine {
 public:
     explicit EmojiIconEngine(QString emoji) : emoji_(std::move(emoji)) {}
@@ -28,15 +31,25 @@ public:
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QSize pixels = (QSizeF(rect.size()) * ratio).toSize();
-        if (drawn_.size() != pixels)
-            drawn_ = renderEmoji(emoji_, pixels, Qt::transparent);
-        painter->drawImage(rect, drawn_);
+        static QCache<QString, QPixmap> drawn(400);
+        const QString key =
+            emoji_ + QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height());
+        if (!drawn.contains(key)) {
+            auto* pixmap = new QPixmap(pixels);
+            pixmap->fill(Qt::transparent);
+            QPainter onPixmap(pixmap);
+            QFont font(emojiFontFamily());
+            font.setPixelSize(std::max(1, pixels.height() * 3 / 4));
+            onPixmap.setFont(font);
+            onPixmap.drawText(pixmap->rect(), Qt::AlignCenter, emoji_);
+            drawn.insert(key, pixmap);
+        }
+        painter->drawPixmap(rect, *drawn.object(key));
     }
     QIconEngine* clone() const override { return new EmojiIconEngine(emoji_); }
 
 private:
     QString emoji_;
-    QImage drawn_;
 };
 
 } // namespace

@@ -464,9 +464,10 @@ QStringList PictureTableModel::findProblems(const Entry& e) const
     switch (opened.outcome) {
     case OpenedPicture::Outcome::Shown:
         if (std::max(opened.size.width(), opened.size.height()) > kLargestQuickPicture)
-            problems.append(tr("Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.")
-                                .arg(kLargestQuickPicture)
-                                .arg(QLocale().toString(opened.decodeMilliseconds, 'f', 0)));
+            // No measured time: it differs at every reading, and --check prints this.
+            problems.append(
+                tr("Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.")
+                    .arg(kLargestQuickPicture));
         if (looksSquashedInGame(opened.size))
             problems.append(tr("It will look squashed in the game. Choose Fit to the Frame."));
         break;

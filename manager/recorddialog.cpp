@@ -34,6 +34,8 @@ RecordDialog::RecordDialog(const QString& word, const QString& picturePath, cons
                        .arg(kLongestRecordingSeconds),
                    this);
     title->setWordWrap(true);
+    // The reason the sound cannot be used may be long: it wraps within the dialog.
+    status_->setWordWrap(true);
     meter_->setRange(0, 100);
     meter_->setTextVisible(false);
     meter_->setAccessibleName(tr("Level"));
@@ -135,10 +137,15 @@ void RecordDialog::accept()
     if (!picturePath_.isEmpty()) {
         QString error;
         if (!recorder_.wav().isEmpty()) {
-            error = saveRecording(picturePath_, recorder_.wav());
+            error = saveRecording(picturePath_, recorder_.wav(), &inTrash_);
+            if (error.isEmpty())
+                savedPath_ =
+                    picturePath_.left(picturePath_.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".wav");
         } else if (removed_) {
             const Trashing trashed = moveToTrash(existing_);
             error = trashed.ok() ? QString() : trashed.error;
+            if (trashed.ok())
+                inTrash_ = trashed.entry;
         }
         if (!error.isEmpty()) {
             status_->setText(error);

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -38,6 +39,10 @@ public:
     const QByteArray& recorded() const { return recorder_.wav(); }
     // Whether the existing recording was removed.
     bool removed() const { return removed_; }
+    // After Save with a picture's path: the recording written (else empty), the one it
+    // replaced or removed, kept in the trash, for the step of undo.
+    const QString& savedPath() const { return savedPath_; }
+    const std::optional<TrashEntry>& inTrash() const { return inTrash_; }
 
     void accept() override;
 
@@ -49,6 +54,8 @@ private:
     QString picturePath_;
     QString existing_;
     bool removed_ = false;
+    QString savedPath_;
+    std::optional<TrashEntry> inTrash_;
     WordRecorder recorder_;
     QLabel* status_;
     QProgressBar* meter_;

@@ -91,7 +91,7 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     auto* gameForm = new QFormLayout(gameGroup);
     gameForm->addRow(animations_);
     gameForm->addRow(differentWords_);
-    gameForm->addRow(tr("The game &starts in:"), startLanguage_);
+    gameForm->addRow(tr("The game starts &in:"), startLanguage_);
     // The classroom: the school's results server, how long results are kept, the lock.
     server_ = new QLineEdit(this);
     server_->setPlaceholderText(QStringLiteral("postgresql://tess@server/tessellino"));

@@ -1,14 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translations.h"
 
+#include "syllables/hyphenator.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 
 namespace manager {
 
+namespace {
+
+const QString kStudioLanguageKey = QStringLiteral("studio/language");
+
+// ~/.config/tessellino/manager.conf
+QSettings studioSettings()
+{
+    return QSettings(QStringLiteral("tessellino"), QStringLiteral("manager"));
+}
+
+QLocale& windowLocale()
+{
+    static QLocale locale = QLocale::system();
+    return locale;
+}
+
+} // namespace
+
 void loadTranslations(const QLocale& locale)
 {
+    windowLocale() = locale;
     static QTranslator* own = nullptr;
     static QTranslator* qt = nullptr;
     for (QTranslator* loaded : {own, qt})
@@ -25,6 +47,22 @@ void loadTranslations(const QLocale& locale)
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+}
+
+QString studioLanguage()
+{
+    const QStringList known = syllables::languages();
+    // A teacher's preference, in the user's own settings (~/.config), not the folder's.
+    if (const QString chosen = studioSettings().value(kStudioLanguageKey).toString(); known.contains(chosen))
+        return chosen;
+    const QString window = QLocale::languageToCode(windowLocale().language());
+    return known.contains(window) ? window : QStringLiteral("en");
+}
+
+void rememberStudioLanguage(const QString& language)
+{
+    if (syllables::languages().contains(language))
+        studioSettings().setValue(kStudioLanguageKey, language);
 }
 
 } // namespace manager

@@ -9,4 +9,11 @@ namespace manager {
 // of `locale` (the system's by default); English where there is no translation.
 void loadTranslations(const QLocale& locale = QLocale::system());
 
+// The language of the word studio's suggested syllables and picture search ("it",
+// "en", "fr", "de", "es"): the one the teacher last chose, remembered for this user;
+// before any choice, that of the locale the window's texts were loaded for, or
+// English where it has no syllables.
+QString studioLanguage();
+void rememberStudioLanguage(const QString& language);
+
 } // namespace manager

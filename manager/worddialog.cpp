@@ -3,6 +3,7 @@
 
 #include "picturesearchdialog.h"
 #include "recorddialog.h"
+#include "translations.h"
 
 #include "game/rules.h"
 #include "game/showpicture.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -128,6 +130,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     big.setBold(true);
     solved_->setFont(big);
     message_->setWordWrap(true);
+    // A long word never makes the dialog wider: what does not fit is cut at the edge.
+    for (QLabel* label : {suggestionLabel_, tile_, solved_, hint_, fileName_, message_})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
 
     auto* suggestionRow = new QHBoxLayout;
@@ -142,7 +147,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     answers->addWidget(keepOneTile_);
     answers->addStretch(1);
 
-    auto* wordLabel = new QLabel(tr("&Word, in syllables:"), this);
+    auto* wordLabel = new QLabel(tr("Word, in &syllables:"), this);
     wordLabel->setBuddy(word_);
     auto* form = new QFormLayout;
     form->addRow(wordLabel, word_);
@@ -173,27 +178,31 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
         showPreview();
     });
     connect(language_, &QComboBox::currentIndexChanged, this, &WordDialog::showPreview);
+    // The teacher's choice is the studio's language from now on.
+    connect(language_, &QComboBox::activated, this,
+            [this] { rememberStudioLanguage(language_->currentData().toString()); });
     connect(useSuggestion_, &QPushButton::clicked, this, [this] {
-        // Taken after the question about one tile, it saves at once.
+        // Taken after the question about one tile, it saves (or replaces) at once.
         const bool asked = askedAboutOneTile_;
         takeSuggestion();
         if (asked)
-            accept();
+            finish(answerReplaces_);
     });
     connect(find_, &QPushButton::clicked, this, &WordDialog::findPicture);
     connect(record_, &QPushButton::clicked, this, &WordDialog::recordWord);
     record_->setEnabled(WordRecorder::available());
     if (!record_->isEnabled())
         record_->setToolTip(WordRecorder::unavailableReason());
-    connect(replace_, &QPushButton::clicked, this, [this] {
-        replaces_ = sameWord_;
-        QDialog::accept();
-    });
+    connect(replace_, &QPushButton::clicked, this, [this] { finish(true); });
     connect(changeWord_, &QPushButton::clicked, this, [this] {
         word_->setFocus();
         word_->selectAll();
     });
-    connect(keepOneTile_, &QPushButton::clicked, this, [this] { QDialog::accept(); });
+    connect(keepOneTile_, &QPushButton::clicked, this, [this] {
+        if (answerReplaces_)
+            replaces_ = sameWord_;
+        QDialog::accept();
+    });
     connect(buttons_, &QDialogButtonBox::accepted, this, &WordDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Return saves; the other buttons are pressed on purpose.
@@ -203,7 +212,10 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     word_->setFocus();
     setPicture(setup_.picture);
-    resize(sizeHint().expandedTo(QSize(720, 0)));
+    // Never wider nor taller than the screen, whatever is typed or shown.
+    if (const QScreen* shown = parent ? parent->screen() : screen())
+        setMaximumSize(shown->availableGeometry().size());
+    resize(sizeHint().expandedTo(QSize(720, 0)).boundedTo(maximumSize()));
 }
 
 QPushButton* WordDialog::saveButton() const
@@ -239,6 +251,10 @@ QString WordDialog::refusal(const WordName& name)
         return tr("At most nine syllables: this word has %1.").arg(name.syllables.size());
     case WordName::Error::TooLong:
         return tr("The word is too long for a file name.");
+    case WordName::Error::TooManyLetters:
+        return tr("At most %1 letters, as many as the board shows: this word has %2.")
+            .arg(kMaxWordLetters)
+            .arg(name.letters);
     }
     return {};
 }
@@ -267,7 +283,17 @@ void WordDialog::showPreview()
     // Syllables are suggested for a word typed whole, without separators.
     const bool whole = !typed.isEmpty() && !typed.contains(QLatin1Char('-')) &&
                        !typed.contains(QRegularExpression(QStringLiteral("\\s")));
-    suggestion_ = whole ? syllables::suggestion(typed, language_->currentData().toString()) : QString();
+    // The patterns of a language not read yet are read on another thread: the
+    // suggestion comes when they are, the dialog never waits for them.
+    const QString language = language_->currentData().toString();
+    const bool ready = syllables::isLoaded(language);
+    if (!ready && !loading_.contains(language)) {
+        loading_.append(language);
+        syllables::load(language).then(this, [this] { showPreview(); });
+    }
+    suggestion_ = whole && ready && name_.error != WordName::Error::TooManyLetters
+                      ? syllables::suggestion(typed, language)
+                      : QString();
     if (!suggestion_.contains(QLatin1Char('-')))
         suggestion_.clear();
     suggestionLabel_->setText(suggestion_.isEmpty() ? QString()
@@ -330,11 +356,20 @@ void WordDialog::recordWord()
 
 void WordDialog::accept()
 {
-    if (!saveButton()->isEnabled())
+    finish(false);
+}
+
+void WordDialog::finish(bool replace)
+{
+    if (replace && replace_->isHidden())
+        replace = false; // the word taken meanwhile is in the folder no more
+    if (!replace && !saveButton()->isEnabled())
         return;
-    // A word of one syllable where the patterns find more: asked once, in the dialog.
+    // A word of one syllable where the patterns find more: asked once, in the dialog,
+    // whether it is saved or replaces a picture.
     if (name_.syllables.size() == 1 && !suggestion_.isEmpty() && !askedAboutOneTile_) {
         askedAboutOneTile_ = true;
+        answerReplaces_ = replace;
         message_->setText(tr("%1 as one tile: nothing to put in order. Use %2?")
                               .arg(gameTextsOf(name_.pictureName).word, suggestion_));
         message_->show();
@@ -342,6 +377,8 @@ void WordDialog::accept()
         keepOneTile_->show();
         return;
     }
+    if (replace)
+        replaces_ = sameWord_;
     QDialog::accept();
 }
 

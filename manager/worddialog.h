@@ -79,6 +79,9 @@ private:
     void takeSuggestion();
     void findPicture();
     void recordWord();
+    // Saves, or replaces the picture of the same word, after the question about a
+    // word of one tile where the patterns find more syllables.
+    void finish(bool replace);
 
     Setup setup_;
     QImage picture_;
@@ -87,6 +90,8 @@ private:
     QString sameWord_;
     QString replaces_;
     bool askedAboutOneTile_ = false;
+    bool answerReplaces_ = false; // the question was asked by Replace Its Picture
+    QStringList loading_;         // languages whose patterns are being read for this dialog
     QLabel* pictureView_;
     QPushButton* find_;
     QPushButton* record_;

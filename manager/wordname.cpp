@@ -6,6 +6,7 @@
 #include "toolkit/collation.h"
 #include "toolkit/text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace manager {
@@ -39,6 +40,14 @@ WordName pictureNameForWord(const QString& typed)
     const QString word = typed.normalized(QString::NormalizationForm_C).trimmed();
     if (word.isEmpty()) {
         result.error = WordName::Error::Empty;
+        return result;
+    }
+    // Counted first: a page pasted by mistake is refused at once, whatever it holds.
+    result.letters = std::count_if(word.begin(), word.end(), [](QChar c) {
+        return c != QLatin1Char('-') && !c.isSpace() && !c.isLowSurrogate();
+    });
+    if (result.letters > kMaxWordLetters) {
+        result.error = WordName::Error::TooManyLetters;
         return result;
     }
     // Every character refused is named, each once, in the order typed.

@@ -9,6 +9,11 @@
 
 namespace manager {
 
+// The longest word a teacher may give, in letters (hyphens and blanks aside): the
+// board's tile and solved word show forty letters across its width at the smallest
+// window the game opens.
+constexpr int kMaxWordLetters = 40;
+
 struct WordName {
     enum class Error {
         None,
@@ -18,9 +23,11 @@ struct WordName {
         NotWindows1252,     // `offending`: a character the game's texts cannot hold
         TooManySyllables,   // more than nine
         TooLong,            // the file name would pass 255 bytes
+        TooManyLetters,     // more than kMaxWordLetters; `letters` says how many
     };
     Error error = Error::None;
     QString offending; // every character refused, each once, in the order typed
+    qsizetype letters = 0;
     QStringList syllables;
     QString fileName;        // "far[1]fal[2]la[3].jpg", as it is written to disk (UTF-8)
     std::string pictureName; // the same name as the game reads it (Windows-1252)

@@ -75,7 +75,7 @@ QByteArray wavFile(const std::vector<std::int16_t>& samples, int sampleRate)
     return wav;
 }
 
-QString saveRecording(const QString& picturePath, const QByteArray& wav)
+QString saveRecording(const QString& picturePath, const QByteArray& wav, std::optional<TrashEntry>* older)
 {
     const QString stem = picturePath.left(picturePath.lastIndexOf(QLatin1Char('.')));
     const QString path = stem + QStringLiteral(".wav");
@@ -84,21 +84,23 @@ QString saveRecording(const QString& picturePath, const QByteArray& wav)
         return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(written.error()));
     // The older recording stays in place, and in the trash, until the new one takes
     // its name.
-    std::optional<TrashEntry> older;
+    std::optional<TrashEntry> kept;
     if (tk::pathExists(path)) {
-        const Trashing kept = copyToTrash(path);
-        if (!kept.ok())
-            return kept.error;
-        older = kept.entry;
+        const Trashing copied = copyToTrash(path);
+        if (!copied.ok())
+            return copied.error;
+        kept = copied.entry;
     }
     if (const int code = written.commit(tk::PendingFile::Place::Over); code != 0) {
-        if (older)
-            dropFromTrash(*older);
+        if (kept)
+            dropFromTrash(*kept);
         return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(code));
     }
     for (const char* other : {".ogg", ".mp3"})
         if (const QString otherPath = stem + QLatin1String(other); tk::pathExists(otherPath))
             moveToTrash(otherPath);
+    if (older)
+        *older = kept;
     return {};
 }
 

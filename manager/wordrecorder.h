@@ -5,12 +5,15 @@
 // silence at both ends trimmed, and saved as a WAV file beside the picture, where the
 // game finds it.
 
+#include "trash.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace speech {
@@ -35,7 +38,9 @@ QByteArray wavFile(const std::vector<std::int16_t>& samples, int sampleRate);
 // ".wav"); an older recording goes to the trash once the new one is whole, and any
 // other recording of the picture (.ogg, .mp3), which the game would play instead,
 // goes too. Empty when written, else why not, and the older recording is intact.
-QString saveRecording(const QString& picturePath, const QByteArray& wav);
+// `older`, when given, receives the recording it replaced, kept in the trash (for undo).
+QString saveRecording(const QString& picturePath, const QByteArray& wav,
+                      std::optional<TrashEntry>* older = nullptr);
 
 class WordRecorder : public QObject {
     Q_OBJECT

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the real program on a real X server: runs the
 # calling script again inside xvfb-run (1280 x 800, or TESSELLINO_SCREEN such as
-# 1024x600), and gives it fail, wait_for and
+# 1024x600, or with its depth, 1024x600x24), and gives it fail, wait_for and
 # start_window_manager (openbox, its process in $wm).
 if [ -z "${TESSELLINO_IN_XVFB:-}" ]; then
   export TESSELLINO_IN_XVFB=1
   # A server number of its own to start from: two sessions started at once by xvfb-run
   # -a alone may both take :99.
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${TESSELLINO_SCREEN:-1280x800}x24" bash "$0" "$@"
+  screen=${TESSELLINO_SCREEN:-1280x800}
+  [[ $screen == *x*x* ]] || screen+=x24
+  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 $screen" bash "$0" "$@"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -26,15 +26,15 @@
     <name>manager</name>
     <message>
         <location filename="../programfolder.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="144"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
-        <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="275"/>
+        <location filename="../picturefiles.cpp" line="72"/>
+        <location filename="../picturefiles.cpp" line="285"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -103,68 +103,68 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="56"/>
+        <location filename="../picturefiles.cpp" line="57"/>
         <location filename="../trash.cpp" line="194"/>
         <location filename="../trash.cpp" line="236"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="58"/>
+        <location filename="../picturefiles.cpp" line="59"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="68"/>
-        <location filename="../picturefiles.cpp" line="70"/>
-        <location filename="../picturefiles.cpp" line="222"/>
+        <location filename="../picturefiles.cpp" line="69"/>
+        <location filename="../picturefiles.cpp" line="71"/>
+        <location filename="../picturefiles.cpp" line="223"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="90"/>
+        <location filename="../picturefiles.cpp" line="91"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="92"/>
+        <location filename="../picturefiles.cpp" line="93"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../picturefiles.cpp" line="95"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="141"/>
+        <location filename="../picturefiles.cpp" line="142"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="150"/>
+        <location filename="../picturefiles.cpp" line="151"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="224"/>
-        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="225"/>
+        <location filename="../picturefiles.cpp" line="229"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="242"/>
-        <location filename="../picturefiles.cpp" line="249"/>
+        <location filename="../picturefiles.cpp" line="243"/>
+        <location filename="../picturefiles.cpp" line="250"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="267"/>
+        <location filename="../picturefiles.cpp" line="277"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="271"/>
+        <location filename="../picturefiles.cpp" line="281"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -211,448 +211,390 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="124"/>
+        <location filename="../emojisearch.cpp" line="266"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="49"/>
-        <source>Add a Child</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="49"/>
-        <source>Change a Child</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="51"/>
-        <source>First name only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="53"/>
-        <source>Find a sign by its word (cat, apple…)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="96"/>
-        <source>&amp;First name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="97"/>
-        <source>&amp;Sign:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="109"/>
-        <source>Choose a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>manager::ClassPage</name>
+    <name>manager::CropDialog</name>
     <message>
-        <location filename="../classpage.cpp" line="129"/>
-        <source>Class</source>
+        <location filename="../cropdialog.cpp" line="121"/>
+        <source>Crop to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="140"/>
-        <source>Line %1 of the class list was passed over: %2</source>
+        <location filename="../cropdialog.cpp" line="122"/>
+        <source>Move the frame over the part of %1 to keep; the rest is cut off, and the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="153"/>
-        <source>&amp;Add…</source>
+        <location filename="../cropdialog.cpp" line="129"/>
+        <source>C&amp;rop</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>manager::CropFrameView</name>
     <message>
-        <location filename="../classpage.cpp" line="154"/>
-        <source>&amp;Change…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="155"/>
-        <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="156"/>
-        <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="157"/>
-        <source>&amp;Forget This Child…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="166"/>
-        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="220"/>
-        <location filename="../classpage.cpp" line="244"/>
-        <source>No child is chosen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="264"/>
-        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="306"/>
-        <source>Forget This Child</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="307"/>
-        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="312"/>
-        <source>Forget</source>
+        <location filename="../cropdialog.cpp" line="27"/>
+        <source>The part of the photo kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="80"/>
+        <location filename="../managerwindow.cpp" line="82"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="82"/>
-        <location filename="../managerwindow.cpp" line="515"/>
+        <location filename="../managerwindow.cpp" line="84"/>
+        <location filename="../managerwindow.cpp" line="534"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="88"/>
+        <location filename="../managerwindow.cpp" line="90"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="127"/>
+        <location filename="../managerwindow.cpp" line="129"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="207"/>
+        <location filename="../managerwindow.cpp" line="209"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="208"/>
+        <location filename="../managerwindow.cpp" line="210"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;New Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="221"/>
+        <location filename="../managerwindow.cpp" line="223"/>
         <source>Type a word and find its picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="228"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="229"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="234"/>
+        <source>&amp;Crop to the Frame…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="236"/>
+        <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="242"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="237"/>
-        <source>&amp;Reload</source>
+        <location filename="../managerwindow.cpp" line="245"/>
+        <source>Re&amp;load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="241"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="251"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
-        <location filename="../managerwindow.cpp" line="514"/>
+        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="533"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="255"/>
-        <location filename="../managerwindow.cpp" line="517"/>
+        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="536"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="271"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="264"/>
+        <location filename="../managerwindow.cpp" line="272"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
-        <source>C&amp;lassroom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="270"/>
-        <source>&amp;Class…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="275"/>
-        <source>&amp;Progress…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="281"/>
+        <location filename="../managerwindow.cpp" line="276"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="288"/>
+        <location filename="../managerwindow.cpp" line="283"/>
         <source>&amp;Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="291"/>
+        <location filename="../managerwindow.cpp" line="286"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="292"/>
+        <location filename="../managerwindow.cpp" line="287"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="294"/>
+        <location filename="../managerwindow.cpp" line="289"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="295"/>
+        <location filename="../managerwindow.cpp" line="290"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="313"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="314"/>
+        <location filename="../managerwindow.cpp" line="309"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="326"/>
+        <location filename="../managerwindow.cpp" line="321"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="335"/>
-        <location filename="../managerwindow.cpp" line="339"/>
+        <location filename="../managerwindow.cpp" line="330"/>
+        <location filename="../managerwindow.cpp" line="334"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="354"/>
+        <location filename="../managerwindow.cpp" line="349"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="357"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="372"/>
+        <location filename="../managerwindow.cpp" line="367"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="380"/>
+        <location filename="../managerwindow.cpp" line="375"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="419"/>
+        <location filename="../managerwindow.cpp" line="414"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="422"/>
+        <location filename="../managerwindow.cpp" line="417"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="424"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="428"/>
+        <location filename="../managerwindow.cpp" line="423"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="514"/>
+        <location filename="../managerwindow.cpp" line="533"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="517"/>
+        <location filename="../managerwindow.cpp" line="536"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="549"/>
+        <location filename="../managerwindow.cpp" line="568"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="558"/>
+        <location filename="../managerwindow.cpp" line="577"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="569"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="576"/>
+        <location filename="../managerwindow.cpp" line="595"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="603"/>
+        <location filename="../managerwindow.cpp" line="622"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="604"/>
+        <location filename="../managerwindow.cpp" line="623"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="618"/>
+        <location filename="../managerwindow.cpp" line="637"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="725"/>
+        <location filename="../managerwindow.cpp" line="744"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="743"/>
+        <location filename="../managerwindow.cpp" line="762"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="766"/>
+        <location filename="../managerwindow.cpp" line="785"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="795"/>
+        <location filename="../managerwindow.cpp" line="819"/>
+        <source>Record the word of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="821"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="815"/>
+        <location filename="../managerwindow.cpp" line="823"/>
+        <source>Remove the recorded word of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="825"/>
+        <source>The recorded word of %1 is in the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="845"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="863"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="852"/>
+        <location filename="../managerwindow.cpp" line="882"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="853"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="867"/>
+        <location filename="../managerwindow.cpp" line="908"/>
+        <source>Crop %1 to the frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="910"/>
+        <source>Cropped %1 to the frame; the original is in the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="926"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="877"/>
+        <location filename="../managerwindow.cpp" line="936"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -660,22 +602,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="22"/>
+        <location filename="../picturesearchdialog.cpp" line="48"/>
         <source>Find a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="23"/>
+        <location filename="../picturesearchdialog.cpp" line="49"/>
         <source>gatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="33"/>
+        <location filename="../picturesearchdialog.cpp" line="59"/>
         <source>&amp;Use This Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <location filename="../picturesearchdialog.cpp" line="103"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -768,8 +710,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="467"/>
-        <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
+        <location filename="../picturetablemodel.cpp" line="468"/>
+        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -878,137 +820,6 @@
     </message>
 </context>
 <context>
-    <name>manager::ProgressPage</name>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Child</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Words found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <location filename="../progresspage.cpp" line="64"/>
-        <source>Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Missed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Wrong tiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Seconds to find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="64"/>
-        <source>Children who find it hard (missed, wrong tiles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="67"/>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="81"/>
-        <source>&amp;Children</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="82"/>
-        <source>&amp;Words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="85"/>
-        <source>&amp;Export to CSV…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="89"/>
-        <source>Export the Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="90"/>
-        <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="109"/>
-        <location filename="../progresspage.cpp" line="168"/>
-        <location filename="../progresspage.cpp" line="249"/>
-        <source>(no child chosen)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="125"/>
-        <source>The school&apos;s results, on the server %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="128"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="140"/>
-        <source>This computer&apos;s results.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="142"/>
-        <source>Games waiting to be sent to the server: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="198"/>
-        <source>%1, day by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="200"/>
-        <source>Words found (solid, ●)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="207"/>
-        <source>Games (dashed, ■)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="230"/>
-        <source>Days played</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="252"/>
-        <source>The results could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>manager::RecordDialog</name>
     <message>
         <location filename="../recorddialog.cpp" line="25"/>
@@ -1069,132 +880,97 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="48"/>
         <source>Say the words aloud</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="52"/>
+        <location filename="../settingsdialog.cpp" line="49"/>
         <source>&amp;Try</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="53"/>
+        <location filename="../settingsdialog.cpp" line="50"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Settings of the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="60"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source> words a minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="66"/>
+        <location filename="../settingsdialog.cpp" line="63"/>
         <source>As the game is made (Italian captions)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="80"/>
+        <location filename="../settingsdialog.cpp" line="77"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="83"/>
         <source>&amp;Speed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="89"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Language of the voice:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="87"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="94"/>
-        <source>The game &amp;starts in:</source>
+        <location filename="../settingsdialog.cpp" line="91"/>
+        <source>The game starts &amp;in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="98"/>
-        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="102"/>
-        <source> days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
-        <source>Always</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="105"/>
-        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
-        <source>Classroom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="108"/>
-        <source>Results &amp;server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
-        <source>&amp;Keep results for:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="117"/>
+        <location filename="../settingsdialog.cpp" line="97"/>
         <source>The game takes these settings at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="129"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="153"/>
+        <location filename="../settingsdialog.cpp" line="132"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="136"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="190"/>
+        <location filename="../settingsdialog.cpp" line="165"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="224"/>
+        <location filename="../settingsdialog.cpp" line="189"/>
         <source>Cannot write %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="249"/>
+        <location filename="../settingsdialog.cpp" line="214"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1202,154 +978,159 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="93"/>
+        <location filename="../worddialog.cpp" line="95"/>
         <source>&amp;Find a Picture…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="94"/>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="96"/>
+        <location filename="../worddialog.cpp" line="349"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="100"/>
         <source>&amp;Replace Its Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="99"/>
+        <location filename="../worddialog.cpp" line="101"/>
         <source>&amp;Change the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="100"/>
+        <location filename="../worddialog.cpp" line="102"/>
         <source>Its recorded word too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="101"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Keep One Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="107"/>
+        <location filename="../worddialog.cpp" line="109"/>
         <source>As the game shows it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="108"/>
+        <location filename="../worddialog.cpp" line="110"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="111"/>
+        <location filename="../worddialog.cpp" line="113"/>
         <source>Pictures whose names match the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="114"/>
+        <location filename="../worddialog.cpp" line="116"/>
         <source>far-fal-la</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="124"/>
+        <location filename="../worddialog.cpp" line="126"/>
         <source>The language of the suggested syllables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="145"/>
-        <source>&amp;Word, in syllables:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="150"/>
+        <location filename="../worddialog.cpp" line="152"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="151"/>
+        <location filename="../worddialog.cpp" line="153"/>
         <source>Tile:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="152"/>
+        <location filename="../worddialog.cpp" line="154"/>
         <source>Solved word:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="153"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Hint:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="154"/>
+        <location filename="../worddialog.cpp" line="156"/>
         <source>File name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="230"/>
+        <location filename="../worddialog.cpp" line="239"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="232"/>
+        <location filename="../worddialog.cpp" line="241"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="234"/>
+        <location filename="../worddialog.cpp" line="243"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="236"/>
+        <location filename="../worddialog.cpp" line="245"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="259"/>
+        <location filename="../worddialog.cpp" line="252"/>
+        <source>At most %1 letters, as many as the board shows: this word has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="272"/>
         <source>No picture yet:
 find one by its word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="274"/>
+        <location filename="../worddialog.cpp" line="297"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="275"/>
+        <location filename="../worddialog.cpp" line="298"/>
         <source>Use It (Tab)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="285"/>
+        <location filename="../worddialog.cpp" line="308"/>
         <source>%1 is already there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="349"/>
         <source>Record the &amp;Word Again…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="338"/>
+        <location filename="../worddialog.cpp" line="370"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="341"/>
+        <location filename="../worddialog.cpp" line="373"/>
         <source>&amp;Use %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="239"/>
+        <location filename="../worddialog.cpp" line="248"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="241"/>
+        <location filename="../worddialog.cpp" line="147"/>
+        <source>Word, in &amp;syllables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="250"/>
         <source>The word is too long for a file name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,17 +1138,17 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="119"/>
+        <location filename="../wordrecorder.cpp" line="121"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="120"/>
+        <location filename="../wordrecorder.cpp" line="122"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="137"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>

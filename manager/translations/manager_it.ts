@@ -26,15 +26,15 @@
     <name>manager</name>
     <message>
         <location filename="../programfolder.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="144"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
-        <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="275"/>
+        <location filename="../picturefiles.cpp" line="72"/>
+        <location filename="../picturefiles.cpp" line="285"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -103,68 +103,68 @@
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="56"/>
+        <location filename="../picturefiles.cpp" line="57"/>
         <location filename="../trash.cpp" line="194"/>
         <location filename="../trash.cpp" line="236"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="58"/>
+        <location filename="../picturefiles.cpp" line="59"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="68"/>
-        <location filename="../picturefiles.cpp" line="70"/>
-        <location filename="../picturefiles.cpp" line="222"/>
+        <location filename="../picturefiles.cpp" line="69"/>
+        <location filename="../picturefiles.cpp" line="71"/>
+        <location filename="../picturefiles.cpp" line="223"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="90"/>
+        <location filename="../picturefiles.cpp" line="91"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="92"/>
+        <location filename="../picturefiles.cpp" line="93"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../picturefiles.cpp" line="95"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="141"/>
+        <location filename="../picturefiles.cpp" line="142"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="150"/>
+        <location filename="../picturefiles.cpp" line="151"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="224"/>
-        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="225"/>
+        <location filename="../picturefiles.cpp" line="229"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="242"/>
-        <location filename="../picturefiles.cpp" line="249"/>
+        <location filename="../picturefiles.cpp" line="243"/>
+        <location filename="../picturefiles.cpp" line="250"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="267"/>
+        <location filename="../picturefiles.cpp" line="277"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="271"/>
+        <location filename="../picturefiles.cpp" line="281"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
@@ -211,448 +211,390 @@
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="124"/>
+        <location filename="../emojisearch.cpp" line="266"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
+</context>
+<context>
+    <name>manager::CropDialog</name>
     <message>
-        <location filename="../classpage.cpp" line="49"/>
-        <source>Add a Child</source>
-        <translation>Aggiungi un bambino</translation>
+        <location filename="../cropdialog.cpp" line="121"/>
+        <source>Crop to the Frame</source>
+        <translation>Ritaglia alla cornice</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="49"/>
-        <source>Change a Child</source>
-        <translation>Cambia un bambino</translation>
+        <location filename="../cropdialog.cpp" line="122"/>
+        <source>Move the frame over the part of %1 to keep; the rest is cut off, and the original goes to the trash.</source>
+        <translation>Spostate la cornice sulla parte di %1 da tenere; il resto viene tagliato e l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="51"/>
-        <source>First name only</source>
-        <translation>Solo il nome</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="53"/>
-        <source>Find a sign by its word (cat, apple…)</source>
-        <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="96"/>
-        <source>&amp;First name:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="97"/>
-        <source>&amp;Sign:</source>
-        <translation>&amp;Segno:</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="109"/>
-        <source>Choose a sign the child will know.</source>
-        <translation>Scegliete un segno che il bambino riconosca.</translation>
+        <location filename="../cropdialog.cpp" line="129"/>
+        <source>C&amp;rop</source>
+        <translation>&amp;Ritaglia</translation>
     </message>
 </context>
 <context>
-    <name>manager::ClassPage</name>
+    <name>manager::CropFrameView</name>
     <message>
-        <location filename="../classpage.cpp" line="129"/>
-        <source>Class</source>
-        <translation>Classe</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="140"/>
-        <source>Line %1 of the class list was passed over: %2</source>
-        <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="153"/>
-        <source>&amp;Add…</source>
-        <translation>&amp;Aggiungi…</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="154"/>
-        <source>&amp;Change…</source>
-        <translation>&amp;Cambia…</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="155"/>
-        <source>Move &amp;Up</source>
-        <translation>Sposta in &amp;su</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="156"/>
-        <source>Move &amp;Down</source>
-        <translation>Sposta in &amp;giù</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="157"/>
-        <source>&amp;Forget This Child…</source>
-        <translation>&amp;Dimentica questo bambino…</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="166"/>
-        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
-        <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="220"/>
-        <location filename="../classpage.cpp" line="244"/>
-        <source>No child is chosen.</source>
-        <translation>Nessun bambino è scelto.</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="264"/>
-        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
-        <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="306"/>
-        <source>Forget This Child</source>
-        <translation>Dimentica questo bambino</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="307"/>
-        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
-        <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="312"/>
-        <source>Forget</source>
-        <translation>Dimentica</translation>
+        <location filename="../cropdialog.cpp" line="27"/>
+        <source>The part of the photo kept</source>
+        <translation>La parte della foto che resta</translation>
     </message>
 </context>
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="80"/>
+        <location filename="../managerwindow.cpp" line="82"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="82"/>
-        <location filename="../managerwindow.cpp" line="515"/>
+        <location filename="../managerwindow.cpp" line="84"/>
+        <location filename="../managerwindow.cpp" line="534"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="88"/>
+        <location filename="../managerwindow.cpp" line="90"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="127"/>
+        <location filename="../managerwindow.cpp" line="129"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="207"/>
+        <location filename="../managerwindow.cpp" line="209"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="208"/>
+        <location filename="../managerwindow.cpp" line="210"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="221"/>
+        <location filename="../managerwindow.cpp" line="223"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="228"/>
         <source>&amp;Rename…</source>
-        <translation>&amp;Rinomina…</translation>
+        <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="229"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;Shrink</source>
-        <translation>Rim&amp;picciolisci</translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="230"/>
-        <source>&amp;Fit to the Frame</source>
-        <translation>&amp;Adatta alla cornice</translation>
+        <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="232"/>
+        <source>&amp;Fit to the Frame</source>
+        <translation>A&amp;datta alla cornice</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="234"/>
+        <source>&amp;Crop to the Frame…</source>
+        <translation>Ri&amp;taglia alla cornice…</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="236"/>
+        <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
+        <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="242"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="237"/>
-        <source>&amp;Reload</source>
+        <location filename="../managerwindow.cpp" line="245"/>
+        <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="241"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="251"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
-        <location filename="../managerwindow.cpp" line="514"/>
+        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="533"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="255"/>
-        <location filename="../managerwindow.cpp" line="517"/>
+        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="536"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="271"/>
         <source>&amp;Settings</source>
-        <translation>&amp;Impostazioni</translation>
+        <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="264"/>
+        <location filename="../managerwindow.cpp" line="272"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
-        <source>C&amp;lassroom</source>
-        <translation>C&amp;lasse</translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="270"/>
-        <source>&amp;Class…</source>
-        <translation>&amp;Classe…</translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="275"/>
-        <source>&amp;Progress…</source>
-        <translation>&amp;Progressi…</translation>
-    </message>
-    <message>
-        <location filename="../managerwindow.cpp" line="281"/>
+        <location filename="../managerwindow.cpp" line="276"/>
         <source>&amp;Help</source>
-        <translation>A&amp;iuto</translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="288"/>
+        <location filename="../managerwindow.cpp" line="283"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="291"/>
+        <location filename="../managerwindow.cpp" line="286"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="292"/>
+        <location filename="../managerwindow.cpp" line="287"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="294"/>
+        <location filename="../managerwindow.cpp" line="289"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="295"/>
+        <location filename="../managerwindow.cpp" line="290"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="313"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="314"/>
+        <location filename="../managerwindow.cpp" line="309"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="326"/>
+        <location filename="../managerwindow.cpp" line="321"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="335"/>
-        <location filename="../managerwindow.cpp" line="339"/>
+        <location filename="../managerwindow.cpp" line="330"/>
+        <location filename="../managerwindow.cpp" line="334"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="354"/>
+        <location filename="../managerwindow.cpp" line="349"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="357"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="372"/>
+        <location filename="../managerwindow.cpp" line="367"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="380"/>
+        <location filename="../managerwindow.cpp" line="375"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="419"/>
+        <location filename="../managerwindow.cpp" line="414"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="422"/>
+        <location filename="../managerwindow.cpp" line="417"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="424"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="428"/>
+        <location filename="../managerwindow.cpp" line="423"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="514"/>
+        <location filename="../managerwindow.cpp" line="533"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="517"/>
+        <location filename="../managerwindow.cpp" line="536"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="549"/>
+        <location filename="../managerwindow.cpp" line="568"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="558"/>
+        <location filename="../managerwindow.cpp" line="577"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="569"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="576"/>
+        <location filename="../managerwindow.cpp" line="595"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="603"/>
+        <location filename="../managerwindow.cpp" line="622"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="604"/>
+        <location filename="../managerwindow.cpp" line="623"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="618"/>
+        <location filename="../managerwindow.cpp" line="637"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="725"/>
+        <location filename="../managerwindow.cpp" line="744"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="743"/>
+        <location filename="../managerwindow.cpp" line="762"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="766"/>
+        <location filename="../managerwindow.cpp" line="785"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="795"/>
+        <location filename="../managerwindow.cpp" line="819"/>
+        <source>Record the word of %1</source>
+        <translation>Registra la parola di %1</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="821"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="815"/>
+        <location filename="../managerwindow.cpp" line="823"/>
+        <source>Remove the recorded word of %1</source>
+        <translation>Togli la parola registrata di %1</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="825"/>
+        <source>The recorded word of %1 is in the trash.</source>
+        <translation>La parola registrata di %1 è nel cestino.</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="845"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="863"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Shrink %1</source>
-        <translation>Riduci %1</translation>
+        <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="852"/>
+        <location filename="../managerwindow.cpp" line="882"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="853"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="867"/>
+        <location filename="../managerwindow.cpp" line="908"/>
+        <source>Crop %1 to the frame</source>
+        <translation>Ritaglia %1 alla cornice</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="910"/>
+        <source>Cropped %1 to the frame; the original is in the trash.</source>
+        <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="926"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="877"/>
+        <location filename="../managerwindow.cpp" line="936"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -660,22 +602,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="22"/>
+        <location filename="../picturesearchdialog.cpp" line="48"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="23"/>
+        <location filename="../picturesearchdialog.cpp" line="49"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="33"/>
+        <location filename="../picturesearchdialog.cpp" line="59"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <location filename="../picturesearchdialog.cpp" line="103"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -768,9 +710,9 @@
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="467"/>
-        <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
-        <translation>Più grande di %1 pixel: il bambino la aspetta %2 ms. Scegliete Riduci.</translation>
+        <location filename="../picturetablemodel.cpp" line="468"/>
+        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
+        <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
     </message>
     <message>
         <location filename="../picturetablemodel.cpp" line="474"/>
@@ -878,137 +820,6 @@
     </message>
 </context>
 <context>
-    <name>manager::ProgressPage</name>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Child</source>
-        <translation>Bambino</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Games</source>
-        <translation>Partite</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Finished</source>
-        <translation>Finite</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="62"/>
-        <source>Words found</source>
-        <translation>Parole trovate</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <location filename="../progresspage.cpp" line="64"/>
-        <source>Word</source>
-        <translation>Parola</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Missed</source>
-        <translation>Mancate</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Wrong tiles</source>
-        <translation>Tessere sbagliate</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <source>Seconds to find</source>
-        <translation>Secondi per trovarla</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="64"/>
-        <source>Children who find it hard (missed, wrong tiles)</source>
-        <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="67"/>
-        <source>Progress</source>
-        <translation>Progressi</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="81"/>
-        <source>&amp;Children</source>
-        <translation>&amp;Bambini</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="82"/>
-        <source>&amp;Words</source>
-        <translation>&amp;Parole</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="85"/>
-        <source>&amp;Export to CSV…</source>
-        <translation>&amp;Esporta in CSV…</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="89"/>
-        <source>Export the Results</source>
-        <translation>Esporta i risultati</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="90"/>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="109"/>
-        <location filename="../progresspage.cpp" line="168"/>
-        <location filename="../progresspage.cpp" line="249"/>
-        <source>(no child chosen)</source>
-        <translation>(nessun bambino scelto)</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="125"/>
-        <source>The school&apos;s results, on the server %1.</source>
-        <translation>I risultati della scuola, sul server %1.</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="128"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
-        <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="140"/>
-        <source>This computer&apos;s results.</source>
-        <translation>I risultati di questo computer.</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="142"/>
-        <source>Games waiting to be sent to the server: %1.</source>
-        <translation>Partite in attesa di essere inviate al server: %1.</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="198"/>
-        <source>%1, day by day</source>
-        <translation>%1, giorno per giorno</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="200"/>
-        <source>Words found (solid, ●)</source>
-        <translation>Parole trovate (linea piena, ●)</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="207"/>
-        <source>Games (dashed, ■)</source>
-        <translation>Partite (tratteggio, ■)</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="230"/>
-        <source>Days played</source>
-        <translation>Giorni di gioco</translation>
-    </message>
-    <message>
-        <location filename="../progresspage.cpp" line="252"/>
-        <source>The results could not be written to %1: %2</source>
-        <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>manager::RecordDialog</name>
     <message>
         <location filename="../recorddialog.cpp" line="25"/>
@@ -1069,132 +880,97 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="48"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="52"/>
+        <location filename="../settingsdialog.cpp" line="49"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="53"/>
+        <location filename="../settingsdialog.cpp" line="50"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="60"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="66"/>
+        <location filename="../settingsdialog.cpp" line="63"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="80"/>
+        <location filename="../settingsdialog.cpp" line="77"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="83"/>
         <source>&amp;Speed:</source>
         <translation>&amp;Velocità:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="89"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Language of the voice:</source>
         <translation>&amp;Lingua della voce:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="87"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="94"/>
-        <source>The game &amp;starts in:</source>
-        <translation>Il gioco &amp;parte in:</translation>
+        <location filename="../settingsdialog.cpp" line="91"/>
+        <source>The game starts &amp;in:</source>
+        <translation>Il gioco parte &amp;in:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="98"/>
-        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
-        <translation>Vuoto: ogni computer tiene i propri risultati. La password va in ~/.pgpass, mai qui.</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="102"/>
-        <source> days</source>
-        <translation> giorni</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
-        <source>Always</source>
-        <translation>Sempre</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="105"/>
-        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
-        <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
-        <source>Classroom</source>
-        <translation>Classe</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="108"/>
-        <source>Results &amp;server:</source>
-        <translation>&amp;Server dei risultati:</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
-        <source>&amp;Keep results for:</source>
-        <translation>&amp;Tieni i risultati per:</translation>
-    </message>
-    <message>
-        <location filename="../settingsdialog.cpp" line="117"/>
+        <location filename="../settingsdialog.cpp" line="97"/>
         <source>The game takes these settings at its next start.</source>
         <translation>Il gioco legge queste impostazioni alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="129"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="153"/>
+        <location filename="../settingsdialog.cpp" line="132"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="136"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="190"/>
+        <location filename="../settingsdialog.cpp" line="165"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="224"/>
+        <location filename="../settingsdialog.cpp" line="189"/>
         <source>Cannot write %1.</source>
         <translation>Non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="249"/>
+        <location filename="../settingsdialog.cpp" line="214"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
@@ -1202,155 +978,160 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="93"/>
+        <location filename="../worddialog.cpp" line="95"/>
         <source>&amp;Find a Picture…</source>
         <translation>&amp;Trova una figura…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="94"/>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="96"/>
+        <location filename="../worddialog.cpp" line="349"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="100"/>
         <source>&amp;Replace Its Picture</source>
-        <translation>&amp;Sostituisci la sua figura</translation>
+        <translation>S&amp;ostituisci la sua figura</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="99"/>
+        <location filename="../worddialog.cpp" line="101"/>
         <source>&amp;Change the Word</source>
         <translation>&amp;Cambia la parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="100"/>
+        <location filename="../worddialog.cpp" line="102"/>
         <source>Its recorded word too</source>
         <translation>Anche la sua parola registrata</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="101"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Keep One Tile</source>
-        <translation>Tieni &amp;una tessera</translation>
+        <translation>Tieni una t&amp;essera</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="107"/>
+        <location filename="../worddialog.cpp" line="109"/>
         <source>As the game shows it</source>
         <translation>Come la mostra il gioco</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="108"/>
+        <location filename="../worddialog.cpp" line="110"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="111"/>
+        <location filename="../worddialog.cpp" line="113"/>
         <source>Pictures whose names match the word</source>
         <translation>Figure il cui nome corrisponde alla parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="114"/>
+        <location filename="../worddialog.cpp" line="116"/>
         <source>far-fal-la</source>
         <translation>far-fal-la</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="124"/>
+        <location filename="../worddialog.cpp" line="126"/>
         <source>The language of the suggested syllables</source>
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="145"/>
-        <source>&amp;Word, in syllables:</source>
-        <translation>&amp;Parola, in sillabe:</translation>
-    </message>
-    <message>
-        <location filename="../worddialog.cpp" line="150"/>
+        <location filename="../worddialog.cpp" line="152"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="151"/>
+        <location filename="../worddialog.cpp" line="153"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="152"/>
+        <location filename="../worddialog.cpp" line="154"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="153"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="154"/>
+        <location filename="../worddialog.cpp" line="156"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="230"/>
+        <location filename="../worddialog.cpp" line="239"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="232"/>
+        <location filename="../worddialog.cpp" line="241"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="234"/>
+        <location filename="../worddialog.cpp" line="243"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="236"/>
+        <location filename="../worddialog.cpp" line="245"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="259"/>
+        <location filename="../worddialog.cpp" line="252"/>
+        <source>At most %1 letters, as many as the board shows: this word has %2.</source>
+        <translation>Al massimo %1 lettere, quante ne mostra il tabellone: questa parola ne ha %2.</translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="272"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="274"/>
+        <location filename="../worddialog.cpp" line="297"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="275"/>
+        <location filename="../worddialog.cpp" line="298"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="285"/>
+        <location filename="../worddialog.cpp" line="308"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="349"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="338"/>
+        <location filename="../worddialog.cpp" line="370"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="341"/>
+        <location filename="../worddialog.cpp" line="373"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="239"/>
+        <location filename="../worddialog.cpp" line="248"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="241"/>
+        <location filename="../worddialog.cpp" line="147"/>
+        <source>Word, in &amp;syllables:</source>
+        <translation>Parola, in &amp;sillabe:</translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="250"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
@@ -1358,17 +1139,17 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="119"/>
+        <location filename="../wordrecorder.cpp" line="121"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="120"/>
+        <location filename="../wordrecorder.cpp" line="122"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="137"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>

@@ -2,6 +2,7 @@
 // The picture manager's window driven as a teacher drives it: a picture dragged in
 // from the file manager and pasted, its word typed, renamed and removed.
 #include "manager/managerwindow.h"
+#include "manager/cropdialog.h"
 #include "manager/emojisearch.h"
 #include "manager/pictureexamination.h"
 #include "manager/picturesearchdialog.h"
@@ -12,12 +13,17 @@
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"
+#include "syllables/hyphenator.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QListWidget>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -26,6 +32,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,7 +50,16 @@ using manager::WordDialog;
 
 class ManagerWindowTest : public ::testing::Test {
 protected:
-    ManagerWindowTest() { manager::loadTranslations(QLocale(QLocale::English)); }
+    ManagerWindowTest()
+    {
+        manager::loadTranslations(QLocale(QLocale::English));
+        // The teacher's own settings in a folder of the test's; this teacher types
+        // Italian words, and the Italian patterns are read before the first.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           home.path() + QStringLiteral("/config"));
+        manager::rememberStudioLanguage(QStringLiteral("it"));
+        syllables::load(QStringLiteral("it")).waitForFinished();
+    }
 
     ManagerWindow& open(std::function<bool(const QString&)> canWrite = [](const QString&) { return true; })
     {
@@ -183,6 +199,39 @@ TEST_F(ManagerWindowTest, AnOversizedPictureIsShrunkFromTheWindow)
     ASSERT_GE(row, 0);
     EXPECT_EQ(window.model().entry(row).examination->opened.size, QSize(1024, 1014));
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty());
+}
+
+// A panorama cropped to the frame: the part under the frame, moved to the right end,
+// becomes the picture; the original goes to the trash, and Undo brings it back.
+TEST_F(ManagerWindowTest, APanoramaIsCroppedToTheFrame)
+{
+    // Left half black, right half white: where the frame was is seen in the result.
+    QImage panorama(3000, 750, QImage::Format_RGB32);
+    panorama.fill(Qt::black);
+    QPainter(&panorama).fillRect(1500, 0, 1500, 750, Qt::white);
+    panorama.save(pictures() + QStringLiteral("pa[1]no[2].jpg"), "JPEG", 95);
+    ManagerWindow& window = open();
+    window.selectFile(QStringLiteral("pa[1]no[2].jpg"));
+    ASSERT_TRUE(window.cropAction()->isEnabled());
+    window.cropAction()->trigger();
+    auto* crop = window.findChild<manager::CropDialog*>();
+    ASSERT_NE(crop, nullptr);
+    const QRectF centred = crop->kept();
+    EXPECT_NEAR(centred.height(), 1.0, 0.01) << "as tall as the photo";
+    EXPECT_NEAR(centred.center().x(), 0.5, 0.01);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(crop->view(), Qt::Key_Right);
+    EXPECT_NEAR(crop->kept().right(), 1.0, 0.01) << "stopped at the photo's edge";
+    crop->accept();
+    window.model().waitUntilExamined();
+    const QImage cropped(pictures() + QStringLiteral("pa[1]no[2].jpg"));
+    ASSERT_FALSE(cropped.isNull());
+    EXPECT_LT(std::abs(double(cropped.width()) / cropped.height() - 319.0 / 316), 0.02);
+    EXPECT_GT(qGray(cropped.pixel(cropped.width() / 2, cropped.height() / 2)), 200) << "the right end, white";
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Trash/files/pa[1]no[2].jpg")));
+    window.undoAction()->trigger();
+    window.model().waitUntilExamined();
+    EXPECT_EQ(QImage(pictures() + QStringLiteral("pa[1]no[2].jpg")).size(), QSize(3000, 750));
 }
 
 // Every file under `folder` by its path there, with its bytes.
@@ -457,7 +506,8 @@ TEST_F(ManagerWindowTest, ReplaceItsPictureTrashesTheOldOneAndDealsTheNew)
 }
 
 // The picture found by its word: the cat first for "gatto" and "cat", an accent
-// not typed still finds "città", and the picture saved from a result is dealt.
+// not typed still finds "città" (the city's skyline, named "paesaggio urbano" with
+// the keyword "città"), and the picture saved from a result is dealt.
 TEST_F(ManagerWindowTest, APictureFoundByItsWordIsSavedAndDealt)
 {
     ASSERT_TRUE(manager::emojiFontInstalled()) << manager::emojiFontMissingReason().toStdString();
@@ -471,9 +521,9 @@ TEST_F(ManagerWindowTest, APictureFoundByItsWordIsSavedAndDealt)
         {"it", "farfalla", "🦋"},
         {"en", "butterfly", "🦋"},
         {"de", "Schmetterling", "🦋"},
-        {"it", "città", "🌆"},
-        {"it", "citta", "🌆"},
-        {"it", "CITTÀ", "🌆"},
+        {"it", "città", "🏙"},
+        {"it", "citta", "🏙"},
+        {"it", "CITTÀ", "🏙"},
         {"es", "mariposa", "🦋"},
         {"it", "zzzqqq", ""},
     };
@@ -504,6 +554,112 @@ TEST_F(ManagerWindowTest, APictureFoundByItsWordIsSavedAndDealt)
     EXPECT_TRUE(window.model().problemsOf(row).isEmpty())
         << window.model().problemsOf(row).join(' ').toStdString();
     EXPECT_EQ(window.model().entry(row).examination->opened.size, QSize(1024, 1014));
+}
+
+// The studio speaks the teacher's language: at first that of the window, then the
+// one the teacher chose last, remembered for the next dialogs and the next start.
+TEST_F(ManagerWindowTest, TheStudioSpeaksTheTeachersLanguage)
+{
+    ASSERT_TRUE(manager::emojiFontInstalled()) << manager::emojiFontMissingReason().toStdString();
+    QSettings(QStringLiteral("tessellino"), QStringLiteral("manager")).clear();
+    syllables::load(QStringLiteral("en")).waitForFinished();
+    ManagerWindow& window = open();
+    window.newWordAction()->trigger();
+    WordDialog* dialog = window.wordDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->languageBox()->currentData().toString(), "en");
+    // A teacher in English: the word, Tab, Find a Picture, Return.
+    QTest::keyClicks(dialog->wordField(), QStringLiteral("rabbit"));
+    QTest::keyClick(dialog->wordField(), Qt::Key_Tab);
+    EXPECT_EQ(dialog->wordField()->text(), "rab-bit");
+    QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+    auto* search = dialog->findChild<manager::PictureSearchDialog*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_GT(search->results()->count(), 0);
+    EXPECT_EQ(search->results()->item(0)->data(Qt::UserRole).toString(), QString::fromUtf8("🐇"));
+    search->reject();
+
+    // The box moved to Français by the teacher stays there for the next word.
+    QTest::keyClick(dialog->languageBox(), Qt::Key_Down);
+    EXPECT_EQ(dialog->languageBox()->currentData().toString(), "fr");
+    dialog->reject();
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    manager::loadTranslations(QLocale(QLocale::Italian));
+    window.newWordAction()->trigger();
+    ASSERT_NE(window.wordDialog(), nullptr);
+    EXPECT_EQ(window.wordDialog()->languageBox()->currentData().toString(), "fr");
+    EXPECT_EQ(manager::studioLanguage(), "fr");
+    window.wordDialog()->reject();
+}
+
+// Replace Its Picture asks about a word of one tile as Save does, and the answer
+// replaces.
+TEST_F(ManagerWindowTest, ReplaceAsksAboutOneTileAsSaveDoes)
+{
+    folder.addPicture("zai[1]no[2].jpg", 40, 30);
+    ManagerWindow& window = open();
+    QImage red(QSize(400, 300), QImage::Format_RGB32);
+    red.fill(Qt::red);
+    window.addPicture(red, QStringLiteral("zaino"));
+    WordDialog& dialog = *window.wordDialog();
+    ASSERT_TRUE(dialog.replaceButton()->isVisible());
+    QTest::mouseClick(dialog.replaceButton(), Qt::LeftButton);
+    ASSERT_NE(window.wordDialog(), nullptr) << "replaced without asking";
+    EXPECT_EQ(dialog.message(), "ZAINO as one tile: nothing to put in order. Use zai-no?");
+    ASSERT_TRUE(dialog.keepOneTileButton()->isVisible());
+    QTest::mouseClick(dialog.useSuggestionButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    window.model().waitUntilExamined();
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("zaino[1].jpg")));
+    ASSERT_TRUE(QFile::exists(pictures() + QStringLiteral("zai[1]no[2].jpg")));
+    EXPECT_EQ(QImage(pictures() + QStringLiteral("zai[1]no[2].jpg")).width(), 400) << "the new picture";
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Trash/files/zai[1]no[2].jpg")));
+    EXPECT_EQ(window.model().rowCount(), 1);
+}
+
+// A word just added is selected and in view, at the end of a long table too.
+TEST_F(ManagerWindowTest, AWordJustAddedIsSelectedAndInView)
+{
+    for (char a = 'a'; a <= 'f'; ++a)
+        for (char b = 'a'; b <= 'j'; ++b)
+            folder.addPicture(std::string{'b', a, '[', '1', ']', 'b', b, '[', '2', ']', '.', 'j', 'p', 'g'});
+    ManagerWindow& window = open();
+    window.resize(900, 500);
+    QTest::qWait(20);
+    window.view().scrollToTop();
+    window.view().selectRow(0);
+    window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+    type(*window.wordDialog(), QStringLiteral("zuc-ca"));
+    QTest::mouseClick(window.wordDialog()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    window.model().waitUntilExamined();
+    QTest::qWait(50); // the view's restoring, queued after the rows came
+    EXPECT_EQ(selectedFile(), "zuc[1]ca[2].jpg");
+    const int row = window.model().rowOfFile(QStringLiteral("zuc[1]ca[2].jpg"));
+    const QRect shown = window.view().visualRect(window.model().index(row, 0));
+    EXPECT_TRUE(window.view().viewport()->rect().contains(shown))
+        << "row " << row << " at " << shown.y() << "+" << shown.height() << ", viewport "
+        << window.view().viewport()->height() << ", scrolled " << window.view().verticalScrollBar()->value()
+        << " of " << window.view().verticalScrollBar()->maximum();
+}
+
+// A word longer than the board shows is refused as it is typed, with the reason; a
+// page pasted by mistake too, and the dialog stays within the screen.
+TEST_F(ManagerWindowTest, ALongWordIsRefusedAsItIsTyped)
+{
+    ManagerWindow& window = open();
+    window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+    WordDialog& dialog = *window.wordDialog();
+    type(dialog, QString(40, QLatin1Char('a')));
+    EXPECT_TRUE(dialog.saveButton()->isEnabled());
+    type(dialog, QString(41, QLatin1Char('a')));
+    EXPECT_FALSE(dialog.saveButton()->isEnabled());
+    EXPECT_EQ(dialog.message(), "At most 40 letters, as many as the board shows: this word has 41.");
+    dialog.wordField()->setText(QString(10000, QLatin1Char('x')));
+    EXPECT_EQ(dialog.message(), "At most 40 letters, as many as the board shows: this word has 10000.");
+    EXPECT_EQ(dialog.suggestion(), "");
+    QTest::qWait(20);
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)

@@ -159,10 +159,16 @@ TEST(GameTexts, AreWhatTheGameDealsAndShows)
     // A faulty name shows its faulty tile: two empty syllables before "sa".
     EXPECT_EQ(manager::gameTextsOf("ca[2]sa[3].jpg").tile, " SA");
     EXPECT_EQ(manager::typedWordOf("far[1]fal[2]la[3].jpg"), "far-fal-la");
-    // A file name holds at most 255 bytes.
-    EXPECT_EQ(manager::pictureNameForWord(QString(245, QLatin1Char('a')) + QStringLiteral("-b")).error,
-              manager::WordName::Error::TooLong);
-    EXPECT_TRUE(manager::pictureNameForWord(QString(244, QLatin1Char('a')) + QStringLiteral("-b")).ok());
+    // At most 40 letters, hyphens and blanks aside, well within the 255 bytes of a file
+    // name whatever the letters; more are refused before anything else is looked at.
+    EXPECT_TRUE(manager::pictureNameForWord(QString(39, QLatin1Char('a')) + QStringLiteral("-b")).ok());
+    const manager::WordName tooLong =
+        manager::pictureNameForWord(QString(40, QLatin1Char('a')) + QStringLiteral(" b"));
+    EXPECT_EQ(tooLong.error, manager::WordName::Error::TooManyLetters);
+    EXPECT_EQ(tooLong.letters, 41);
+    EXPECT_TRUE(manager::pictureNameForWord(QString(40, QChar(u'ß'))).ok());
+    EXPECT_EQ(manager::pictureNameForWord(QString(41, QChar(u'ж'))).error,
+              manager::WordName::Error::TooManyLetters);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ protected:
             {"gran[1]de[2].jpg",
              makeJpeg(1500, 1000),
              false,
-             {"Larger than 1024 pixels: the child waits "},
+             {"Larger than 1024 pixels: the child waits while the game opens it. Choose Shrink."},
              "1500 × 1000"},
             {"ca[1]sa[2].jpg",
              makeJpeg(40, 30),

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's recording without a microphone: what is trimmed, the WAV file written,
 // and its saving beside the picture, which never loses the older recording.
+#include "game/picturebank.h"
 #include "manager/picturefiles.h"
+#include "manager/recordingchange.h"
 #include "manager/wordrecorder.h"
 
 #include "support/fixtures.h"
@@ -84,6 +86,56 @@ TEST(WordRecording, SavingKeepsTheOlderRecordingInTheTrash)
     ASSERT_TRUE(QDir().mkpath(folder.picturePath("lu[1]na[2].wav") + QStringLiteral("/held")));
     EXPECT_NE(manager::saveRecording(folder.picturePath("lu[1]na[2].jpg"), wav), QString());
     EXPECT_TRUE(QFile::exists(folder.picturePath("lu[1]na[2].wav") + QStringLiteral("/held")));
+}
+
+// Saving a recording, and removing one, is a step of undo: undone, the older
+// recording comes back from the trash and the new one goes there; redone, the new one
+// is back.
+TEST(WordRecording, SavingAndRemovingAreUndone)
+{
+    testing_support::TemporaryProgramFolder folder;
+    testing_support::DataHome home;
+    folder.addPicture("ca[1]sa[2].jpg");
+    folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF older");
+    const QString picture = folder.picturePath("ca[1]sa[2].jpg");
+    const QString recording = folder.picturePath("ca[1]sa[2].wav");
+    const auto contents = [&] {
+        QFile file(recording);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray wav = manager::wavFile({1000, 2000}, 22050);
+    std::optional<manager::TrashEntry> older;
+    ASSERT_EQ(manager::saveRecording(picture, wav, &older), QString());
+    ASSERT_TRUE(older.has_value());
+    const QString pictures = game::pictureFolderOf(folder.path());
+    auto saved = manager::recordingSavedChange(QStringLiteral("Record"), pictures,
+                                               QStringLiteral("ca[1]sa[2].jpg"), recording, older);
+    EXPECT_EQ(saved->tryUndo(), QString());
+    EXPECT_EQ(contents(), "RIFF older");
+    EXPECT_EQ(saved->tryRedo(), QString());
+    EXPECT_EQ(contents(), wav);
+
+    // A first recording, undone, leaves no recording.
+    folder.addPicture("lu[1]na[2].jpg");
+    const QString first = folder.picturePath("lu[1]na[2].wav");
+    ASSERT_EQ(manager::saveRecording(folder.picturePath("lu[1]na[2].jpg"), wav, &older), QString());
+    EXPECT_FALSE(older.has_value());
+    auto made = manager::recordingSavedChange(QStringLiteral("Record"), pictures,
+                                              QStringLiteral("lu[1]na[2].jpg"), first, older);
+    EXPECT_EQ(made->tryUndo(), QString());
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_EQ(made->tryRedo(), QString());
+    EXPECT_TRUE(QFile::exists(first));
+
+    // Removed, then undone: it is back.
+    const manager::Trashing removed = manager::moveToTrash(recording);
+    ASSERT_TRUE(removed.ok());
+    auto gone = manager::recordingRemovedChange(QStringLiteral("Remove"), pictures,
+                                                QStringLiteral("ca[1]sa[2].jpg"), recording, removed.entry);
+    EXPECT_EQ(gone->tryUndo(), QString());
+    EXPECT_EQ(contents(), wav);
+    EXPECT_EQ(gone->tryRedo(), QString());
+    EXPECT_FALSE(QFile::exists(recording));
 }
 
 // Without a microphone (no sound server here unless a test starts one) there is

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture manager on a real X screen, as a teacher meets it: the window, then a
+// new word typed whole, its syllables taken with Tab and its picture found, then Find
+// a Picture, the recorder, Crop to the Frame, the settings and the guide. Every widget shown must lie
+// inside the screen; each window can be kept as a screenshot of the screen.
+//   managerscreens FOLDER LANGUAGE [SHOTS_DIR]
+// LANGUAGE: "en" or "it", for the window's texts and the word typed. Prints one line
+// per widget outside the screen and ends with status 1 when there is any.
+
+#include "manager/cropdialog.h"
+#include "manager/managerwindow.h"
+#include "manager/picturesearchdialog.h"
+#include "manager/picturetablemodel.h"
+#include "manager/recorddialog.h"
+#include "manager/settingsdialog.h"
+#include "manager/translations.h"
+#include "manager/worddialog.h"
+#include "syllables/hyphenator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int outside = 0;
+
+// Every widget of `window` that is shown lies within the screen.
+void checkInside(const QString& name, QWidget& window)
+{
+    QTest::qWait(600); // the window manager's frame and placement
+    const QRect screen = window.screen()->geometry();
+    QTextStream out(stdout);
+    if (!screen.contains(window.frameGeometry())) {
+        out << name << ": the window at " << window.frameGeometry().x() << "," << window.frameGeometry().y()
+            << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height()
+            << " passes the screen " << screen.width() << "x" << screen.height() << "\n";
+        ++outside;
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow() || widget->size().isEmpty())
+            continue;
+        const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        // A widget clipped by its scrolled parent is not outside the screen.
+        const QRect visible = widget->visibleRegion().boundingRect().translated(global.topLeft());
+        if (!visible.isEmpty() && !screen.contains(visible)) {
+            out << name << ": " << widget->metaObject()->className() << " \"" << widget->objectName()
+                << "\" at " << visible.x() << "," << visible.y() << " " << visible.width() << "x"
+                << visible.height() << " passes the screen\n";
+            ++outside;
+        }
+    }
+    out.flush();
+}
+
+void shoot(const QString& folder, const QString& file, QWidget& window)
+{
+    if (folder.isEmpty())
+        return;
+    const QRect frame = window.frameGeometry();
+    window.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(folder + QLatin1Char('/') + file);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
+    if (argc < 3) {
+        std::fputs("usage: managerscreens FOLDER LANGUAGE [SHOTS_DIR]\n", stderr);
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
+    const QString language = QString::fromLatin1(argv[2]);
+    const QString shots = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool italian = language == QLatin1String("it");
+    manager::loadTranslations(QLocale(italian ? QLocale::Italian : QLocale::English));
+    manager::rememberStudioLanguage(language);
+    syllables::load(language).waitForFinished();
+
+    manager::ManagerWindow window({folder, true, QDir::tempPath() + QStringLiteral("/tessellino-screens/"),
+                                   QString(), [](const QString&) { return true; }});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 2;
+    window.model().waitUntilExamined();
+    checkInside(QStringLiteral("manager"), window);
+    shoot(shots, QStringLiteral("manager_%1.png").arg(language), window);
+
+    // A new word as a teacher adds it: typed whole, Tab, Find a Picture, Return.
+    window.newWordAction()->trigger();
+    manager::WordDialog* dialog = window.wordDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return 2;
+    QTest::keyClicks(dialog->wordField(), italian ? QStringLiteral("scoiattolo") : QStringLiteral("rabbit"));
+    QTest::keyClick(dialog->wordField(), Qt::Key_Tab);
+    QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+    auto* search = dialog->findChild<manager::PictureSearchDialog*>();
+    if (search) {
+        if (!QTest::qWaitForWindowExposed(search))
+            return 2;
+        checkInside(QStringLiteral("find a picture"), *search);
+        QTest::keyClick(search->results(), Qt::Key_Return);
+    }
+    checkInside(QStringLiteral("word dialog"), *dialog);
+    shoot(shots, QStringLiteral("worddialog_%1.png").arg(language), *dialog);
+    // The longest word the board shows, and a page pasted by mistake.
+    dialog->wordField()->setText(QString(40, QLatin1Char('m')));
+    checkInside(QStringLiteral("word dialog, 40 letters"), *dialog);
+    dialog->wordField()->setText(QString(10000, QLatin1Char('m')));
+    checkInside(QStringLiteral("word dialog, 10000 letters"), *dialog);
+    dialog->reject();
+
+    manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), QString(), &window);
+    recorder.show();
+    if (!QTest::qWaitForWindowExposed(&recorder))
+        return 2;
+    checkInside(QStringLiteral("recorder"), recorder);
+    recorder.reject();
+
+    // A panorama cropped to the frame.
+    QImage panorama(3000, 700, QImage::Format_RGB32);
+    panorama.fill(Qt::darkCyan);
+    manager::CropDialog crop(QStringLiteral("panorama.jpg"), panorama, &window);
+    crop.show();
+    if (!QTest::qWaitForWindowExposed(&crop))
+        return 2;
+    checkInside(QStringLiteral("crop"), crop);
+    crop.reject();
+
+    manager::SettingsDialog settings(folder, true, &window);
+    settings.show();
+    if (!QTest::qWaitForWindowExposed(&settings))
+        return 2;
+    checkInside(QStringLiteral("settings"), settings);
+    settings.reject();
+
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(QKeySequence::HelpContents))
+            action->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &window && top->isVisible() && qobject_cast<QDialog*>(top)) {
+            if (!QTest::qWaitForWindowExposed(top))
+                return 2;
+            checkInside(QStringLiteral("guide"), *top);
+            top->close();
+        }
+    return outside == 0 ? 0 : 1;
+}
