@@ -34,7 +34,7 @@
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
         <location filename="../picturefiles.cpp" line="72"/>
-        <location filename="../picturefiles.cpp" line="285"/>
+        <location filename="../picturefiles.cpp" line="288"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -159,12 +159,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="277"/>
+        <location filename="../picturefiles.cpp" line="280"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="281"/>
+        <location filename="../picturefiles.cpp" line="284"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -211,25 +211,129 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="266"/>
+        <location filename="../emojisearch.cpp" line="273"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Add a Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Change a Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="51"/>
+        <source>First name only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="53"/>
+        <source>Find a sign by its word (cat, apple…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="96"/>
+        <source>&amp;First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="97"/>
+        <source>&amp;Sign:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="109"/>
+        <source>Choose a sign the child will know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manager::ClassPage</name>
+    <message>
+        <location filename="../classpage.cpp" line="129"/>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="140"/>
+        <source>Line %1 of the class list was passed over: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="153"/>
+        <source>&amp;Add…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="154"/>
+        <source>&amp;Change…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="155"/>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="156"/>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="157"/>
+        <source>&amp;Forget This Child…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="166"/>
+        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="220"/>
+        <location filename="../classpage.cpp" line="244"/>
+        <source>No child is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="264"/>
+        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="306"/>
+        <source>Forget This Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="307"/>
+        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="312"/>
+        <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>manager::CropDialog</name>
     <message>
-        <location filename="../cropdialog.cpp" line="121"/>
+        <location filename="../cropdialog.cpp" line="122"/>
         <source>Crop to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="122"/>
+        <location filename="../cropdialog.cpp" line="123"/>
         <source>Move the frame over the part of %1 to keep; the rest is cut off, and the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="129"/>
+        <location filename="../cropdialog.cpp" line="130"/>
         <source>C&amp;rop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,7 +341,7 @@
 <context>
     <name>manager::CropFrameView</name>
     <message>
-        <location filename="../cropdialog.cpp" line="27"/>
+        <location filename="../cropdialog.cpp" line="28"/>
         <source>The part of the photo kept</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,356 +349,371 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="82"/>
+        <location filename="../managerwindow.cpp" line="85"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="84"/>
-        <location filename="../managerwindow.cpp" line="534"/>
+        <location filename="../managerwindow.cpp" line="87"/>
+        <location filename="../managerwindow.cpp" line="553"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="90"/>
+        <location filename="../managerwindow.cpp" line="93"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="129"/>
+        <location filename="../managerwindow.cpp" line="132"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="209"/>
+        <location filename="../managerwindow.cpp" line="212"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="210"/>
+        <location filename="../managerwindow.cpp" line="213"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="225"/>
         <source>&amp;New Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="223"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>Type a word and find its picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="227"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="229"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="228"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="237"/>
         <source>&amp;Crop to the Frame…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="236"/>
+        <location filename="../managerwindow.cpp" line="239"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="242"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Re&amp;load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="252"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="256"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="259"/>
+        <location filename="../managerwindow.cpp" line="262"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
-        <location filename="../managerwindow.cpp" line="533"/>
+        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="552"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
-        <location filename="../managerwindow.cpp" line="536"/>
+        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="555"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="271"/>
+        <location filename="../managerwindow.cpp" line="274"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="272"/>
+        <location filename="../managerwindow.cpp" line="275"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
-        <source>&amp;Help</source>
+        <location filename="../managerwindow.cpp" line="280"/>
+        <source>C&amp;lassroom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="283"/>
-        <source>&amp;Guide for Teachers</source>
+        <location filename="../managerwindow.cpp" line="281"/>
+        <source>&amp;Class…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="286"/>
+        <source>&amp;Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="292"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="299"/>
+        <source>&amp;Guide for Teachers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="287"/>
+        <location filename="../managerwindow.cpp" line="303"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="289"/>
+        <location filename="../managerwindow.cpp" line="305"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="290"/>
+        <location filename="../managerwindow.cpp" line="306"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="324"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="325"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="321"/>
+        <location filename="../managerwindow.cpp" line="337"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="330"/>
-        <location filename="../managerwindow.cpp" line="334"/>
+        <location filename="../managerwindow.cpp" line="346"/>
+        <location filename="../managerwindow.cpp" line="350"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="349"/>
+        <location filename="../managerwindow.cpp" line="365"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="352"/>
+        <location filename="../managerwindow.cpp" line="368"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="367"/>
+        <location filename="../managerwindow.cpp" line="383"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="375"/>
+        <location filename="../managerwindow.cpp" line="391"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="414"/>
+        <location filename="../managerwindow.cpp" line="432"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="417"/>
+        <location filename="../managerwindow.cpp" line="435"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="419"/>
+        <location filename="../managerwindow.cpp" line="437"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="423"/>
+        <location filename="../managerwindow.cpp" line="441"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="533"/>
+        <location filename="../managerwindow.cpp" line="552"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="536"/>
+        <location filename="../managerwindow.cpp" line="555"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="568"/>
+        <location filename="../managerwindow.cpp" line="587"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="577"/>
+        <location filename="../managerwindow.cpp" line="596"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="588"/>
+        <location filename="../managerwindow.cpp" line="607"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="595"/>
+        <location filename="../managerwindow.cpp" line="614"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="622"/>
+        <location filename="../managerwindow.cpp" line="641"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="623"/>
+        <location filename="../managerwindow.cpp" line="642"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="637"/>
+        <location filename="../managerwindow.cpp" line="656"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="744"/>
+        <location filename="../managerwindow.cpp" line="763"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="762"/>
+        <location filename="../managerwindow.cpp" line="781"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="785"/>
+        <location filename="../managerwindow.cpp" line="804"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="819"/>
+        <location filename="../managerwindow.cpp" line="838"/>
         <source>Record the word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="821"/>
+        <location filename="../managerwindow.cpp" line="840"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="823"/>
+        <location filename="../managerwindow.cpp" line="842"/>
         <source>Remove the recorded word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="825"/>
+        <location filename="../managerwindow.cpp" line="844"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="845"/>
+        <location filename="../managerwindow.cpp" line="864"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="863"/>
+        <location filename="../managerwindow.cpp" line="882"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="880"/>
+        <location filename="../managerwindow.cpp" line="899"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="880"/>
+        <location filename="../managerwindow.cpp" line="899"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="882"/>
+        <location filename="../managerwindow.cpp" line="901"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="883"/>
+        <location filename="../managerwindow.cpp" line="902"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="908"/>
+        <location filename="../managerwindow.cpp" line="927"/>
         <source>Crop %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="910"/>
+        <location filename="../managerwindow.cpp" line="929"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="945"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="936"/>
+        <location filename="../managerwindow.cpp" line="955"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -602,22 +721,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="48"/>
+        <location filename="../picturesearchdialog.cpp" line="61"/>
         <source>Find a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="49"/>
+        <location filename="../picturesearchdialog.cpp" line="62"/>
         <source>gatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="59"/>
+        <location filename="../picturesearchdialog.cpp" line="72"/>
         <source>&amp;Use This Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="103"/>
+        <location filename="../picturesearchdialog.cpp" line="116"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -625,7 +744,7 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="471"/>
+        <location filename="../picturetablemodel.cpp" line="472"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,27 +829,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="468"/>
+        <location filename="../picturetablemodel.cpp" line="469"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="474"/>
+        <location filename="../picturetablemodel.cpp" line="475"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="478"/>
+        <location filename="../picturetablemodel.cpp" line="479"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="483"/>
+        <location filename="../picturetablemodel.cpp" line="484"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="487"/>
+        <location filename="../picturetablemodel.cpp" line="488"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 and %n other</numerusform>
@@ -738,17 +857,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="491"/>
+        <location filename="../picturetablemodel.cpp" line="492"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="501"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>The folder holds no pictures yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="503"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n picture ready</numerusform>
@@ -756,12 +875,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="503"/>
         <source>%1, %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="503"/>
+        <location filename="../picturetablemodel.cpp" line="504"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n with problems</numerusform>
@@ -769,53 +888,184 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="505"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>Checking %1 of %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="552"/>
+        <location filename="../picturetablemodel.cpp" line="553"/>
         <source>%1 × %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="558"/>
+        <location filename="../picturetablemodel.cpp" line="559"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="639"/>
+        <location filename="../picturetablemodel.cpp" line="640"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="641"/>
+        <location filename="../picturetablemodel.cpp" line="642"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="643"/>
+        <location filename="../picturetablemodel.cpp" line="644"/>
         <source>Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="645"/>
+        <location filename="../picturetablemodel.cpp" line="646"/>
         <source>Solved word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="647"/>
+        <location filename="../picturetablemodel.cpp" line="648"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="649"/>
+        <location filename="../picturetablemodel.cpp" line="650"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="651"/>
+        <location filename="../picturetablemodel.cpp" line="652"/>
         <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manager::ProgressPage</name>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Words found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Wrong tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Seconds to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Children who find it hard (missed, wrong tiles)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="67"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="81"/>
+        <source>&amp;Children</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="82"/>
+        <source>&amp;Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="85"/>
+        <source>&amp;Export to CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="89"/>
+        <source>Export the Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="90"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="109"/>
+        <location filename="../progresspage.cpp" line="168"/>
+        <location filename="../progresspage.cpp" line="249"/>
+        <source>(no child chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="125"/>
+        <source>The school&apos;s results, on the server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="128"/>
+        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="140"/>
+        <source>This computer&apos;s results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="142"/>
+        <source>Games waiting to be sent to the server: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="198"/>
+        <source>%1, day by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="200"/>
+        <source>Words found (solid, ●)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="207"/>
+        <source>Games (dashed, ■)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="230"/>
+        <source>Days played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="252"/>
+        <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,27 +1102,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="39"/>
+        <location filename="../recorddialog.cpp" line="41"/>
         <source>Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="61"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="74"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="75"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="129"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -880,97 +1130,132 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="48"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Say the words aloud</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="49"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>&amp;Try</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source>Settings of the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="60"/>
         <source> words a minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="63"/>
+        <location filename="../settingsdialog.cpp" line="66"/>
         <source>As the game is made (Italian captions)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="77"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="83"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game starts &amp;in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="97"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
+        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="102"/>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="103"/>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="105"/>
+        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="106"/>
+        <source>Classroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="108"/>
+        <source>Results &amp;server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="109"/>
+        <source>&amp;Keep results for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="129"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="132"/>
+        <location filename="../settingsdialog.cpp" line="153"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="165"/>
+        <location filename="../settingsdialog.cpp" line="190"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="189"/>
+        <location filename="../settingsdialog.cpp" line="224"/>
         <source>Cannot write %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="214"/>
+        <location filename="../settingsdialog.cpp" line="249"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -984,7 +1269,7 @@
     </message>
     <message>
         <location filename="../worddialog.cpp" line="96"/>
-        <location filename="../worddialog.cpp" line="349"/>
+        <location filename="../worddialog.cpp" line="352"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1034,103 +1319,103 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="152"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="153"/>
+        <location filename="../worddialog.cpp" line="156"/>
         <source>Tile:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="154"/>
+        <location filename="../worddialog.cpp" line="157"/>
         <source>Solved word:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="155"/>
+        <location filename="../worddialog.cpp" line="158"/>
         <source>Hint:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="156"/>
+        <location filename="../worddialog.cpp" line="159"/>
         <source>File name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="239"/>
+        <location filename="../worddialog.cpp" line="242"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="241"/>
+        <location filename="../worddialog.cpp" line="244"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="243"/>
+        <location filename="../worddialog.cpp" line="246"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="245"/>
+        <location filename="../worddialog.cpp" line="248"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="252"/>
+        <location filename="../worddialog.cpp" line="255"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="272"/>
+        <location filename="../worddialog.cpp" line="275"/>
         <source>No picture yet:
 find one by its word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="297"/>
+        <location filename="../worddialog.cpp" line="300"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="298"/>
+        <location filename="../worddialog.cpp" line="301"/>
         <source>Use It (Tab)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="308"/>
+        <location filename="../worddialog.cpp" line="311"/>
         <source>%1 is already there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="349"/>
+        <location filename="../worddialog.cpp" line="352"/>
         <source>Record the &amp;Word Again…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="370"/>
+        <location filename="../worddialog.cpp" line="373"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="373"/>
+        <location filename="../worddialog.cpp" line="376"/>
         <source>&amp;Use %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="248"/>
+        <location filename="../worddialog.cpp" line="251"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="147"/>
+        <location filename="../worddialog.cpp" line="150"/>
         <source>Word, in &amp;syllables:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="250"/>
+        <location filename="../worddialog.cpp" line="253"/>
         <source>The word is too long for a file name.</source>
         <translation type="unfinished"></translation>
     </message>

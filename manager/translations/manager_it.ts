@@ -34,7 +34,7 @@
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
         <location filename="../picturefiles.cpp" line="72"/>
-        <location filename="../picturefiles.cpp" line="285"/>
+        <location filename="../picturefiles.cpp" line="288"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -159,12 +159,12 @@
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="277"/>
+        <location filename="../picturefiles.cpp" line="280"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="281"/>
+        <location filename="../picturefiles.cpp" line="284"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
@@ -211,25 +211,129 @@
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="266"/>
+        <location filename="../emojisearch.cpp" line="273"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Add a Child</source>
+        <translation>Aggiungi un bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="49"/>
+        <source>Change a Child</source>
+        <translation>Cambia un bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="51"/>
+        <source>First name only</source>
+        <translation>Solo il nome</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="53"/>
+        <source>Find a sign by its word (cat, apple…)</source>
+        <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="96"/>
+        <source>&amp;First name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="97"/>
+        <source>&amp;Sign:</source>
+        <translation>&amp;Segno:</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="109"/>
+        <source>Choose a sign the child will know.</source>
+        <translation>Scegliete un segno che il bambino riconosca.</translation>
+    </message>
+</context>
+<context>
+    <name>manager::ClassPage</name>
+    <message>
+        <location filename="../classpage.cpp" line="129"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="140"/>
+        <source>Line %1 of the class list was passed over: %2</source>
+        <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="153"/>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="154"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambia…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="155"/>
+        <source>Move &amp;Up</source>
+        <translation>Sposta in &amp;su</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="156"/>
+        <source>Move &amp;Down</source>
+        <translation>Sposta in &amp;giù</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="157"/>
+        <source>&amp;Forget This Child…</source>
+        <translation>&amp;Dimentica questo bambino…</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="166"/>
+        <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
+        <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="220"/>
+        <location filename="../classpage.cpp" line="244"/>
+        <source>No child is chosen.</source>
+        <translation>Nessun bambino è scelto.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="264"/>
+        <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
+        <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="306"/>
+        <source>Forget This Child</source>
+        <translation>Dimentica questo bambino</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="307"/>
+        <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
+        <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="312"/>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
     </message>
 </context>
 <context>
     <name>manager::CropDialog</name>
     <message>
-        <location filename="../cropdialog.cpp" line="121"/>
+        <location filename="../cropdialog.cpp" line="122"/>
         <source>Crop to the Frame</source>
         <translation>Ritaglia alla cornice</translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="122"/>
+        <location filename="../cropdialog.cpp" line="123"/>
         <source>Move the frame over the part of %1 to keep; the rest is cut off, and the original goes to the trash.</source>
         <translation>Spostate la cornice sulla parte di %1 da tenere; il resto viene tagliato e l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="129"/>
+        <location filename="../cropdialog.cpp" line="130"/>
         <source>C&amp;rop</source>
         <translation>&amp;Ritaglia</translation>
     </message>
@@ -237,7 +341,7 @@
 <context>
     <name>manager::CropFrameView</name>
     <message>
-        <location filename="../cropdialog.cpp" line="27"/>
+        <location filename="../cropdialog.cpp" line="28"/>
         <source>The part of the photo kept</source>
         <translation>La parte della foto che resta</translation>
     </message>
@@ -245,356 +349,371 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="82"/>
+        <location filename="../managerwindow.cpp" line="85"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="84"/>
-        <location filename="../managerwindow.cpp" line="534"/>
+        <location filename="../managerwindow.cpp" line="87"/>
+        <location filename="../managerwindow.cpp" line="553"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="90"/>
+        <location filename="../managerwindow.cpp" line="93"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="129"/>
+        <location filename="../managerwindow.cpp" line="132"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="209"/>
+        <location filename="../managerwindow.cpp" line="212"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="210"/>
+        <location filename="../managerwindow.cpp" line="213"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="225"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="223"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="227"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="229"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="228"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;Rename…</source>
         <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Shrink</source>
         <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>&amp;Fit to the Frame</source>
         <translation>A&amp;datta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="237"/>
         <source>&amp;Crop to the Frame…</source>
         <translation>Ri&amp;taglia alla cornice…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="236"/>
+        <location filename="../managerwindow.cpp" line="239"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="242"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="252"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="256"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="259"/>
+        <location filename="../managerwindow.cpp" line="262"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
-        <location filename="../managerwindow.cpp" line="533"/>
+        <location filename="../managerwindow.cpp" line="263"/>
+        <location filename="../managerwindow.cpp" line="552"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
-        <location filename="../managerwindow.cpp" line="536"/>
+        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="555"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="271"/>
+        <location filename="../managerwindow.cpp" line="274"/>
         <source>&amp;Settings</source>
         <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="272"/>
+        <location filename="../managerwindow.cpp" line="275"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
+        <location filename="../managerwindow.cpp" line="280"/>
+        <source>C&amp;lassroom</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="281"/>
+        <source>&amp;Class…</source>
+        <translation>&amp;Classe…</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="286"/>
+        <source>&amp;Progress…</source>
+        <translation>&amp;Progressi…</translation>
+    </message>
+    <message>
+        <location filename="../managerwindow.cpp" line="292"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="283"/>
+        <location filename="../managerwindow.cpp" line="299"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="286"/>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="287"/>
+        <location filename="../managerwindow.cpp" line="303"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="289"/>
+        <location filename="../managerwindow.cpp" line="305"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="290"/>
+        <location filename="../managerwindow.cpp" line="306"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="324"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="325"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="321"/>
+        <location filename="../managerwindow.cpp" line="337"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="330"/>
-        <location filename="../managerwindow.cpp" line="334"/>
+        <location filename="../managerwindow.cpp" line="346"/>
+        <location filename="../managerwindow.cpp" line="350"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="349"/>
+        <location filename="../managerwindow.cpp" line="365"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="352"/>
+        <location filename="../managerwindow.cpp" line="368"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="367"/>
+        <location filename="../managerwindow.cpp" line="383"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="375"/>
+        <location filename="../managerwindow.cpp" line="391"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="414"/>
+        <location filename="../managerwindow.cpp" line="432"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="417"/>
+        <location filename="../managerwindow.cpp" line="435"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="419"/>
+        <location filename="../managerwindow.cpp" line="437"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="423"/>
+        <location filename="../managerwindow.cpp" line="441"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="533"/>
+        <location filename="../managerwindow.cpp" line="552"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="536"/>
+        <location filename="../managerwindow.cpp" line="555"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="568"/>
+        <location filename="../managerwindow.cpp" line="587"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="577"/>
+        <location filename="../managerwindow.cpp" line="596"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="588"/>
+        <location filename="../managerwindow.cpp" line="607"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="595"/>
+        <location filename="../managerwindow.cpp" line="614"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="622"/>
+        <location filename="../managerwindow.cpp" line="641"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="623"/>
+        <location filename="../managerwindow.cpp" line="642"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="637"/>
+        <location filename="../managerwindow.cpp" line="656"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="744"/>
+        <location filename="../managerwindow.cpp" line="763"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="762"/>
+        <location filename="../managerwindow.cpp" line="781"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="785"/>
+        <location filename="../managerwindow.cpp" line="804"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="819"/>
+        <location filename="../managerwindow.cpp" line="838"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="821"/>
+        <location filename="../managerwindow.cpp" line="840"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="823"/>
+        <location filename="../managerwindow.cpp" line="842"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="825"/>
+        <location filename="../managerwindow.cpp" line="844"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="845"/>
+        <location filename="../managerwindow.cpp" line="864"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="863"/>
+        <location filename="../managerwindow.cpp" line="882"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="880"/>
+        <location filename="../managerwindow.cpp" line="899"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="880"/>
+        <location filename="../managerwindow.cpp" line="899"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="882"/>
+        <location filename="../managerwindow.cpp" line="901"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="883"/>
+        <location filename="../managerwindow.cpp" line="902"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="908"/>
+        <location filename="../managerwindow.cpp" line="927"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="910"/>
+        <location filename="../managerwindow.cpp" line="929"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="945"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="936"/>
+        <location filename="../managerwindow.cpp" line="955"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -602,22 +721,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="48"/>
+        <location filename="../picturesearchdialog.cpp" line="61"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="49"/>
+        <location filename="../picturesearchdialog.cpp" line="62"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="59"/>
+        <location filename="../picturesearchdialog.cpp" line="72"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="103"/>
+        <location filename="../picturesearchdialog.cpp" line="116"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -625,7 +744,7 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="471"/>
+        <location filename="../picturetablemodel.cpp" line="472"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
@@ -710,27 +829,27 @@
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="468"/>
+        <location filename="../picturetablemodel.cpp" line="469"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="474"/>
+        <location filename="../picturetablemodel.cpp" line="475"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="478"/>
+        <location filename="../picturetablemodel.cpp" line="479"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="483"/>
+        <location filename="../picturetablemodel.cpp" line="484"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="487"/>
+        <location filename="../picturetablemodel.cpp" line="488"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -738,17 +857,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="491"/>
+        <location filename="../picturetablemodel.cpp" line="492"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="501"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="503"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -756,12 +875,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="503"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="503"/>
+        <location filename="../picturetablemodel.cpp" line="504"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -769,54 +888,185 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="505"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="552"/>
+        <location filename="../picturetablemodel.cpp" line="553"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="558"/>
+        <location filename="../picturetablemodel.cpp" line="559"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="639"/>
+        <location filename="../picturetablemodel.cpp" line="640"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="641"/>
+        <location filename="../picturetablemodel.cpp" line="642"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="643"/>
+        <location filename="../picturetablemodel.cpp" line="644"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="645"/>
+        <location filename="../picturetablemodel.cpp" line="646"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="647"/>
+        <location filename="../picturetablemodel.cpp" line="648"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="649"/>
+        <location filename="../picturetablemodel.cpp" line="650"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="651"/>
+        <location filename="../picturetablemodel.cpp" line="652"/>
         <source>Problems</source>
         <translation>Problemi</translation>
+    </message>
+</context>
+<context>
+    <name>manager::ProgressPage</name>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Finished</source>
+        <translation>Finite</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="62"/>
+        <source>Words found</source>
+        <translation>Parole trovate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Missed</source>
+        <translation>Mancate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Wrong tiles</source>
+        <translation>Tessere sbagliate</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="63"/>
+        <source>Seconds to find</source>
+        <translation>Secondi per trovarla</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="64"/>
+        <source>Children who find it hard (missed, wrong tiles)</source>
+        <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="67"/>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="81"/>
+        <source>&amp;Children</source>
+        <translation>&amp;Bambini</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="82"/>
+        <source>&amp;Words</source>
+        <translation>&amp;Parole</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="85"/>
+        <source>&amp;Export to CSV…</source>
+        <translation>&amp;Esporta in CSV…</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="89"/>
+        <source>Export the Results</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="90"/>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="109"/>
+        <location filename="../progresspage.cpp" line="168"/>
+        <location filename="../progresspage.cpp" line="249"/>
+        <source>(no child chosen)</source>
+        <translation>(nessun bambino scelto)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="125"/>
+        <source>The school&apos;s results, on the server %1.</source>
+        <translation>I risultati della scuola, sul server %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="128"/>
+        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="140"/>
+        <source>This computer&apos;s results.</source>
+        <translation>I risultati di questo computer.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="142"/>
+        <source>Games waiting to be sent to the server: %1.</source>
+        <translation>Partite in attesa di essere inviate al server: %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="198"/>
+        <source>%1, day by day</source>
+        <translation>%1, giorno per giorno</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="200"/>
+        <source>Words found (solid, ●)</source>
+        <translation>Parole trovate (linea piena, ●)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="207"/>
+        <source>Games (dashed, ■)</source>
+        <translation>Partite (tratteggio, ■)</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="230"/>
+        <source>Days played</source>
+        <translation>Giorni di gioco</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="252"/>
+        <source>The results could not be written to %1: %2</source>
+        <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -852,27 +1102,27 @@
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="39"/>
+        <location filename="../recorddialog.cpp" line="41"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="61"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="74"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation>È stato registrato solo silenzio. Parlate più vicino al microfono e riprovate.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="75"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation>Registrati %1 secondi.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="129"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation>La registrazione va nel cestino quando salvate.</translation>
     </message>
@@ -880,97 +1130,132 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="48"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="49"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="60"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="63"/>
+        <location filename="../settingsdialog.cpp" line="66"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="77"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="83"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation>&amp;Velocità:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation>&amp;Lingua della voce:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game starts &amp;in:</source>
         <translation>Il gioco parte &amp;in:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="97"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
+        <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
+        <translation>Vuoto: ogni computer tiene i propri risultati. La password va in ~/.pgpass, mai qui.</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="102"/>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="103"/>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="105"/>
+        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
+        <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="106"/>
+        <source>Classroom</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="108"/>
+        <source>Results &amp;server:</source>
+        <translation>&amp;Server dei risultati:</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="109"/>
+        <source>&amp;Keep results for:</source>
+        <translation>&amp;Tieni i risultati per:</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation>Il gioco legge queste impostazioni alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="129"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="132"/>
+        <location filename="../settingsdialog.cpp" line="153"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="165"/>
+        <location filename="../settingsdialog.cpp" line="190"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="189"/>
+        <location filename="../settingsdialog.cpp" line="224"/>
         <source>Cannot write %1.</source>
         <translation>Non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="214"/>
+        <location filename="../settingsdialog.cpp" line="249"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
@@ -984,7 +1269,7 @@
     </message>
     <message>
         <location filename="../worddialog.cpp" line="96"/>
-        <location filename="../worddialog.cpp" line="349"/>
+        <location filename="../worddialog.cpp" line="352"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
@@ -1034,104 +1319,104 @@
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="152"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="153"/>
+        <location filename="../worddialog.cpp" line="156"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="154"/>
+        <location filename="../worddialog.cpp" line="157"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="155"/>
+        <location filename="../worddialog.cpp" line="158"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="156"/>
+        <location filename="../worddialog.cpp" line="159"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="239"/>
+        <location filename="../worddialog.cpp" line="242"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="241"/>
+        <location filename="../worddialog.cpp" line="244"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="243"/>
+        <location filename="../worddialog.cpp" line="246"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="245"/>
+        <location filename="../worddialog.cpp" line="248"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="252"/>
+        <location filename="../worddialog.cpp" line="255"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation>Al massimo %1 lettere, quante ne mostra il tabellone: questa parola ne ha %2.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="272"/>
+        <location filename="../worddialog.cpp" line="275"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="297"/>
+        <location filename="../worddialog.cpp" line="300"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="298"/>
+        <location filename="../worddialog.cpp" line="301"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="308"/>
+        <location filename="../worddialog.cpp" line="311"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="349"/>
+        <location filename="../worddialog.cpp" line="352"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="370"/>
+        <location filename="../worddialog.cpp" line="373"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="373"/>
+        <location filename="../worddialog.cpp" line="376"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="248"/>
+        <location filename="../worddialog.cpp" line="251"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="147"/>
+        <location filename="../worddialog.cpp" line="150"/>
         <source>Word, in &amp;syllables:</source>
         <translation>Parola, in &amp;sillabe:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="250"/>
+        <location filename="../worddialog.cpp" line="253"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
