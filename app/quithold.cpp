@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace app {
 
@@ -29,11 +30,11 @@ HoldRing::HoldRing(QWidget* window) : QWidget(window)
 void HoldRing::showAround(const QWidget& button, double progress)
 {
     progress_ = progress;
+    // A frame just around the button, inside the window: the button may stand in its
+    // corner, where a circle would be cut off.
     const QRect around(button.mapTo(parentWidget(), QPoint(0, 0)), button.size());
-    const int side = std::max(around.width(), around.height()) + 4 * kRingWidth;
-    QRect square(0, 0, side, side);
-    square.moveCenter(around.center());
-    setGeometry(square);
+    setGeometry(around.adjusted(-2 * kRingWidth, -2 * kRingWidth, 2 * kRingWidth, 2 * kRingWidth)
+                    .intersected(parentWidget()->rect()));
     raise();
     show();
     update();
@@ -43,14 +44,20 @@ void HoldRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle = QRectF(rect()).adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+    const QRectF frame =
+        QRectF(rect()).adjusted(kRingWidth / 2.0, kRingWidth / 2.0, -kRingWidth / 2.0, -kRingWidth / 2.0);
+    QPainterPath around;
+    around.addRoundedRect(frame, 2 * kRingWidth, 2 * kRingWidth);
     // The track, in grey and dashed, so that the filled part reads without colour too.
-    QPen track(QColor(0x80, 0x80, 0x80), kRingWidth / 2.0, Qt::DashLine);
-    painter.setPen(track);
-    painter.drawEllipse(circle);
-    QPen filled(kRingColor, kRingWidth, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(filled);
-    painter.drawArc(circle, 90 * 16, -static_cast<int>(progress_ * 360 * 16));
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), kRingWidth / 2.0, Qt::DashLine));
+    painter.drawPath(around);
+    // The part filled so far, from the path's start round the button.
+    QPolygonF filled;
+    constexpr int kSteps = 200;
+    for (int step = 0; step <= static_cast<int>(progress_ * kSteps); ++step)
+        filled.append(around.pointAtPercent(static_cast<double>(step) / kSteps));
+    painter.setPen(QPen(kRingColor, kRingWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(filled);
 }
 
 QuitHold::QuitHold(QWidget& window, QWidget& button)

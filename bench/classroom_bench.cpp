@@ -9,10 +9,12 @@
 #include "classroom/progress.h"
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
+#include "manager/progresspage.h"
 #include "support/fixtures.h"
 #include "support/postgresserver.h"
 #include "toolkit/application.h"
 
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -117,6 +119,41 @@ void BM_ProgressOverASchoolYear(benchmark::State& state)
                        .toStdString());
 }
 BENCHMARK(BM_ProgressOverASchoolYear)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The whole Progress page opened over the year: its figures read, its tables filled,
+// the first child's chart drawn.
+void BM_ProgressPageOpens(benchmark::State& state)
+{
+    const bool onServer = state.range(0) != 0;
+    QTemporaryDir folder;
+    QTemporaryDir data;
+    const QString local = data.filePath(QStringLiteral("r.sqlite"));
+    if (onServer) {
+        if (!server()->error().isEmpty()) {
+            state.SkipWithError(server()->error().toStdString().c_str());
+            return;
+        }
+        server()->psql(
+            QStringLiteral("DROP TABLE IF EXISTS tessellino_schema, tessellino_games, tessellino_slots"));
+        classroom::ResultStore::openServer(serverAddress()).insertNewGames(schoolYear());
+        testing_support::writeFile(folder.filePath(QStringLiteral("tessellino.conf")),
+                                   ("[results]\nserver=" + server()->uri() + "\n").toStdString());
+    } else {
+        classroom::ResultStore::openLocal(local).insertNewGames(schoolYear());
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        manager::ProgressPage page(folder.path(), nullptr, local);
+        page.show();
+        QCoreApplication::processEvents();
+        rows = page.childrenTable()->rowCount();
+    }
+    state.SetLabel(QStringLiteral("%1: 5000 games, %2 children shown")
+                       .arg(onServer ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
+                       .arg(rows)
+                       .toStdString());
+}
+BENCHMARK(BM_ProgressPageOpens)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_Send100WaitingGames(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 // reads them at its next start.
 #include "windowfixture.h"
 
+#include "classroom/classroomsettings.h"
 #include "game/boardsettings.h"
 #include "manager/settingsdialog.h"
 #include "speech/voicesettings.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,32 @@ TEST_F(SettingsTest, TheGameStartsInTheLanguageSet)
     window().setBoardSettings({.language = "english"});
     EXPECT_EQ(control<tk::Panel>("Esci").caption(), "EXIT");
     EXPECT_TRUE(reports.texts.empty());
+}
+
+// The classroom's settings: the server (never with a password), the results kept, the
+// lock; written and read back as the game reads them.
+TEST_F(SettingsTest, TheClassroomSettingsAreWrittenAsTheGameReadsThem)
+{
+    manager::SettingsDialog dialog(folder.path(), true);
+    EXPECT_EQ(dialog.serverField()->text(), QString());
+    EXPECT_FALSE(dialog.kioskBox()->isChecked());
+    EXPECT_EQ(dialog.keepDaysBox()->value(), 365);
+    dialog.serverField()->setText(QStringLiteral("postgresql://tess:secret@school/tessellino"));
+    EXPECT_TRUE(dialog.save().contains(QStringLiteral("password")));
+    EXPECT_FALSE(QFileInfo::exists(tk::pathInFolder(folder.path(), QStringLiteral("tessellino.conf"))))
+        << "nothing written with a password in it";
+    dialog.serverField()->setText(QStringLiteral("postgresql://tess@%2Fvar%2Frun%2Fpostgresql/tessellino"));
+    dialog.kioskBox()->setChecked(true);
+    dialog.keepDaysBox()->setValue(200);
+    ASSERT_EQ(dialog.save(), QString());
+    const classroom::ClassroomSettings read = classroom::classroomSettingsOf(
+        tk::SettingsFile::load(tk::pathInFolder(folder.path(), QStringLiteral("tessellino.conf"))));
+    EXPECT_EQ(read.server, QStringLiteral("postgresql://tess@%2Fvar%2Frun%2Fpostgresql/tessellino"));
+    EXPECT_TRUE(read.kiosk);
+    EXPECT_EQ(read.keepDays, 200);
+    manager::SettingsDialog again(folder.path(), true);
+    EXPECT_EQ(again.serverField()->text(), read.server);
+    EXPECT_TRUE(again.kioskBox()->isChecked());
 }
 
 } // namespace
