@@ -291,12 +291,12 @@
     <message>
         <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Annulla</translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="179"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Ripeti</translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="197"/>
@@ -306,7 +306,7 @@
     <message>
         <location filename="../classpage.cpp" line="254"/>
         <source>Add %1</source>
-        <translation type="unfinished">Aggiungi %1</translation>
+        <translation>Aggiungi %1</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="263"/>
