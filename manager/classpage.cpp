@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -42,6 +44,23 @@ QIcon signIcon(const QString& sign)
 }
 
 } // namespace
+
+// One change of the class list: the list before and after, each written whole.
+class ClassListChange : public QUndoCommand {
+public:
+    ClassListChange(ClassPage& page, const QString& text, QList<classroom::Child> before,
+                    QList<classroom::Child> after)
+        : QUndoCommand(text), page_(page), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void redo() override { page_.store(after_); }
+    void undo() override { page_.store(before_); }
+
+private:
+    ClassPage& page_;
+    QList<classroom::Child> before_;
+    QList<classroom::Child> after_;
+};
 
 bool askForChild(QWidget* parent, QString* name, QString* sign)
 {
@@ -124,7 +143,7 @@ bool askForChild(QWidget* parent, QString* name, QString* sign)
 ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* parent, const QString& resultsPath)
     : QDialog(parent), folder_(programFolder),
       resultsPath_(resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath),
-      writable_(writable), list_(new QListWidget(this)), note_(new QLabel(this))
+      writable_(writable), list_(new QListWidget(this)), note_(new QLabel(this)), undo_(new QUndoStack(this))
 {
     setWindowTitle(tr("Class"));
     list_->setIconSize(QSize(40, 40));
@@ -156,6 +175,16 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     buttons->addWidget(button(tr("Move &Down"), [this] { moveChild(list_->currentRow(), 1); }));
     buttons->addWidget(button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
     buttons->addStretch();
+    auto* undoButton = button(tr("&Undo"), [this] { undo_->undo(); });
+    auto* redoButton = button(tr("&Redo"), [this] { undo_->redo(); });
+    undoButton->setEnabled(false);
+    redoButton->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undoButton,
+            [this, undoButton](bool can) { undoButton->setEnabled(can && writable_); });
+    connect(undo_, &QUndoStack::canRedoChanged, redoButton,
+            [this, redoButton](bool can) { redoButton->setEnabled(can && writable_); });
+    buttons->addWidget(undoButton);
+    buttons->addWidget(redoButton);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
@@ -202,13 +231,25 @@ QString ClassPage::store(const QList<classroom::Child>& children)
     return {};
 }
 
+QString ClassPage::change(const QString& text, const QList<classroom::Child>& after)
+{
+    const QList<classroom::Child> before = children_;
+    // Written first: a change the disk refused never reaches the undo stack.
+    if (const QString error = store(after); !error.isEmpty())
+        return error;
+    auto* command = new ClassListChange(*this, text, before, after);
+    // The stack runs redo() on push; the list is already written, which it writes again.
+    undo_->push(command);
+    return {};
+}
+
 QString ClassPage::addChild(const QString& name, const QString& sign)
 {
     if (const auto why = classroom::nameProblem(name))
         return *why;
     QList<classroom::Child> changed = children_;
     changed.append({classroom::newChildId(), sign, name.trimmed()});
-    const QString error = store(changed);
+    const QString error = change(tr("Add %1").arg(name.trimmed()), changed);
     if (error.isEmpty())
         list_->setCurrentRow(static_cast<int>(children_.size()) - 1);
     return error;
@@ -223,7 +264,7 @@ QString ClassPage::renameChild(int row, const QString& name, const QString& sign
     QList<classroom::Child> changed = children_;
     changed[row].name = name.trimmed();
     changed[row].sign = sign;
-    return store(changed);
+    return change(tr("Change %1").arg(children_[row].name), changed);
 }
 
 QString ClassPage::moveChild(int row, int by)
@@ -233,7 +274,7 @@ QString ClassPage::moveChild(int row, int by)
         return {};
     QList<classroom::Child> changed = children_;
     changed.move(row, to);
-    const QString error = store(changed);
+    const QString error = change(tr("Move %1").arg(children_[row].name), changed);
     list_->setCurrentRow(to);
     return error;
 }
@@ -247,6 +288,8 @@ QString ClassPage::forgetChild(int row)
     changed.removeAt(row);
     if (const QString error = store(changed); !error.isEmpty())
         return error;
+    // The child's results are gone for good; an undo would bring back only their name.
+    undo_->clear();
     const tk::SettingsFile settings =
         tk::SettingsFile::load(tk::pathInFolder(folder_, QStringLiteral("tessellino.conf")));
     const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();

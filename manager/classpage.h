@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QUndoStack;
 
 namespace manager {
 
@@ -26,6 +27,8 @@ public:
     const QList<classroom::Child>& children() const { return children_; }
     QListWidget* list() const { return list_; }
     QLabel* note() const { return note_; }
+    // Adding, changing and moving are undone and redone here; forgetting cannot be.
+    QUndoStack* undoStack() const { return undo_; }
 
     // The actions of the buttons, also for tests: empty when done, else why not.
     QString addChild(const QString& name, const QString& sign);
@@ -36,6 +39,9 @@ public:
     QString forgetChild(int row);
 
 private:
+    friend class ClassListChange;
+    // Puts a change on the undo stack, whose command writes it in redo().
+    QString change(const QString& text, const QList<classroom::Child>& after);
     void refill();
     QString store(const QList<classroom::Child>& children);
     void editSelected();
@@ -49,6 +55,7 @@ private:
     QListWidget* list_;
     QLabel* note_;
     QList<QPushButton*> changing_;
+    QUndoStack* undo_;
 };
 
 // Asks for a first name and a sign; false when cancelled.

@@ -216,37 +216,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="49"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="49"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="51"/>
+        <location filename="../classpage.cpp" line="70"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="53"/>
+        <location filename="../classpage.cpp" line="72"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="96"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="97"/>
+        <location filename="../classpage.cpp" line="116"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="109"/>
+        <location filename="../classpage.cpp" line="128"/>
         <source>Choose a sign the child will know.</source>
         <translation>Scegliete un segno che il bambino riconosca.</translation>
     </message>
@@ -254,68 +254,93 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="129"/>
+        <location filename="../classpage.cpp" line="148"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="140"/>
+        <location filename="../classpage.cpp" line="159"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="153"/>
+        <location filename="../classpage.cpp" line="172"/>
         <source>&amp;Add…</source>
         <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="154"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="155"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>Move &amp;Up</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="157"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="166"/>
+        <location filename="../classpage.cpp" line="178"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="179"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="197"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="220"/>
-        <location filename="../classpage.cpp" line="244"/>
+        <location filename="../classpage.cpp" line="254"/>
+        <source>Add %1</source>
+        <translation>Aggiungi %1</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="263"/>
+        <location filename="../classpage.cpp" line="287"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="264"/>
+        <location filename="../classpage.cpp" line="269"/>
+        <source>Change %1</source>
+        <translation>Cambia %1</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="279"/>
+        <source>Move %1</source>
+        <translation>Sposta %1</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="309"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="306"/>
+        <location filename="../classpage.cpp" line="351"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="307"/>
+        <location filename="../classpage.cpp" line="352"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="312"/>
+        <location filename="../classpage.cpp" line="357"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -75,12 +76,19 @@ TEST_F(ClassroomPages, TheClassIsAddedChangedReorderedAndForgotten)
     EXPECT_EQ(written.children[1].sign, QStringLiteral("🐸"));
     EXPECT_EQ(written.children[2].name, longName);
 
+    // Undone and redone, written each time.
+    page.undoStack()->undo();
+    EXPECT_EQ(classroom::loadClassList(folder_.path()).children[2].name, QStringLiteral("Bo 🐻"));
+    page.undoStack()->redo();
+    EXPECT_EQ(classroom::loadClassList(folder_.path()).children, written.children);
+
     const QString adele = written.children[1].id;
     play(adele, QStringLiteral("Adele"), {QStringLiteral("CANE")}, {true});
     play(written.children[0].id, QStringLiteral("Bo"), {QStringLiteral("CANE")}, {false});
     EXPECT_GT(rowsOf(adele), 0);
     EXPECT_EQ(page.forgetChild(1), QString());
     EXPECT_EQ(rowsOf(adele), 0);
+    EXPECT_FALSE(page.undoStack()->canUndo()) << "a child forgotten cannot come back";
     EXPECT_EQ(classroom::loadClassList(folder_.path()).children.size(), 2);
     EXPECT_FALSE(
         testing_support::readNativeFile(folder_.filePath(QStringLiteral("classe.txt"))).contains("Adele"));
