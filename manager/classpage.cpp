@@ -125,7 +125,7 @@ bool askForChild(QWidget* parent, QString* name, QString* sign)
         if (const auto nameWhy = classroom::nameProblem(nameField->text().trimmed()))
             why = *nameWhy;
         else if (!signs->currentItem())
-            why = tr("Choose a sign the child will know.");
+            why = tr("Pick a sign the child will know.");
         if (!why.isEmpty()) {
             problem->setText(why);
             problem->show();

@@ -102,10 +102,10 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     keepDays_->setSuffix(tr(" days"));
     keepDays_->setSpecialValueText(tr("Always"));
     kiosk_ =
-        new QCheckBox(tr("Classroom &lock: full screen, ESCI quits only when held for two seconds"), this);
+        new QCheckBox(tr("Classroom l&ock: full screen, ESCI quits only when held for two seconds"), this);
     auto* classroomGroup = new QGroupBox(tr("Classroom"), this);
     auto* classroomForm = new QFormLayout(classroomGroup);
-    classroomForm->addRow(tr("Results &server:"), server_);
+    classroomForm->addRow(tr("Results se&rver:"), server_);
     classroomForm->addRow(tr("&Keep results for:"), keepDays_);
     classroomForm->addRow(kiosk_);
 

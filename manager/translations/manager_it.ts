@@ -247,8 +247,8 @@
     </message>
     <message>
         <location filename="../classpage.cpp" line="128"/>
-        <source>Choose a sign the child will know.</source>
-        <translation>Scegliete un segno che il bambino riconosca.</translation>
+        <source>Pick a sign the child will know.</source>
+        <translation>Date al bambino un segno che riconosca.</translation>
     </message>
 </context>
 <context>
@@ -299,48 +299,48 @@
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="197"/>
+        <location filename="../classpage.cpp" line="195"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="254"/>
+        <location filename="../classpage.cpp" line="252"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="263"/>
-        <location filename="../classpage.cpp" line="287"/>
+        <location filename="../classpage.cpp" line="261"/>
+        <location filename="../classpage.cpp" line="285"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="269"/>
+        <location filename="../classpage.cpp" line="267"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="279"/>
+        <location filename="../classpage.cpp" line="277"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="309"/>
+        <location filename="../classpage.cpp" line="307"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="351"/>
+        <location filename="../classpage.cpp" line="349"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="352"/>
+        <location filename="../classpage.cpp" line="350"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="357"/>
+        <location filename="../classpage.cpp" line="355"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="105"/>
-        <source>Classroom &amp;lock: full screen, ESCI quits only when held for two seconds</source>
+        <source>Classroom l&amp;ock: full screen, ESCI quits only when held for two seconds</source>
         <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
     </message>
     <message>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="108"/>
-        <source>Results &amp;server:</source>
+        <source>Results se&amp;rver:</source>
         <translation>&amp;Server dei risultati:</translation>
     </message>
     <message>

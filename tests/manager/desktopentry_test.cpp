@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -48,6 +49,13 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
          QStringLiteral("The menu cannot name %1: its name is not written in UTF-8.")
              .arg(tk::decodeFilePath("/home/caff\xE8/"))},
     };
+    // The teacher's entry is the installed one with its Exec changed: as many lines.
+    const QStringList installedEntries =
+        QDir(QStringLiteral(":/packaging")).entryList({QStringLiteral("*.desktop")});
+    ASSERT_EQ(installedEntries.size(), 1);
+    QFile installed(QStringLiteral(":/packaging/") + installedEntries.front());
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const qsizetype installedLines = installed.readAll().count('\n');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(manager::userDesktopEntryPath());
@@ -61,7 +69,7 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
         const std::optional<QString> exec = manager::desktopEntryValue(text, QStringLiteral("Exec"));
         ASSERT_TRUE(exec.has_value()) << text.toStdString();
         EXPECT_EQ(manager::execArguments(*exec), (QStringList{game, QStringLiteral("--folder"), c.folder}));
-        EXPECT_EQ(text.count('\n'), 11) << "the installed entry's eleven lines, no more";
+        EXPECT_EQ(text.count('\n'), installedLines) << "the installed entry's lines, no more";
         if (!validator.isEmpty()) {
             QProcess validate;
             validate.start(validator, {manager::userDesktopEntryPath()});
