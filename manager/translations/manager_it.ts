@@ -4,9 +4,14 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="20"/>
+        <location filename="../consolecheck.cpp" line="72"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../consolecheck.cpp" line="79"/>
+        <source>No pictures: the game cannot deal. Add pictures to %1.</source>
+        <translation>Nessuna immagine: il gioco non può distribuire le tessere. Aggiungete immagini in %1.</translation>
     </message>
 </context>
 <context>
@@ -26,7 +31,7 @@
     <name>manager</name>
     <message>
         <location filename="../programfolder.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="144"/>
+        <location filename="../picturefiles.cpp" line="152"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
@@ -34,7 +39,7 @@
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
         <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="275"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -68,37 +73,42 @@
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="246"/>
+        <location filename="../folderchange.cpp" line="281"/>
+        <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
+        <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
+    </message>
+    <message>
+        <location filename="../folderchange.cpp" line="289"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="250"/>
+        <location filename="../folderchange.cpp" line="293"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="251"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="258"/>
+        <location filename="../folderchange.cpp" line="301"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="264"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="271"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="279"/>
+        <location filename="../folderchange.cpp" line="322"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
@@ -117,54 +127,54 @@
     <message>
         <location filename="../picturefiles.cpp" line="68"/>
         <location filename="../picturefiles.cpp" line="70"/>
-        <location filename="../picturefiles.cpp" line="222"/>
+        <location filename="../picturefiles.cpp" line="230"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="90"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="92"/>
+        <location filename="../picturefiles.cpp" line="100"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../picturefiles.cpp" line="102"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="141"/>
+        <location filename="../picturefiles.cpp" line="149"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="150"/>
+        <location filename="../picturefiles.cpp" line="158"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="224"/>
-        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
+        <location filename="../picturefiles.cpp" line="236"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="242"/>
-        <location filename="../picturefiles.cpp" line="249"/>
+        <location filename="../picturefiles.cpp" line="250"/>
+        <location filename="../picturefiles.cpp" line="257"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="267"/>
+        <location filename="../picturefiles.cpp" line="275"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="271"/>
+        <location filename="../picturefiles.cpp" line="279"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
@@ -219,321 +229,321 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="77"/>
+        <location filename="../managerwindow.cpp" line="79"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="79"/>
-        <location filename="../managerwindow.cpp" line="498"/>
+        <location filename="../managerwindow.cpp" line="81"/>
+        <location filename="../managerwindow.cpp" line="512"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="85"/>
+        <location filename="../managerwindow.cpp" line="87"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="125"/>
+        <location filename="../managerwindow.cpp" line="129"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="205"/>
+        <location filename="../managerwindow.cpp" line="209"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="206"/>
+        <location filename="../managerwindow.cpp" line="210"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="219"/>
+        <location filename="../managerwindow.cpp" line="223"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="220"/>
+        <location filename="../managerwindow.cpp" line="224"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="226"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="224"/>
+        <location filename="../managerwindow.cpp" line="228"/>
         <source>&amp;Rename…</source>
         <translation>&amp;Rinomina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;Shrink</source>
         <translation>Rim&amp;picciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="228"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>&amp;Fit to the Frame</source>
         <translation>&amp;Adatta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="236"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="239"/>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="239"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="247"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="250"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="254"/>
+        <location filename="../managerwindow.cpp" line="511"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="257"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>&amp;Settings</source>
         <translation>&amp;Impostazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="266"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="270"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="273"/>
+        <location filename="../managerwindow.cpp" line="277"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="276"/>
+        <location filename="../managerwindow.cpp" line="280"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="279"/>
+        <location filename="../managerwindow.cpp" line="283"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="284"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="296"/>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="297"/>
+        <location filename="../managerwindow.cpp" line="303"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="309"/>
+        <location filename="../managerwindow.cpp" line="315"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="318"/>
-        <location filename="../managerwindow.cpp" line="322"/>
+        <location filename="../managerwindow.cpp" line="324"/>
+        <location filename="../managerwindow.cpp" line="328"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="337"/>
+        <location filename="../managerwindow.cpp" line="343"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="340"/>
+        <location filename="../managerwindow.cpp" line="346"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="355"/>
+        <location filename="../managerwindow.cpp" line="361"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="363"/>
+        <location filename="../managerwindow.cpp" line="369"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="402"/>
+        <location filename="../managerwindow.cpp" line="412"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="405"/>
+        <location filename="../managerwindow.cpp" line="415"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="407"/>
+        <location filename="../managerwindow.cpp" line="417"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="411"/>
+        <location filename="../managerwindow.cpp" line="421"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="497"/>
+        <location filename="../managerwindow.cpp" line="511"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="500"/>
+        <location filename="../managerwindow.cpp" line="514"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="532"/>
+        <location filename="../managerwindow.cpp" line="554"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="541"/>
+        <location filename="../managerwindow.cpp" line="563"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="574"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="559"/>
+        <location filename="../managerwindow.cpp" line="581"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="586"/>
+        <location filename="../managerwindow.cpp" line="608"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="609"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="601"/>
+        <location filename="../managerwindow.cpp" line="623"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="708"/>
+        <location filename="../managerwindow.cpp" line="731"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="726"/>
+        <location filename="../managerwindow.cpp" line="749"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="749"/>
+        <location filename="../managerwindow.cpp" line="772"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="778"/>
+        <location filename="../managerwindow.cpp" line="801"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="798"/>
+        <location filename="../managerwindow.cpp" line="821"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="816"/>
+        <location filename="../managerwindow.cpp" line="839"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="856"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="833"/>
+        <location filename="../managerwindow.cpp" line="856"/>
         <source>Shrink %1</source>
         <translation>Riduci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="835"/>
+        <location filename="../managerwindow.cpp" line="858"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="836"/>
+        <location filename="../managerwindow.cpp" line="859"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="850"/>
+        <location filename="../managerwindow.cpp" line="873"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="860"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -541,22 +551,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="22"/>
+        <location filename="../picturesearchdialog.cpp" line="23"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="23"/>
+        <location filename="../picturesearchdialog.cpp" line="24"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="33"/>
+        <location filename="../picturesearchdialog.cpp" line="35"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <location filename="../picturesearchdialog.cpp" line="80"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -564,112 +574,117 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="471"/>
+        <location filename="../picturetablemodel.cpp" line="558"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="401"/>
+        <location filename="../picturetablemodel.cpp" line="482"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="409"/>
+        <location filename="../picturetablemodel.cpp" line="490"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="410"/>
+        <location filename="../picturetablemodel.cpp" line="491"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="415"/>
+        <location filename="../picturetablemodel.cpp" line="496"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="417"/>
+        <location filename="../picturetablemodel.cpp" line="498"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="421"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="425"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="428"/>
+        <location filename="../picturetablemodel.cpp" line="509"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="432"/>
+        <location filename="../picturetablemodel.cpp" line="513"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="434"/>
+        <location filename="../picturetablemodel.cpp" line="515"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="437"/>
+        <location filename="../picturetablemodel.cpp" line="518"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="439"/>
+        <location filename="../picturetablemodel.cpp" line="520"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="525"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="527"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="459"/>
+        <location filename="../picturetablemodel.cpp" line="541"/>
+        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
+        <translation>Il nome contiene un a capo: il gioco mostra al suo posto uno spazio, sulla tessera e nella parola. Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="546"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="463"/>
+        <location filename="../picturetablemodel.cpp" line="550"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="467"/>
+        <location filename="../picturetablemodel.cpp" line="554"/>
         <source>Larger than %1 pixels: the child waits %2 ms for it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino la aspetta %2 ms. Scegliete Riduci.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="474"/>
+        <location filename="../picturetablemodel.cpp" line="561"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="478"/>
+        <location filename="../picturetablemodel.cpp" line="565"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="483"/>
+        <location filename="../picturetablemodel.cpp" line="570"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="487"/>
+        <location filename="../picturetablemodel.cpp" line="581"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -677,17 +692,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="491"/>
+        <location filename="../picturetablemodel.cpp" line="583"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="501"/>
+        <location filename="../picturetablemodel.cpp" line="597"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="590"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -695,12 +710,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="590"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="503"/>
+        <location filename="../picturetablemodel.cpp" line="591"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -708,52 +723,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="505"/>
+        <location filename="../picturetablemodel.cpp" line="600"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="552"/>
+        <location filename="../picturetablemodel.cpp" line="647"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="558"/>
+        <location filename="../picturetablemodel.cpp" line="653"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="639"/>
+        <location filename="../picturetablemodel.cpp" line="734"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="641"/>
+        <location filename="../picturetablemodel.cpp" line="736"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="643"/>
+        <location filename="../picturetablemodel.cpp" line="738"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="645"/>
+        <location filename="../picturetablemodel.cpp" line="740"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="647"/>
+        <location filename="../picturetablemodel.cpp" line="742"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="649"/>
+        <location filename="../picturetablemodel.cpp" line="744"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="651"/>
+        <location filename="../picturetablemodel.cpp" line="746"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
@@ -761,57 +776,57 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="25"/>
+        <location filename="../recorddialog.cpp" line="26"/>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Play</source>
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Re&amp;move</source>
         <translation>&amp;Togli</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="29"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Record the Word</source>
         <translation>Registra la parola</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="31"/>
+        <location filename="../recorddialog.cpp" line="32"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="39"/>
+        <location filename="../recorddialog.cpp" line="40"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="61"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="74"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation>È stato registrato solo silenzio. Parlate più vicino al microfono e riprovate.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="75"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation>Registrati %1 secondi.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="129"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation>La registrazione va nel cestino quando salvate.</translation>
     </message>
@@ -819,37 +834,37 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="48"/>
+        <location filename="../settingsdialog.cpp" line="47"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="49"/>
+        <location filename="../settingsdialog.cpp" line="48"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="49"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="50"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="56"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="63"/>
+        <location filename="../settingsdialog.cpp" line="62"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
@@ -885,31 +900,38 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="129"/>
+        <location filename="../settingsdialog.cpp" line="201"/>
+        <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
+        <translation>%1 è un collegamento a un altro file, quindi le impostazioni non vengono salvate attraverso di esso. Mettete al suo posto un file vero e proprio.</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="206"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="132"/>
+        <location filename="../settingsdialog.cpp" line="139"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="136"/>
+        <location filename="../settingsdialog.cpp" line="143"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="165"/>
+        <location filename="../settingsdialog.cpp" line="172"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="189"/>
-        <source>Cannot write %1.</source>
-        <translation>Non si può scrivere %1.</translation>
+        <location filename="../settingsdialog.cpp" line="210"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="214"/>
+        <location filename="../settingsdialog.cpp" line="234"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
@@ -917,155 +939,155 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="93"/>
+        <location filename="../worddialog.cpp" line="96"/>
         <source>&amp;Find a Picture…</source>
         <translation>&amp;Trova una figura…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="94"/>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="97"/>
+        <location filename="../worddialog.cpp" line="331"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="101"/>
         <source>&amp;Replace Its Picture</source>
         <translation>&amp;Sostituisci la sua figura</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="99"/>
+        <location filename="../worddialog.cpp" line="102"/>
         <source>&amp;Change the Word</source>
         <translation>&amp;Cambia la parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="100"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>Its recorded word too</source>
         <translation>Anche la sua parola registrata</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="101"/>
+        <location filename="../worddialog.cpp" line="104"/>
         <source>&amp;Keep One Tile</source>
         <translation>Tieni &amp;una tessera</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="107"/>
+        <location filename="../worddialog.cpp" line="112"/>
         <source>As the game shows it</source>
         <translation>Come la mostra il gioco</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="108"/>
+        <location filename="../worddialog.cpp" line="113"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="111"/>
+        <location filename="../worddialog.cpp" line="116"/>
         <source>Pictures whose names match the word</source>
         <translation>Figure il cui nome corrisponde alla parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="114"/>
+        <location filename="../worddialog.cpp" line="119"/>
         <source>far-fal-la</source>
         <translation>far-fal-la</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="124"/>
+        <location filename="../worddialog.cpp" line="129"/>
         <source>The language of the suggested syllables</source>
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="145"/>
+        <location filename="../worddialog.cpp" line="150"/>
         <source>&amp;Word, in syllables:</source>
         <translation>&amp;Parola, in sillabe:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="150"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="151"/>
+        <location filename="../worddialog.cpp" line="156"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="152"/>
+        <location filename="../worddialog.cpp" line="157"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="153"/>
+        <location filename="../worddialog.cpp" line="158"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="154"/>
+        <location filename="../worddialog.cpp" line="159"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="230"/>
+        <location filename="../worddialog.cpp" line="235"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="232"/>
+        <location filename="../worddialog.cpp" line="237"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="234"/>
+        <location filename="../worddialog.cpp" line="239"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="236"/>
+        <location filename="../worddialog.cpp" line="241"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="259"/>
+        <location filename="../worddialog.cpp" line="264"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="274"/>
+        <location filename="../worddialog.cpp" line="279"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="275"/>
+        <location filename="../worddialog.cpp" line="280"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="285"/>
+        <location filename="../worddialog.cpp" line="290"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="326"/>
+        <location filename="../worddialog.cpp" line="331"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="338"/>
+        <location filename="../worddialog.cpp" line="343"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="341"/>
+        <location filename="../worddialog.cpp" line="346"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="239"/>
+        <location filename="../worddialog.cpp" line="244"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="241"/>
+        <location filename="../worddialog.cpp" line="246"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
@@ -1083,9 +1105,19 @@ trovatela dalla sua parola</translation>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="138"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="184"/>
+        <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
+        <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="185"/>
+        <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
+        <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
 </context>
 </TS>
