@@ -148,8 +148,14 @@ void WordRecorder::start()
 
 void WordRecorder::take()
 {
+    if (readSamples())
+        stop();
+}
+
+bool WordRecorder::readSamples()
+{
     if (!input_ || !device_ || !device_->isOpen() || sampleRate_ <= 0)
-        return;
+        return false;
     const QByteArray bytes = device_->readAll();
     const std::size_t longest = static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds;
     const std::size_t room = longest - std::min(longest, samples_.size());
@@ -161,15 +167,14 @@ void WordRecorder::take()
         peak = std::max(peak, std::abs(int{s}));
     }
     emit level(peak / 32768.0);
-    if (samples_.size() >= longest)
-        stop();
+    return samples_.size() >= longest;
 }
 
 void WordRecorder::stop()
 {
     if (!input_)
         return;
-    take();
+    readSamples();
     finish();
     emit stopped();
 }

@@ -74,6 +74,8 @@ signals:
 
 private:
     void take();
+    // Reads what the device holds; true when the longest recording is full.
+    bool readSamples();
     void finish();
     void deviceLost();
 

@@ -23,7 +23,7 @@ source "$(dirname "$0")/soundserver.sh"
 # `seconds`, saved `save_after` seconds after Stop.
 attempt() {
   local moment=$1 kill_after=$2 seconds=$3 save_after=$4
-  rm -rf "$work/runtime" "$work/pulse.sock" "$work/immagini"
+  rm -rf "$work/runtime" "$work/pulse.sock" "$work/immagini" "$work/microphone"
   mkdir -p "$work/immagini"
   start_sound_server \
     "module-pipe-source source_name=tessellino_microphone file=$work/microphone format=s16le rate=22050 channels=1"
@@ -54,7 +54,7 @@ attempt() {
   esac
   ! grep -q "Assertion\|Invalid read from eventfd\|AddressSanitizer" "$work/err" ||
     { cat "$work/err" >&2; fail "$moment: the sound libraries stopped the program"; }
-  echo "$moment (server killed at ${kill_after}s): status $status, $(head -c 200 "$work/err" | tr '\n' ' ')"
+  echo "$moment (server killed: ${kill_after}): status $status, $(head -c 200 "$work/err" | tr '\n' ' ')"
 }
 
 for round in 1 2; do
