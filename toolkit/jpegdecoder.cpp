@@ -243,9 +243,8 @@ JpegExamination examineJpeg(std::string_view bytes, int largestSide, int thumbna
     Decompressor d;
     jpeg_decompress_struct* cinfo = &d.cinfo;
     // The header read and checked as decodeJpeg reads and checks it.
-    const long maxMemory = static_cast<long>(kMaxDecoderMemory);
-    const bool started = guardedCalls(d.errors, [cinfo, data, maxMemory] {
-        cinfo->mem->max_memory_to_use = maxMemory;
+    const bool started = guardedCalls(d.errors, [cinfo, data] {
+        cinfo->mem->max_memory_to_use = static_cast<long>(kMaxDecoderMemory);
         jpeg_mem_src(cinfo, data.data(), static_cast<unsigned long>(data.size()));
         jpeg_read_header(cinfo, TRUE);
         cinfo->quantize_colors = TRUE;

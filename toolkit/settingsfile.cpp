@@ -164,7 +164,10 @@ void SettingsFile::reparse()
 
 bool SettingsFile::setValue(const QString& sectionAndKey, const QString& value)
 {
-    const auto [section, key] = splitPath(sectionAndKey);
+    // Named copies, not a structured binding: lambdas below take them.
+    const std::pair<QString, QString> split = splitPath(sectionAndKey);
+    const QString& section = split.first;
+    const QString& key = split.second;
     // A key the reader would read otherwise, or not at all.
     if (key.isEmpty() || key != key.trimmed() || key.contains(QLatin1Char('=')) ||
         key.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\r')) ||
