@@ -82,10 +82,10 @@ int main(int argc, char* argv[])
     const app::ProgramFolderChoice choice = app::chooseProgramFolder(
         executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
     if (!choice.error.isEmpty()) {
-        qCritical().noquote() << choice.error;
+        qCritical().noquote() << manager::terminalText(choice.error);
         if (options.isSet(check))
             return manager::FolderUnreadable;
-        QMessageBox::critical(nullptr, application.title(), choice.error);
+        tk::plainMessageBox(QMessageBox::Critical, application.title(), choice.error)->exec();
         return 1;
     }
     const QString& programFolder = choice.folder;

@@ -18,8 +18,19 @@ ProgramFolderChoice chooseProgramFolder(const QString& executable, const std::op
     if (namedFolder) {
         QByteArray path = tk::encodeFilePath(*namedFolder);
         struct stat info {};
-        if (path.isEmpty() || ::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-            return {{}, QStringLiteral("There is no folder %1.").arg(tk::displayFilePath(*namedFolder))};
+        const QString shown = tk::displayFilePath(*namedFolder);
+        if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
+            return {{}, QStringLiteral("There is no folder %1.").arg(shown)};
+        // Named as what it is: "there is no folder" would send the teacher looking for
+        // a name that is there.
+        if (S_ISREG(info.st_mode))
+            return {{}, QStringLiteral("%1 is a file, not a folder.").arg(shown)};
+        if (S_ISFIFO(info.st_mode))
+            return {{}, QStringLiteral("%1 is a FIFO (a named pipe), not a folder.").arg(shown)};
+        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+            return {{}, QStringLiteral("%1 is a device, not a folder.").arg(shown)};
+        if (!S_ISDIR(info.st_mode))
+            return {{}, QStringLiteral("%1 is a socket, not a folder.").arg(shown)};
         if (!path.startsWith('/')) {
             char here[PATH_MAX];
             if (!::getcwd(here, sizeof here))

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -221,6 +222,41 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
     }
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.SetLabel("pictures of 200 x 150");
+}
+
+// 10,000 pictures copied into the watched folder at once, by another program, while
+// the window shows 100: the longest time the window's thread did not answer, from the
+// first file copied until every row is shown and examined (goal: under 250 ms).
+void BM_ManagerTenThousandCopiedIn(benchmark::State& state)
+{
+    const std::string picture = testing_support::makeJpeg(200, 150);
+    for (auto _ : state) {
+        state.PauseTiming();
+        testing_support::TemporaryProgramFolder folder;
+        for (int i = 0; i < 100; ++i)
+            folder.addFile(QStringLiteral("immagini/ca[1]sa%1[2].jpg").arg(letters(i)), picture);
+        const QString pictures = game::pictureFolderOf(folder.path());
+        manager::ManagerWindow window({folder.path(), true, {}, {}, [](const QString&) { return true; }});
+        window.show();
+        window.model().waitUntilExamined();
+        state.ResumeTiming();
+        const StallWatch stalls;
+        QElapsedTimer shown;
+        shown.start();
+        // Copied as cp copies them: one after another, on another thread.
+        std::thread copier([&] {
+            for (int i = 0; i < 10000; ++i)
+                testing_support::writeFile(pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i)),
+                                           picture);
+        });
+        while (window.model().rowCount() < 10100 || window.model().examining())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        copier.join();
+        state.counters["longest_stall_ms"] = static_cast<double>(stalls.longestMilliseconds());
+        state.counters["all_shown_s"] = static_cast<double>(shown.elapsed()) / 1000.0;
+        state.counters["ready"] = window.model().readyCount();
+    }
+    state.SetLabel("10,000 pictures of 200 x 150 copied in");
 }
 
 // A folder of 1,000 small pictures of different words, hard links of one file.
@@ -450,6 +486,7 @@ BENCHMARK(BM_ManagerHundredThousandPictures)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_ManagerTenThousandCopiedIn)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManagerOneChangeAmongAThousand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ManagerOutsideRenameShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SuggestSyllables)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,13 @@ QString tr(const char* text)
 
 QString shown(const QString& path)
 {
-    return tk::displayFilePath(path);
+    return shownPath(path);
+}
+
+// Which file `entry` holds in the trash.
+std::optional<FileIdentity> identityInTrash(const TrashEntry& entry)
+{
+    return entry.file.isEmpty() ? std::nullopt : identityOf(tk::decodeFilePath(entry.file));
 }
 
 // The recording of the picture `fileName` with the extension `extension` (".wav").
@@ -94,9 +100,25 @@ public:
         : FolderChange(text, pictureFolder, fileName, {}), fileName_(fileName), recordingPath_(recordingPath),
           inTrash_(done.trashed)
     {
+        rememberTrash();
+    }
+
+    QString undoQuestion() const override
+    {
+        for (std::size_t i = 0; i < inTrash_.size(); ++i)
+            if (identityInTrash(inTrash_[i]) != trashedIdentities_[i])
+                return changedInTrashQuestion(i == 0 ? pathOf(fileName_) : recordingPath_);
+        return {};
     }
 
 private:
+    void rememberTrash()
+    {
+        trashedIdentities_.clear();
+        for (const TrashEntry& entry : inTrash_)
+            trashedIdentities_.push_back(identityInTrash(entry));
+    }
+
     QString undoChange() override
     {
         const QString paths[] = {pathOf(fileName_), recordingPath_};
@@ -118,14 +140,17 @@ private:
     {
         const ChangeResult removed =
             removePicture(pathOf(fileName_), inTrash_.size() > 1 ? recordingPath_ : QString(), identity_);
-        if (removed.ok())
+        if (removed.ok()) {
             inTrash_ = removed.trashed;
+            rememberTrash();
+        }
         return removed.error;
     }
 
     QString fileName_;
     QString recordingPath_;
     std::vector<TrashEntry> inTrash_;
+    std::vector<std::optional<FileIdentity>> trashedIdentities_; // as they went to the trash
     std::optional<FileIdentity> identity_;
 };
 
@@ -134,8 +159,15 @@ public:
     Remade(const QString& text, const QString& pictureFolder, const QString& fileName,
            const ChangeResult& done)
         : FolderChange(text, pictureFolder, fileName, fileName), fileName_(fileName),
-          identity_(identityOf(pathOf(fileName))), other_(done.trashed.at(0))
+          identity_(identityOf(pathOf(fileName))), other_(done.trashed.at(0)),
+          otherIdentity_(identityInTrash(other_))
     {
+    }
+
+    QString undoQuestion() const override
+    {
+        return identityInTrash(other_) != otherIdentity_ ? changedInTrashQuestion(pathOf(fileName_))
+                                                         : QString();
     }
 
 private:
@@ -153,6 +185,7 @@ private:
             return takeBackError(code, path);
         }
         other_ = trashed.entry;
+        otherIdentity_ = identityInTrash(other_);
         identity_ = identityOf(path);
         return {};
     }
@@ -162,6 +195,7 @@ private:
     QString fileName_;
     std::optional<FileIdentity> identity_;
     TrashEntry other_;
+    std::optional<FileIdentity> otherIdentity_;
 };
 
 // Two changes as one: the old picture out, the new one in.
@@ -173,6 +207,8 @@ public:
           removed_(std::move(removed)), added_(std::move(added))
     {
     }
+
+    QString undoQuestion() const override { return removed_->undoQuestion(); }
 
 private:
     QString undoChange() override
@@ -238,6 +274,13 @@ void FolderChange::redo()
 {
     if (!std::exchange(skipNext_, false))
         redoChange();
+}
+
+QString changedInTrashQuestion(const QString& path)
+{
+    return tr("%1 was changed in the trash by another program since it went there. Bring back the changed "
+              "file?")
+        .arg(shown(path));
 }
 
 QString takeBackError(int systemError, const QString& path)

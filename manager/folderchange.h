@@ -25,6 +25,9 @@ public:
     QString tryRedo();
     void undo() final;
     void redo() final;
+    // A question to ask the teacher before undoing, empty when there is none: a file to
+    // bring back from the trash that another program changed since it went there.
+    virtual QString undoQuestion() const { return {}; }
 
     // The picture to show after each step.
     const QString& fileNameAfterUndo() const { return afterUndo_; }
@@ -66,6 +69,9 @@ std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const
 // (`done`): Shrink and Fit to the Frame. `text` names the action.
 std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,
                                            const QString& fileName, const ChangeResult& done);
+
+// The question undoQuestion asks for `path`, whose copy in the trash was changed.
+QString changedInTrashQuestion(const QString& path);
 
 // Why a step of undo or redo cannot take a file back out of the trash to `path`.
 QString takeBackError(int systemError, const QString& path);

@@ -6,6 +6,7 @@
 
 #include "cropdialog.h"
 #include "folderchange.h"
+#include "picturefiles.h"
 #include "recorddialog.h"
 #include "recordingchange.h"
 #include "settingsdialog.h"
@@ -16,6 +17,7 @@
 
 #include "game/picturebank.h"
 #include "game/spokenwords.h"
+#include "toolkit/application.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
@@ -116,6 +118,9 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     for (const auto& [column, width] : widths)
         view_->setColumnWidth(column, std::max(width, view_->horizontalHeader()->sectionSizeHint(column)));
 
+    // Labels that show names of files and folders: never taken for HTML.
+    for (QLabel* label : {banner_, summary_, doneMessage_, emptyText_})
+        label->setTextFormat(Qt::PlainText);
     banner_->setWordWrap(true);
     auto* bannerRow = new QHBoxLayout;
     bannerRow->addWidget(banner_, 1);
@@ -388,8 +393,7 @@ void ManagerWindow::openFolder()
     const QString pictures = game::pictureFolderOf(chosen_.folder);
     const QString folder = QFileInfo(pictures).isDir() ? pictures : chosen_.folder;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        warn(tr("No program is set to open folders. The pictures are in %1.")
-                 .arg(tk::displayFilePath(folder)));
+        warn(tr("No program is set to open folders. The pictures are in %1.").arg(shownPath(folder)));
 }
 
 // The selected picture, or the one at the top, stays where it is on the screen while
@@ -426,7 +430,11 @@ void ManagerWindow::keepViewOnItsPictures()
 void ManagerWindow::manage(const ChosenProgramFolder& folder)
 {
     chosen_ = folder;
-    const QString pictureFolder = tk::displayFilePath(QDir::cleanPath(game::pictureFolderOf(folder.folder)));
+    // What a manager killed while it wrote left behind (a hidden ".tessellino-" file).
+    if (folder.writable)
+        for (const QString& written : {game::pictureFolderOf(folder.folder), folder.folder})
+            tk::removeStaleTemporaryFiles(written);
+    const QString pictureFolder = shownPath(QDir::cleanPath(game::pictureFolderOf(folder.folder)));
     if (folder.personalCopy)
         banner_->setText(
             tr("These are your own pictures, in %1. The game in the menu uses them.").arg(pictureFolder));
@@ -542,17 +550,21 @@ void ManagerWindow::updateActions()
     const bool microphone = soundLoaded_ && WordRecorder::available();
     if (microphone != microphone_ || !soundLoaded_) {
         microphone_ = microphone;
-        record_->setToolTip(microphone_ || !soundLoaded_ ? QString() : WordRecorder::unavailableReason());
+        record_->setToolTip(microphone_ || !soundLoaded_ ? QString() : tk::plainToolTip(WordRecorder::unavailableReason()));
     }
     record_->setEnabled(writable && row >= 0 && microphone_);
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
     fit_->setEnabled(writable && row >= 0 && model_->isSquashed(row));
     crop_->setEnabled(writable && row >= 0);
     undo_->setEnabled(writable && undoStack_->canUndo());
-    undo_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(undoStack_->undoText()) : tr("&Undo"));
+    // A file name's "&" is no shortcut of the menu.
+    const auto named = [](const QString& text) {
+        return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    undo_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(named(undoStack_->undoText())) : tr("&Undo"));
     undo_->setIconText(tr("Undo")); // the toolbar's, short whatever is undone
     redo_->setEnabled(writable && undoStack_->canRedo());
-    redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(undoStack_->redoText()) : tr("&Redo"));
+    redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(named(undoStack_->redoText())) : tr("&Redo"));
     undoButton_->setEnabled(undo_->isEnabled());
     play_->setEnabled(!folders_.executable.isEmpty());
     showEmptyState();
@@ -571,7 +583,7 @@ void ManagerWindow::done(std::unique_ptr<FolderChange> change, const QString& me
 // A message that does not stop the window: the folder it speaks of goes on changing.
 void ManagerWindow::warn(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    QMessageBox* box = tk::plainMessageBox(QMessageBox::Warning, windowTitle(), text, this).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -583,6 +595,14 @@ void ManagerWindow::undo()
     auto* change =
         static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index() - 1)));
     const QString text = change->text();
+    if (const QString question = change->undoQuestion(); !question.isEmpty()) {
+        const std::unique_ptr<QMessageBox> box =
+            tk::plainMessageBox(QMessageBox::Question, windowTitle(), question, this);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
+        if (box->exec() != QMessageBox::Yes)
+            return;
+    }
     if (const QString error = change->tryUndo(); !error.isEmpty()) {
         warn(tr("Cannot undo: %1").arg(error));
         model_->refresh();
@@ -617,7 +637,7 @@ void ManagerWindow::redo()
 bool ManagerWindow::report(const ChangeResult& change, const QString& done)
 {
     if (!change.ok()) {
-        QMessageBox::critical(this, windowTitle(), change.error);
+        tk::plainMessageBox(QMessageBox::Critical, windowTitle(), change.error, this)->exec();
         // What failed may have met a folder changed by another program: show it as it is.
         model_->refresh();
         return false;
@@ -710,7 +730,8 @@ void ManagerWindow::askNextWord()
             askWord(read.picture, word);
             return;
         }
-        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), read.error, QMessageBox::Ok, this);
+        QMessageBox* box =
+            tk::plainMessageBox(QMessageBox::Warning, windowTitle(), read.error, this).release();
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
         box->open();
@@ -879,7 +900,7 @@ void ManagerWindow::renameSelected()
                                        recording.isEmpty()
                                            ? QString()
                                            : recording.mid(recording.lastIndexOf(QLatin1Char('.')))),
-                         tr("Renamed %1 to %2.").arg(tk::displayFilePath(current), fileName));
+                         tr("Renamed %1 to %2.").arg(shownPath(current), fileName));
                     selectFile(fileName);
                 }
             });
@@ -895,7 +916,7 @@ void ManagerWindow::remakeSelected(bool fit)
     const ChangeResult remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
     if (!report(remade, QString()))
         return;
-    const QString shown = tk::displayFilePath(fileName);
+    const QString shown = shownPath(fileName);
     done(remadeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
                       game::pictureFolderOf(chosen_.folder), fileName, remade),
          fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
@@ -942,7 +963,7 @@ void ManagerWindow::removeSelected()
     const ChangeResult removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
     if (report(removed, QString()))
         done(removedChange(game::pictureFolderOf(chosen_.folder), fileName, recording, removed),
-             tr("Moved %1 to the trash.").arg(tk::displayFilePath(fileName)));
+             tr("Moved %1 to the trash.").arg(shownPath(fileName)));
 }
 
 void ManagerWindow::makePersonalCopy()

@@ -9,29 +9,12 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/text.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImageReader>
 
 #include <atomic>
 #include <mutex>
 
 namespace manager {
-
-namespace {
-
-// Whether the JPEG `bytes` holds more pixels than a quick picture, by its header.
-bool isLargePicture(const std::string& bytes)
-{
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "jpeg");
-    const QSize size = reader.size();
-    return !size.isValid() ||
-           qint64{size.width()} * size.height() > qint64{kLargestQuickPicture} * kLargestQuickPicture;
-}
-
-} // namespace
 
 OpenedPicture openAsTheGame(const QString& path, int thumbnailSide)
 {
@@ -50,16 +33,27 @@ OpenedPicture openAsTheGame(const QString& path, int thumbnailSide)
             opened.outcome = OpenedPicture::Outcome::Empty;
             return opened;
         }
-        // One picture larger than the quick size is decoded at a time: two 64-megapixel
-        // decodes at once would take most of a gigabyte.
+        // A quick picture is examined without the game's palette, which is most of the
+        // work and tells nothing the examination needs: thousands are checked in the
+        // time the game would take to show a few hundred.
+        const tk::JpegExamination examined = tk::examineJpeg(bytes, kLargestQuickPicture, thumbnailSide);
+        opened.outcome = OpenedPicture::Outcome::Shown;
+        opened.size = examined.size;
+        if (examined.decoded) {
+            opened.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            opened.thumbnail = examined.thumbnail;
+            return opened;
+        }
+        // A larger one is decoded exactly as the game decodes it: the time the child
+        // waits is what the teacher is told. One at a time: two 64-megapixel decodes
+        // at once would take most of a gigabyte.
         static std::mutex largeDecode;
-        std::unique_lock<std::mutex> large(largeDecode, std::defer_lock);
-        if (isLargePicture(bytes))
-            large.lock();
+        const std::lock_guard<std::mutex> large(largeDecode);
         const QImage picture = tk::decodeJpeg(std::string_view(bytes));
         opened.decodeMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        opened.outcome = OpenedPicture::Outcome::Shown;
         opened.size = picture.size();
+        if (thumbnailSide <= 0)
+            return opened;
         // Brought near the thumbnail's size while it is still 8-bit: a photo converted
         // to 32-bit colour whole would take four times its pixels.
         const QImage near = std::max(picture.width(), picture.height()) > thumbnailSide * 4

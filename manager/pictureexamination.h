@@ -34,8 +34,9 @@ struct OpenedPicture {
 // noticeable time at every first preview and is worth shrinking.
 inline constexpr int kLargestQuickPicture = 1024;
 
-// Reads and decodes the picture at `path` as the game does; `thumbnailSide` is the
-// longest side of the thumbnail made from what the game would show.
+// Reads and decodes the picture at `path` as the game does, with the game's outcome;
+// `thumbnailSide` is the longest side of the thumbnail made of it, 0 for none (the
+// quickest examination, for the command line).
 OpenedPicture openAsTheGame(const QString& path, int thumbnailSide);
 
 // The characters of a file name that the game's Windows-1252 texts cannot hold (and

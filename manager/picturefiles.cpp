@@ -38,7 +38,7 @@ QString tr(const char* text)
 
 QString shown(const QString& path)
 {
-    return tk::displayFilePath(path);
+    return shownPath(path);
 }
 
 QString fileNameOf(const QString& path)
@@ -82,6 +82,15 @@ void passStep(std::string_view step)
 {
     if (stepHook)
         stepHook(step);
+}
+
+QString shownPath(const QString& path)
+{
+    QString shown = tk::displayFilePath(path);
+    for (qsizetype at = shown.indexOf(QStringLiteral("//")); at >= 0;
+         at = shown.indexOf(QStringLiteral("//"), at))
+        shown.remove(at, 1);
+    return shown;
 }
 
 QString reasonOf(int systemError)

@@ -38,6 +38,11 @@ struct ChangeResult {
 // disk says so.
 QString reasonOf(int systemError);
 
+// A path as the manager's own messages show it: tk::displayFilePath, with a doubled
+// separator (a program folder ending in "/" before "/immagini/") written once. The
+// game's own messages, quoted word for word, keep theirs.
+QString shownPath(const QString& path);
+
 // Writes `bytes` as the file `path` whole and in one step (tk::PendingFile), or says
 // why not: Beside refuses a name that is taken, Over replaces what is there.
 ChangeResult writeWholeFile(const QString& path, const QByteArray& bytes, tk::PendingFile::Place place);

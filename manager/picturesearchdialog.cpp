@@ -5,6 +5,7 @@
 #include "pictureexamination.h"
 
 #include "game/showpicture.h"
+#include "toolkit/application.h"
 
 #include <QDialogButtonBox>
 #include <QCache>
@@ -67,6 +68,7 @@ PictureSearchDialog::PictureSearchDialog(const QString& word, const QString& lan
     results_->setResizeMode(QListView::Adjust);
     results_->setMovement(QListView::Static);
     results_->setWordWrap(true);
+    none_->setTextFormat(Qt::PlainText); // the typed word
     none_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* use = buttons->addButton(tr("&Use This Picture"), QDialogButtonBox::AcceptRole);
@@ -106,7 +108,7 @@ void PictureSearchDialog::search()
     for (const EmojiMatch& match : findEmoji(search_->text(), language_)) {
         auto* item = new QListWidgetItem(QIcon(new EmojiIconEngine(match.emoji)), match.name, results_);
         item->setData(Qt::UserRole, match.emoji);
-        item->setToolTip(match.name);
+        item->setToolTip(tk::plainToolTip(match.name));
     }
     if (results_->count() > 0)
         results_->setCurrentRow(0);

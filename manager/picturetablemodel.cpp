@@ -2,6 +2,7 @@
 #include "picturetablemodel.h"
 
 #include "syllables/hyphenator.h"
+#include "toolkit/application.h"
 #include "toolkit/filepath.h"
 #include "toolkit/text.h"
 
@@ -48,6 +49,9 @@ void PictureTableModel::setFolder(const QString& programFolder)
         watcher_->deleteLater();
         watcher_ = nullptr;
     }
+    for (const std::shared_ptr<OwnExaminations>& batch : std::exchange(ownExaminations_, {}))
+        batch->future.cancel();
+    arrivedOwn_.clear();
     beginResetModel();
     folder_ = programFolder;
     entries_.clear();
@@ -72,6 +76,7 @@ void PictureTableModel::setFolder(const QString& programFolder)
         entries_[row].batchIndex = row;
         rowOfBatchIndex_[row] = row;
     }
+    indexNames();
     pendingExaminations_ = 0;
     ++listing_;
     complete_ = entries_.empty();
@@ -106,6 +111,29 @@ void PictureTableModel::setFolder(const QString& programFolder)
 void PictureTableModel::takeExaminations()
 {
     batch_.stop();
+    if (arrived_.empty() && arrivedOwn_.empty())
+        return;
+    if (!arrivedOwn_.empty()) {
+        for (const auto& [batch, index] : std::exchange(arrivedOwn_, {})) {
+            --pendingExaminations_;
+            const std::size_t i = static_cast<std::size_t>(index);
+            const int row = rowOfFile(batch->fileNames[i]);
+            if (row < 0 || entries_[static_cast<std::size_t>(row)].pending != batch->generations[i])
+                continue;
+            Entry& done = entries_[static_cast<std::size_t>(row)];
+            count(done, -1);
+            done.pending = 0;
+            done.examination = std::move(*batch->future.resultAt(index));
+            QImage& thumbnail = done.examination->opened.thumbnail;
+            if (!thumbnail.isNull())
+                thumbnails_.insert(done.file.fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
+            thumbnail = QImage();
+            done.problems = findProblems(done);
+            count(done, +1);
+            rowChanged(row);
+        }
+        settle();
+    }
     if (arrived_.empty())
         return;
     for (int index : std::exchange(arrived_, {})) {
@@ -121,8 +149,7 @@ void PictureTableModel::takeExaminations()
             thumbnails_.insert(entry.file.fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
         thumbnail = QImage();
         entry.problems = findProblems(entry);
-        ++examined_;
-        ++(entry.problems.isEmpty() ? ready_ : withProblems_);
+        count(entry, +1);
         rowChanged(row);
     }
     emit progress(examined_, rowCount());
@@ -151,27 +178,28 @@ void PictureTableModel::compareWords()
         }
         if (sameWordAs == entry.sameWordAs && more == entry.sameWordMore)
             continue;
+        count(entry, -1);
         entry.sameWordAs = std::move(sameWordAs);
         entry.sameWordMore = more;
         entry.problems = findProblems(entry);
+        count(entry, +1);
         rowChanged(static_cast<int>(row));
     }
 }
 
-void PictureTableModel::recount()
+// The counts follow each row's change: a row's examination or problems are changed
+// between count(entry, -1) and count(entry, +1).
+void PictureTableModel::count(const Entry& entry, int sign)
 {
-    examined_ = ready_ = withProblems_ = 0;
-    for (const Entry& entry : entries_) {
-        if (!entry.examination)
-            continue;
-        ++examined_;
-        ++(entry.problems.isEmpty() ? ready_ : withProblems_);
-    }
+    if (!entry.examination)
+        return;
+    examined_ += sign;
+    (entry.problems.isEmpty() ? ready_ : withProblems_) += sign;
 }
 
-// Once every row is examined: the same words found, the counts made and the rows put
-// in the order of a sort by what the examination tells. Sooner, rows would jump about
-// while the teacher looks.
+// Once every row is examined: the same words found and the rows put in the order of a
+// sort by what the examination tells. Sooner, rows would jump about while the teacher
+// looks.
 void PictureTableModel::settle()
 {
     if (!examining()) {
@@ -179,7 +207,6 @@ void PictureTableModel::settle()
         if (sortColumn_ != FileName)
             sort(sortColumn_, sortOrder_);
     }
-    recount();
     emit progress(examining() ? examined_ : rowCount(), rowCount());
     emit summaryChanged();
 }
@@ -190,41 +217,59 @@ void PictureTableModel::reindex()
     for (std::size_t row = 0; row < entries_.size(); ++row)
         if (entries_[row].batchIndex != kNotInBatch)
             rowOfBatchIndex_.at(entries_[row].batchIndex) = row;
+    indexNames();
 }
 
-// One row examined on its own, for a file added, renamed or changed after the folder
-// was listed; its row fills in when the result arrives.
-void PictureTableModel::examine(std::size_t row)
+void PictureTableModel::indexNames()
 {
-    Entry& entry = entries_.at(row);
-    entry.pending = ++examinationsStarted_;
-    ++pendingExaminations_;
-    thumbnails_.remove(entry.file.fileName);
+    rowOfName_.clear();
+    rowOfName_.reserve(static_cast<qsizetype>(entries_.size()));
+    for (std::size_t row = 0; row < entries_.size(); ++row)
+        rowOfName_.insert(entries_[row].file.fileName, static_cast<int>(row));
+}
+
+// Rows examined on their own, for files added, renamed or changed after the folder
+// was listed: all of them in one task of the pool, their rows filled in as the
+// results arrive, a batch a few times a second.
+void PictureTableModel::examineRows(const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    auto batch = std::make_shared<OwnExaminations>();
+    std::vector<game::PictureFile> files;
+    files.reserve(static_cast<std::size_t>(fileNames.size()));
+    for (const QString& fileName : fileNames) {
+        const int row = rowOfFile(fileName);
+        if (row < 0)
+            continue;
+        Entry& entry = entries_[static_cast<std::size_t>(row)];
+        entry.pending = ++examinationsStarted_;
+        thumbnails_.remove(fileName);
+        batch->fileNames.push_back(fileName);
+        batch->generations.push_back(entry.pending);
+        files.push_back(entry.file);
+    }
+    pendingExaminations_ += static_cast<int>(files.size());
     auto* watcher = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, fileName = entry.file.fileName, generation = entry.pending, listing = listing_] {
-                watcher->deleteLater();
-                if (listing != listing_)
-                    return;
-                --pendingExaminations_;
-                const int row = rowOfFile(fileName);
-                if (row >= 0 && entries_[static_cast<std::size_t>(row)].pending == generation) {
-                    Entry& done = entries_[static_cast<std::size_t>(row)];
-                    done.pending = 0;
-                    done.examination = std::move(*watcher->result());
-                    QImage& thumbnail = done.examination->opened.thumbnail;
-                    if (!thumbnail.isNull())
-                        thumbnails_.insert(fileName, new QPixmap(QPixmap::fromImage(thumbnail)));
-                    thumbnail = QImage();
-                    done.problems = findProblems(done);
-                    rowChanged(row);
-                }
-                settle();
-            });
-    watcher->setFuture(
-        QtConcurrent::run(&pool_, [folder = game::pictureFolderOf(folder_), file = entry.file] {
+    connect(watcher, &QFutureWatcherBase::resultReadyAt, this, [this, batch, listing = listing_](int index) {
+        if (listing != listing_)
+            return;
+        arrivedOwn_.emplace_back(batch, index);
+        if (!batch_.isActive())
+            batch_.start();
+    });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, batch, listing = listing_] {
+        watcher->deleteLater();
+        std::erase(ownExaminations_, batch);
+        if (listing == listing_)
+            takeExaminations();
+    });
+    batch->future = QtConcurrent::mapped(
+        &pool_, std::move(files), [folder = game::pictureFolderOf(folder_)](const game::PictureFile& file) {
             return std::make_shared<PictureExamination>(examinePicture(folder, file, kThumbnailSide));
-        }));
+        });
+    ownExaminations_.push_back(batch);
+    watcher->setFuture(batch->future);
 }
 
 // Into the place the present sort gives it.
@@ -238,7 +283,6 @@ void PictureTableModel::insertEntry(Entry entry)
     beginInsertRows({}, row, row);
     entries_.insert(at, std::move(entry));
     endInsertRows();
-    examine(static_cast<std::size_t>(row));
 }
 
 void PictureTableModel::refresh()
@@ -254,65 +298,104 @@ void PictureTableModel::refresh()
     };
     std::vector<Listed> added;
     std::vector<bool> seen(entries_.size(), false);
-    QHash<QString, std::size_t> rowOfName;
-    rowOfName.reserve(static_cast<qsizetype>(entries_.size()));
-    for (std::size_t row = 0; row < entries_.size(); ++row)
-        rowOfName.insert(entries_[row].file.fileName, row);
+    QStringList toExamine;
     const auto identityBefore = [](const Entry& e) {
         return e.listed ? e.listed : e.examination ? e.examination->opened.identity : std::nullopt;
     };
     for (game::PictureFile& file : game::ScanPictureFiles(folder_)) {
         const std::optional<FileIdentity> identity = manager::identityOf(pictureFolder + file.fileName);
-        const auto found = rowOfName.constFind(file.fileName);
-        if (found == rowOfName.cend()) {
+        const int found = rowOfFile(file.fileName);
+        if (found < 0) {
             added.push_back({std::move(file), identity});
             continue;
         }
-        Entry& entry = entries_[*found];
-        seen[*found] = true;
+        Entry& entry = entries_[static_cast<std::size_t>(found)];
+        seen[static_cast<std::size_t>(found)] = true;
         const std::optional<FileIdentity> before = identityBefore(entry);
         entry.listed = identity;
         if (before && identity != before)
-            examine(*found);
+            toExamine.append(entry.file.fileName);
     }
     // A name gone and a name come with the same file: renamed, and its row stays.
-    for (std::size_t row = 0; row < entries_.size(); ++row) {
-        const std::optional<FileIdentity> before = identityBefore(entries_[row]);
-        if (seen[row] || !before)
-            continue;
-        const auto same = std::find_if(added.begin(), added.end(), [&](const Listed& listed) {
-            return listed.identity && listed.identity->device == before->device &&
-                   listed.identity->inode == before->inode;
-        });
-        if (same == added.end())
-            continue;
-        Entry& entry = entries_[row];
-        if (QPixmap* thumbnail = thumbnails_.take(entry.file.fileName))
-            thumbnails_.insert(same->file.fileName, thumbnail);
-        entry.file = std::move(same->file);
-        entry.shownName = tk::displayFilePath(entry.file.fileName);
-        entry.listed = same->identity;
-        added.erase(same);
-        seen[row] = true;
-        emit dataChanged(index(static_cast<int>(row), FileName), index(static_cast<int>(row), FileName));
-        examine(row);
+    if (!added.empty() && std::find(seen.begin(), seen.end(), false) != seen.end()) {
+        QHash<QPair<quint64, quint64>, std::size_t> addedFile; // (device, inode) -> its index in `added`
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (added[i].identity)
+                addedFile.insert({added[i].identity->device, added[i].identity->inode}, i);
+        std::vector<bool> taken(added.size(), false);
+        for (std::size_t row = 0; row < entries_.size(); ++row) {
+            const std::optional<FileIdentity> before = identityBefore(entries_[row]);
+            if (seen[row] || !before)
+                continue;
+            const auto same = addedFile.constFind({before->device, before->inode});
+            if (same == addedFile.cend() || taken[*same])
+                continue;
+            Listed& listed = added[*same];
+            taken[*same] = true;
+            Entry& entry = entries_[row];
+            if (QPixmap* thumbnail = thumbnails_.take(entry.file.fileName))
+                thumbnails_.insert(listed.file.fileName, thumbnail);
+            entry.file = std::move(listed.file);
+            entry.shownName = tk::displayFilePath(entry.file.fileName);
+            entry.listed = listed.identity;
+            seen[row] = true;
+            toExamine.append(entry.file.fileName);
+            emit dataChanged(index(static_cast<int>(row), FileName), index(static_cast<int>(row), FileName));
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (taken[i])
+                continue;
+            if (kept != i)
+                added[kept] = std::move(added[i]);
+            ++kept;
+        }
+        added.resize(kept);
     }
-    for (std::size_t row = entries_.size(); row-- > 0;) {
-        if (seen[row])
+    // Rows gone, a run of neighbours at a time.
+    for (std::size_t end = entries_.size(); end > 0;) {
+        if (seen[end - 1]) {
+            --end;
             continue;
-        beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
-        thumbnails_.remove(entries_[row].file.fileName);
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
+        }
+        std::size_t begin = end - 1;
+        while (begin > 0 && !seen[begin - 1])
+            --begin;
+        beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end - 1));
+        for (std::size_t row = begin; row < end; ++row) {
+            count(entries_[row], -1);
+            thumbnails_.remove(entries_[row].file.fileName);
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(begin),
+                       entries_.begin() + static_cast<std::ptrdiff_t>(end));
         endRemoveRows();
+        end = begin;
     }
-    for (Listed& listed : added) {
+    const auto entryOf = [](Listed& listed) {
         Entry entry;
         entry.shownName = tk::displayFilePath(listed.file.fileName);
         entry.file = std::move(listed.file);
         entry.listed = listed.identity;
-        insertEntry(std::move(entry));
+        return entry;
+    };
+    for (const Listed& listed : added)
+        toExamine.append(listed.file.fileName);
+    if (added.size() == 1) {
+        insertEntry(entryOf(added.front()));
+    } else if (!added.empty()) {
+        // Many at once (a folder copied in): added at the end in one step, then put in
+        // order in one sort, which a view follows keeping its selection. Each in its
+        // place would move the rows below it, once for every file.
+        const auto first = static_cast<int>(entries_.size());
+        beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+        entries_.reserve(entries_.size() + added.size());
+        for (Listed& listed : added)
+            entries_.push_back(entryOf(listed));
+        endInsertRows();
+        sort(sortColumn_, sortOrder_);
     }
     reindex();
+    examineRows(toExamine);
     settle();
 }
 
@@ -367,10 +450,7 @@ QString PictureTableModel::pathOf(int row) const
 
 int PictureTableModel::rowOfFile(const QString& fileName) const
 {
-    for (int row = 0; row < rowCount(); ++row)
-        if (entry(row).file.fileName == fileName)
-            return row;
-    return -1;
+    return rowOfName_.value(fileName, -1);
 }
 
 bool PictureTableModel::isOversized(int row) const
@@ -395,7 +475,8 @@ std::optional<FileIdentity> PictureTableModel::identityOf(int row) const
 }
 
 // Each problem says what the child will see, then the action that mends it.
-QString PictureTableModel::nameProblemText(const NameProblem& problem, const Entry& e) const
+QString PictureTableModel::nameProblemText(const NameProblem& problem, const Entry& e,
+                                           const QString& language)
 {
     const QString text = tk::fromWindows1252(problem.text);
     const QString rename = tr("Choose Rename… and type the word again in syllables.");
@@ -404,7 +485,7 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem, const Ent
         // The word the name seems to hold, in the syllables suggested for it.
         QString word = e.shownName.left(e.shownName.lastIndexOf(QLatin1Char('.')));
         word.remove(QRegularExpression(QStringLiteral("[\\[\\]0-9]")));
-        const QString typed = syllables::suggestion(word, suggestionLanguage_);
+        const QString typed = syllables::suggestion(word, language);
         return typed.isEmpty()
                    ? tr("The name does not say the syllables, so the tile is empty: %1").arg(rename)
                    : tr("The name does not say the syllables, so the tile is empty: choose Rename… and type "
@@ -448,13 +529,19 @@ QString PictureTableModel::nameProblemText(const NameProblem& problem, const Ent
     return {};
 }
 
-QStringList PictureTableModel::findProblems(const Entry& e) const
+QStringList PictureTableModel::problemsOf(const Entry& e, const QString& language)
 {
     QStringList problems;
     if (!e.examination)
         return problems;
+    // The game draws its captions on one line (a line break shows as a space), while a
+    // list of file names, a terminal or a script takes the name for two.
+    if (e.file.fileName.contains(QLatin1Char('\n')) || e.file.fileName.contains(QLatin1Char('\r')))
+        problems.append(
+            tr("The name holds a line break: the game shows a space in its place, on the tile and in "
+               "the word. Choose Rename… and type the word again in syllables."));
     for (const NameProblem& problem : e.examination->nameProblems)
-        problems.append(nameProblemText(problem, e));
+        problems.append(nameProblemText(problem, e, language));
     if (!e.examination->unheldCharacters.isEmpty())
         problems.append(tr("The name holds characters the game cannot show (%1): the child sees \"?\" and no "
                            "picture. Choose Rename… and use the letters of Western European languages.")
@@ -484,24 +571,32 @@ QStringList PictureTableModel::findProblems(const Entry& e) const
             tr("The game cannot show it and stops the child's turn with: %1 %2").arg(opened.message, again));
         break;
     }
-    if (!e.sameWordAs.isEmpty()) {
-        const QString others = e.sameWordMore > 0 ? tr("%1 and %n other(s)", nullptr, e.sameWordMore)
-                                                        .arg(e.sameWordAs.join(QStringLiteral(", ")))
-                                                  : e.sameWordAs.join(QStringLiteral(", "));
-        problems.append(
-            tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
-               "Move to Trash.")
-                .arg(others));
-    }
+    if (!e.sameWordAs.isEmpty())
+        problems.append(sameWordProblem(e.sameWordAs, e.sameWordMore));
     return problems;
+}
+
+QString PictureTableModel::sameWordProblem(const QStringList& sameWordAs, int more)
+{
+    const QString others =
+        more > 0 ? tr("%1 and %n other(s)", nullptr, more).arg(sameWordAs.join(QStringLiteral(", ")))
+                 : sameWordAs.join(QStringLiteral(", "));
+    return tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
+              "Move to Trash.")
+        .arg(others);
+}
+
+QString PictureTableModel::countsText(int ready, int withProblems)
+{
+    return tr("%1, %2.").arg(tr("%n picture(s) ready", nullptr, ready),
+                             tr("%n with problems", nullptr, withProblems));
 }
 
 QString PictureTableModel::summary() const
 {
     if (rowCount() == 0)
         return tr("The folder holds no pictures yet.");
-    const QString counts = tr("%1, %2.").arg(tr("%n picture(s) ready", nullptr, readyCount()),
-                                             tr("%n with problems", nullptr, problemCount()));
+    const QString counts = countsText(readyCount(), problemCount());
     if (examining())
         return counts + QLatin1Char(' ') + tr("Checking %1 of %2…").arg(examined_).arg(rowCount());
     return counts;
@@ -536,7 +631,7 @@ QVariant PictureTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole && index.column() == Problems)
         return QColor(0xb0, 0x1c, 0x1c);
     if (role == Qt::ToolTipRole && index.column() == Problems)
-        return problemsOf(index.row()).join(QLatin1Char('\n'));
+        return tk::plainToolTip(problemsOf(index.row()).join(QLatin1Char('\n')));
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -12,6 +12,7 @@
 
 #include <QAbstractTableModel>
 #include <QCache>
+#include <QHash>
 #include <QSet>
 #include <QFutureWatcher>
 #include <QPixmap>
@@ -80,6 +81,8 @@ public:
     int problemCount() const { return withProblems_; }
     // "40 pictures ready, 2 with problems." (while examining, how far it is).
     QString summary() const;
+    // "40 pictures ready, 2 with problems."
+    static QString countsText(int ready, int withProblems);
     // Waits until the examination is complete and every row filled in (for tests and tools).
     void waitUntilExamined();
 
@@ -90,6 +93,11 @@ public:
     // Sorts the rows here rather than through a proxy: a thousand rows sort in a
     // fraction of the time, and the view's rows are the model's.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The problems of an examined entry in plain words (`language`: that of the
+    // syllables suggested); the same word as others comes last, from sameWordProblem.
+    static QStringList problemsOf(const Entry& entry, const QString& language);
+    static QString sameWordProblem(const QStringList& sameWordAs, int more);
 
     static constexpr int kThumbnailSide = 48;
     // Thumbnails are kept for this many rows, those shown last: a folder of 100,000
@@ -106,9 +114,10 @@ private:
     void takeExaminations();
     void compareWords();
     void settle();
-    void recount();
+    void count(const Entry& entry, int sign);
     void reindex();
-    void examine(std::size_t row);
+    void indexNames();
+    void examineRows(const QStringList& fileNames);
     void insertEntry(Entry entry);
     void rowChanged(int row);
     void makeThumbnail(const Entry& entry) const;
@@ -120,13 +129,14 @@ private:
     bool sortsBefore(const SortKey& a, const SortKey& b) const;
     // Sorts the entries; for each row before, its row after.
     std::vector<std::size_t> sortEntries();
-    QString nameProblemText(const NameProblem& problem, const Entry& entry) const;
-    QStringList findProblems(const Entry& entry) const;
+    QStringList findProblems(const Entry& entry) const { return problemsOf(entry, suggestionLanguage_); }
+    static QString nameProblemText(const NameProblem& problem, const Entry& entry, const QString& language);
 
     QString folder_;
     std::optional<QString> folderToList_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> rowOfBatchIndex_;
+    QHash<QString, int> rowOfName_; // file name -> row, kept with the rows
     QString suggestionLanguage_ = QStringLiteral("it");
     int sortColumn_ = FileName;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
@@ -140,6 +150,14 @@ private:
     // Results are taken in batches, a few times a second: a row at a time would keep
     // the window busy redrawing while a thousand arrive.
     std::vector<int> arrived_;
+    // Files examined on their own (added, renamed or changed later), in batches.
+    struct OwnExaminations {
+        QFuture<std::shared_ptr<PictureExamination>> future;
+        std::vector<QString> fileNames;
+        std::vector<std::uint64_t> generations;
+    };
+    std::vector<std::shared_ptr<OwnExaminations>> ownExaminations_;
+    std::vector<std::pair<std::shared_ptr<OwnExaminations>, int>> arrivedOwn_;
     QTimer batch_;
     // The results are shared pointers whose examinations are moved out when taken: the
     // future keeps every result until the next folder.

@@ -5,6 +5,7 @@
 #include "trash.h"
 
 #include "speech/soundmodule.h"
+#include "toolkit/application.h"
 #include "toolkit/filepath.h"
 
 #include <QDialogButtonBox>
@@ -43,8 +44,9 @@ RecordDialog::RecordDialog(const QString& word, const QString& picturePath, cons
     stop_->setIcon(themedIcon(QStringLiteral("media-playback-stop")));
     play_->setIcon(themedIcon(QStringLiteral("media-playback-start")));
     remove_->setIcon(themedIcon(QStringLiteral("user-trash")));
+    status_->setTextFormat(Qt::PlainText); // the sound system's own words, a file's name
     if (!WordRecorder::available()) {
-        record_->setToolTip(WordRecorder::unavailableReason());
+        record_->setToolTip(tk::plainToolTip(WordRecorder::unavailableReason()));
         status_->setText(WordRecorder::unavailableReason());
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);

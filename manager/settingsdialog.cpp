@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -73,6 +72,7 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     } catch (const tk::Error&) {
         // The list's own problems show in the game's chooser; here it offers what it read.
     }
+    note_->setTextFormat(Qt::PlainText); // a path, values typed by hand
     note_->setWordWrap(true);
     note_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
     note_->hide();
@@ -143,18 +143,24 @@ void SettingsDialog::load()
 {
     const tk::WholeFile file = tk::readRegularFile(path_, tk::SettingsFile::kMaxSettingsFileBytes);
     QStringList notes;
-    if (file.outcome == tk::WholeFile::Outcome::NotRegular ||
-        file.outcome == tk::WholeFile::Outcome::TooLarge) {
+    if (QFileInfo(path_).isSymLink()) {
+        // Saved through, the settings would change a file outside the program's folders.
+        writable_ = false;
+        notes.append(
+            tr("%1 is a link to another file, so the settings are not saved through it. Put a file of "
+               "its own in its place.")
+                .arg(shownPath(path_)));
+    } else if (file.outcome == tk::WholeFile::Outcome::NotRegular ||
+               file.outcome == tk::WholeFile::Outcome::TooLarge) {
         // The game reads such a file as none; written over, the teacher's entry would go.
         writable_ = false;
         notes.append(tr("%1 is no settings file the game reads, so the settings cannot be saved here.")
-                         .arg(tk::displayFilePath(path_)));
+                         .arg(shownPath(path_)));
     } else if (!writable_) {
         notes.append(tr("The settings cannot be changed: you may not write in this folder."));
     } else if (!QFileInfo(folder_).isWritable() || (file.ok() && !QFileInfo(path_).isWritable())) {
         writable_ = false;
-        notes.append(
-            tr("The settings cannot be changed: %1 cannot be written.").arg(tk::displayFilePath(path_)));
+        notes.append(tr("The settings cannot be changed: %1 cannot be written.").arg(shownPath(path_)));
     }
     const tk::SettingsFile settings = tk::SettingsFile::load(path_);
     const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
@@ -201,28 +207,41 @@ QString SettingsDialog::save()
     if (!server.isEmpty())
         if (auto parsed = classroom::parseServerAddress(server); std::holds_alternative<QString>(parsed))
             return std::get<QString>(parsed);
-    QSettings settings(path_, QSettings::IniFormat);
-    if (server.isEmpty())
-        settings.remove(QStringLiteral("results/server"));
-    else
-        settings.setValue(QStringLiteral("results/server"), server);
-    settings.setValue(QStringLiteral("results/keep_days"), keepDays_->value());
-    settings.setValue(QStringLiteral("classroom/kiosk"), kiosk_->isChecked());
-    settings.setValue(speech::kVoiceEnabledKey, voice_->isChecked());
-    settings.setValue(speech::kVoiceRateKey, rate_->value());
-    settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());
-    settings.setValue(game::kAnimationsKey, animations_->isChecked());
-    settings.setValue(game::kDifferentWordsKey, differentWords_->isChecked());
-    if (const QString language = startLanguage_->currentData().toString(); language.isEmpty())
-        settings.remove(game::kStartLanguageKey);
-    else
-        settings.setValue(game::kStartLanguageKey, language);
-    // Written whole under another name and put in place in one step (QSaveFile), so a
-    // failure leaves the old file as it was.
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return tr("Cannot write %1.").arg(tk::displayFilePath(path_));
-    return {};
+    const QString language = startLanguage_->currentData().toString();
+    // Read again and changed line by line: what the teacher wrote by hand meanwhile,
+    // comments and keys of other versions stay as they are.
+    const tk::SettingsWrite written = tk::changeSettingsFile(path_, [&](tk::SettingsFile& settings) {
+        if (server.isEmpty())
+            settings.remove(QStringLiteral("results/server"));
+        else
+            settings.setValue(QStringLiteral("results/server"), server);
+        settings.setInteger(QStringLiteral("results/keep_days"), keepDays_->value());
+        settings.setBoolean(QStringLiteral("classroom/kiosk"), kiosk_->isChecked());
+        settings.setBoolean(speech::kVoiceEnabledKey, voice_->isChecked());
+        settings.setInteger(speech::kVoiceRateKey, rate_->value());
+        settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());
+        settings.setBoolean(game::kAnimationsKey, animations_->isChecked());
+        settings.setBoolean(game::kDifferentWordsKey, differentWords_->isChecked());
+        if (language.isEmpty())
+            settings.remove(game::kStartLanguageKey);
+        else
+            settings.setValue(game::kStartLanguageKey, language);
+    });
+    const QString shown = shownPath(path_);
+    switch (written.outcome) {
+    case tk::SettingsWrite::Outcome::Written:
+        return {};
+    case tk::SettingsWrite::Outcome::Link:
+        return tr("%1 is a link to another file, so the settings are not saved through it. Put a file of its "
+                  "own in its place.")
+            .arg(shown);
+    case tk::SettingsWrite::Outcome::NotAFile:
+    case tk::SettingsWrite::Outcome::TooLarge:
+        return tr("%1 is no settings file the game reads, so the settings cannot be saved here.").arg(shown);
+    case tk::SettingsWrite::Outcome::Failed:
+        break;
+    }
+    return tr("Cannot write %1: %2").arg(shown, reasonOf(written.systemError));
 }
 
 void SettingsDialog::accept()

@@ -8,6 +8,7 @@
 #include "game/rules.h"
 #include "game/showpicture.h"
 #include "syllables/hyphenator.h"
+#include "toolkit/application.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,7 @@ QPixmap asTheGameShowsIt(const QImage& picture)
 QLabel* previewLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // typed words, file names
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -65,6 +67,7 @@ QLabel* previewLabel(QWidget* parent)
 QLabel* tileLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("QLabel { background: #C0DCC0; color: black; padding: 6px 14px;"
                                         " border: 2px outset #E0F0E0; }"));
     QFont font(QStringLiteral("Courier New"));
@@ -104,6 +107,8 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
       buttons_(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(setup_.title);
+    for (QLabel* label : {pictureView_, suggestionLabel_, message_})
+        label->setTextFormat(Qt::PlainText);
     pictureView_->setAlignment(Qt::AlignCenter);
     pictureView_->setFrameShape(QFrame::Box);
     pictureView_->setToolTip(tr("As the game shows it"));
@@ -192,7 +197,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(record_, &QPushButton::clicked, this, &WordDialog::recordWord);
     record_->setEnabled(WordRecorder::available());
     if (!record_->isEnabled())
-        record_->setToolTip(WordRecorder::unavailableReason());
+        record_->setToolTip(tk::plainToolTip(WordRecorder::unavailableReason()));
     connect(replace_, &QPushButton::clicked, this, [this] { finish(true); });
     connect(changeWord_, &QPushButton::clicked, this, [this] {
         word_->setFocus();

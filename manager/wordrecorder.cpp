@@ -81,7 +81,7 @@ QString saveRecording(const QString& picturePath, const QByteArray& wav, std::op
     const QString path = stem + QStringLiteral(".wav");
     tk::PendingFile written(path, wav);
     if (written.error() != 0)
-        return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(written.error()));
+        return tr("Cannot write %1: %2").arg(shownPath(path), reasonOf(written.error()));
     // The older recording stays in place, and in the trash, until the new one takes
     // its name.
     std::optional<TrashEntry> kept;
@@ -94,7 +94,7 @@ QString saveRecording(const QString& picturePath, const QByteArray& wav, std::op
     if (const int code = written.commit(tk::PendingFile::Place::Over); code != 0) {
         if (kept)
             dropFromTrash(*kept);
-        return tr("Cannot write %1: %2").arg(tk::displayFilePath(path), reasonOf(code));
+        return tr("Cannot write %1: %2").arg(shownPath(path), reasonOf(code));
     }
     for (const char* other : {".ogg", ".mp3"})
         if (const QString otherPath = stem + QLatin1String(other); tk::pathExists(otherPath))
@@ -133,19 +133,34 @@ void WordRecorder::start()
     samples_.clear();
     wav_.clear();
     input_ = speech::soundModule().module->openMicrophone();
-    if (!input_) {
+    device_ = input_ ? input_->samples() : nullptr;
+    if (!input_ || !device_ || !device_->isOpen()) {
+        input_.reset();
+        device_ = nullptr;
         emit failed(tr("The microphone cannot be opened."));
         return;
     }
     sampleRate_ = input_->sampleRate();
-    connect(input_->samples(), &QIODevice::readyRead, this, &WordRecorder::take);
+    connect(device_, &QIODevice::readyRead, this, &WordRecorder::take);
+    // The stream failed: its device is closed or deleted, perhaps inside a call of
+    // the sound system, so the recording ends once that call has returned.
+    connect(device_, &QIODevice::aboutToClose, this, &WordRecorder::deviceLost, Qt::QueuedConnection);
+    connect(device_, &QObject::destroyed, this, &WordRecorder::deviceLost, Qt::QueuedConnection);
 }
 
 void WordRecorder::take()
 {
-    const QByteArray bytes = input_->samples()->readAll();
-    const std::size_t room =
-        static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds - samples_.size();
+    if (readSamples())
+        stop();
+}
+
+bool WordRecorder::readSamples()
+{
+    if (!input_ || !device_ || !device_->isOpen() || sampleRate_ <= 0)
+        return false;
+    const QByteArray bytes = device_->readAll();
+    const std::size_t longest = static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds;
+    const std::size_t room = longest - std::min(longest, samples_.size());
     const std::size_t count = std::min(static_cast<std::size_t>(bytes.size() / 2), room);
     int peak = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -154,21 +169,39 @@ void WordRecorder::take()
         peak = std::max(peak, std::abs(int{s}));
     }
     emit level(peak / 32768.0);
-    if (samples_.size() >= static_cast<std::size_t>(sampleRate_) * kLongestRecordingSeconds)
-        stop();
+    return samples_.size() >= longest;
 }
 
 void WordRecorder::stop()
 {
     if (!input_)
         return;
-    take();
-    input_->samples()->disconnect(this);
+    readSamples();
+    finish();
+    emit stopped();
+}
+
+void WordRecorder::deviceLost()
+{
+    if (!input_)
+        return;
+    finish();
+    emit stopped();
+    emit failed(wav_.isEmpty()
+                    ? tr("The microphone went away (the sound server stopped); nothing was recorded.")
+                    : tr("The microphone went away (the sound server stopped); what was recorded before is "
+                         "kept."));
+}
+
+void WordRecorder::finish()
+{
+    if (device_)
+        device_->disconnect(this);
+    device_ = nullptr;
     // Closed once the signal that may have called this has returned.
     QTimer::singleShot(0, [input = std::shared_ptr<speech::SoundInput>(std::move(input_))] {});
     const std::vector<std::int16_t> trimmed = trimSilence(samples_, sampleRate_);
     wav_ = trimmed.empty() ? QByteArray() : wavFile(trimmed, sampleRate_);
-    emit stopped();
 }
 
 double WordRecorder::seconds() const

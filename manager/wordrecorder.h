@@ -8,7 +8,9 @@
 #include "trash.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +55,8 @@ public:
     static bool available();
     static QString unavailableReason();
 
+    // Records until stop(), ten seconds, or the microphone going away: then what was
+    // recorded before is kept (stopped(), then failed() with the reason).
     void start();
     void stop();
     // Forgets what was recorded.
@@ -75,8 +79,15 @@ signals:
 
 private:
     void take();
+    // Reads what the device holds; true when the longest recording is full.
+    bool readSamples();
+    void finish();
+    void deviceLost();
 
     std::unique_ptr<speech::SoundInput> input_;
+    // The samples' device: the sound system deletes it when its stream fails (the
+    // sound server went away), which a plain pointer would not tell.
+    QPointer<QIODevice> device_;
     int sampleRate_ = 0;
     std::vector<std::int16_t> samples_;
     QByteArray wav_;

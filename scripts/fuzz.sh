@@ -19,7 +19,8 @@ export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 mkdir -p build-fuzz/findings
-for target in jpeg language_file language_list picture_name settings_file desktop_entry name_problems; do
+for target in jpeg language_file language_list picture_name settings_file desktop_entry name_problems \
+  settings_writer check_escaping; do
   work="build-fuzz/corpus/$target"
   rm -rf "$work" && mkdir -p "$work"
   echo "== fuzz_$target for ${seconds}s"
@@ -36,4 +37,4 @@ for target in jpeg language_file language_list picture_name settings_file deskto
     exit 1
   fi
 done
-echo "fuzzing: 7 targets passed"
+echo "fuzzing: 9 targets passed"

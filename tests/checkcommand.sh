@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tessellino --check as a school's IT runs it, with no display: the sample content is
-# ready (status 0), a folder with a faulty name has a problem (1) and names it, and a
-# folder without pictures to read cannot be checked (2).
+# ready (status 0), a folder with a faulty name has a problem (1) and names it, a
+# folder whose picture folder is empty cannot be dealt from (1), a folder without
+# pictures to read cannot be checked (2), nor a FIFO or a file named as the folder
+# (2, named as what they are); names print on one line with their control characters
+# escaped, and no path holds "//".
 #   checkcommand.sh TESSELLINO
 set -euo pipefail
 program="$1"
@@ -36,4 +39,26 @@ tail -n 1 "$work/out" | grep -qx "1 picture ready, 1 with problems." || { cat "$
 mkdir -p "$work/empty"
 expect_status 2 --folder "$work/empty"
 grep -q "Cannot read the picture folder" "$work/err" || { cat "$work/err"; exit 1; }
+! grep -q "//" "$work/err" || { cat "$work/err"; exit 1; }
+
+mkdir -p "$work/nopictures/immagini"
+expect_status 1 --folder "$work/nopictures/"
+grep -qx "No pictures: the game cannot deal. Add pictures to $work/nopictures/immagini/." "$work/out" ||
+  { cat "$work/out"; exit 1; }
+
+mkfifo "$work/fifo"
+expect_status 2 --folder "$work/fifo"
+grep -q "is a FIFO (a named pipe), not a folder" "$work/err" || { cat "$work/err"; exit 1; }
+touch "$work/file"
+expect_status 2 --folder "$work/file"
+grep -q "is a file, not a folder" "$work/err" || { cat "$work/err"; exit 1; }
+
+# A name that would clear the screen and one that would overwrite its own line.
+cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/"$'\e[2J'"so[01]le[02].jpg"
+cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/y"$'\r'"FAKE: all ready[1].jpg"
+expect_status 1 --folder "$work/folder"
+! grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/out" || { cat -A "$work/out"; exit 1; }
+grep -qF '\x1b[2Jso[01]le[02].jpg: ' "$work/out" || { cat "$work/out"; exit 1; }
+grep -qF 'y\rFAKE: all ready[1].jpg: The name holds a line break' "$work/out" || { cat "$work/out"; exit 1; }
+! grep -q "//" "$work/out" || { cat "$work/out"; exit 1; }
 echo "tessellino --check: 0, 1 and 2 as the folders are"

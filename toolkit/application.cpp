@@ -4,6 +4,7 @@
 #include "errors.h"
 
 #include <QMessageBox>
+#include <QTextDocument>
 #include <new>
 
 namespace tk {
@@ -13,10 +14,24 @@ Application* g_current = nullptr;
 
 void showMessageBox(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.exec();
+    plainMessageBox(QMessageBox::Critical, title, text)->exec();
 }
 } // namespace
+
+std::unique_ptr<QMessageBox> plainMessageBox(QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, QString(), QMessageBox::Ok, parent);
+    // Before the text: setText would otherwise guess its format from it.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    return box;
+}
+
+QString plainToolTip(const QString& text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 Application::Application() : Component(*this, nullptr, "Application"), sink_(showMessageBox)
 {

@@ -3,9 +3,11 @@
 
 #include "component.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace tk {
 
@@ -38,6 +40,16 @@ private:
     QString title_;
     ErrorSink sink_;
 };
+
+// A message box of the given icon whose text is plain text: a message that names a
+// file must not be taken for HTML, which would load what an <img> in the name points
+// at (a FIFO would hang the window).
+std::unique_ptr<QMessageBox> plainMessageBox(QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, QWidget* parent = nullptr);
+
+// A tooltip that shows `text` as it is: Qt takes a tooltip that looks like HTML for
+// HTML, so the text is escaped into a paragraph (line breaks kept).
+QString plainToolTip(const QString& text);
 
 // Runs an event handler; what it throws goes to the error report, never further.
 void runHandler(const std::function<void()>& handler);

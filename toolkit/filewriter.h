@@ -23,7 +23,8 @@ int makeFolders(const QByteArray& path, unsigned mode = 0777);
 
 // A file written whole under a temporary name beside `path` (".tessellino-XXXXXX",
 // hidden, and passed over by the game, which reads only names ending in ".jpg"),
-// waiting to be put in place.
+// waiting to be put in place. Created with the mode the umask gives (as any new
+// file); put Over a file, it takes that file's permissions.
 // Removed when dropped uncommitted.
 class PendingFile {
 public:
@@ -43,9 +44,15 @@ public:
 private:
     QByteArray path_;
     QByteArray temporary_;
+    int fd_ = -1; // open, and locked, until dropped
     int error_ = 0;
     bool committed_ = false;
 };
+
+// Removes the temporary files of PendingFiles that were never put in place from
+// `folder`: those left by a program killed while it wrote. A file that a running
+// writer holds stays. How many were removed.
+int removeStaleTemporaryFiles(const QString& folder);
 
 // Writes `bytes` as the file `path` through a PendingFile. 0, or an errno.
 int writeFileAtomically(const QString& path, const QByteArray& bytes, PendingFile::Place place);

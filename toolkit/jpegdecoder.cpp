@@ -3,6 +3,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -233,6 +234,101 @@ QImage decodeJpeg(std::span<const unsigned char> data, const DecodeLimits& limit
     if (!guardedCalls(d.errors, [cinfo] { jpeg_finish_decompress(cinfo); }))
         d.fail();
     return image;
+}
+
+JpegExamination examineJpeg(std::string_view bytes, int largestSide, int thumbnailSide)
+{
+    const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              bytes.size());
+    Decompressor d;
+    jpeg_decompress_struct* cinfo = &d.cinfo;
+    // The header read and checked as decodeJpeg reads and checks it.
+    const bool started = guardedCalls(d.errors, [cinfo, data] {
+        cinfo->mem->max_memory_to_use = static_cast<long>(kMaxDecoderMemory);
+        jpeg_mem_src(cinfo, data.data(), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(cinfo, TRUE);
+        cinfo->quantize_colors = TRUE;
+        cinfo->desired_number_of_colors = 256;
+        cinfo->two_pass_quantize = TRUE;
+        cinfo->dither_mode = JDITHER_FS;
+        jpeg_calc_output_dimensions(cinfo);
+        if (!paletteCanShow(*cinfo))
+            ERREXIT(cinfo, JERR_CONVERSION_NOTIMPL);
+    });
+    if (!started)
+        d.fail();
+    JpegExamination examined;
+    examined.size = QSize(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height));
+    const std::size_t pixels = std::size_t{cinfo->output_width} * cinfo->output_height;
+    if (pixels > kMaxPicturePixels)
+        throw EJPEGException(QStringLiteral("Picture too large to show: %1 x %2 pixels")
+                                 .arg(cinfo->output_width)
+                                 .arg(cinfo->output_height));
+    if (std::max(examined.size.width(), examined.size.height()) > largestSide)
+        return examined;
+    examined.decoded = true;
+
+    if (thumbnailSide <= 0) {
+        // Every coefficient read, none turned into pixels.
+        if (!guardedCalls(d.errors, [cinfo] {
+                jpeg_read_coefficients(cinfo);
+                jpeg_finish_decompress(cinfo);
+            }))
+            d.fail();
+        return examined;
+    }
+
+    // Decoded small by the decoder's own scaling (a fraction of the work), in colours
+    // the picture can be made of at once.
+    const int longer = std::max(examined.size.width(), examined.size.height());
+    unsigned denominator = 1;
+    while (denominator < 8 && longer / static_cast<int>(denominator * 2) >= thumbnailSide * 2)
+        denominator *= 2;
+    const bool cmyk = cinfo->out_color_space == JCS_CMYK;
+    const bool grey = cinfo->out_color_components == 1;
+    const bool configured = guardedCalls(d.errors, [cinfo, denominator, cmyk, grey] {
+        cinfo->quantize_colors = FALSE;
+        cinfo->two_pass_quantize = FALSE;
+        cinfo->scale_num = 1;
+        cinfo->scale_denom = denominator;
+        cinfo->dct_method = JDCT_IFAST;
+        cinfo->do_fancy_upsampling = FALSE;
+        cinfo->out_color_space = cmyk ? JCS_CMYK : grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+        jpeg_calc_output_dimensions(cinfo);
+    });
+    if (!configured)
+        d.fail();
+    QImage picture(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
+                   grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (picture.isNull())
+        throw d.notEnoughMemory();
+    unsigned char* bits = picture.bits();
+    const auto stride = static_cast<std::size_t>(picture.bytesPerLine());
+    const bool decoded = guardedCalls(d.errors, [cinfo, bits, stride] {
+        jpeg_start_decompress(cinfo);
+        while (cinfo->output_scanline < cinfo->output_height) {
+            JSAMPROW row = bits + stride * cinfo->output_scanline;
+            jpeg_read_scanlines(cinfo, &row, 1);
+        }
+        jpeg_finish_decompress(cinfo);
+    });
+    if (!decoded)
+        d.fail();
+    if (cmyk) {
+        // Adobe writes CMYK inverted, as the palette reads it: each value is 255 minus the ink.
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* pixel = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const auto* v = reinterpret_cast<const unsigned char*>(pixel + x);
+                const int k = v[3];
+                pixel[x] = qRgb(v[0] * k / 255, v[1] * k / 255, v[2] * k / 255);
+            }
+        }
+    }
+    examined.thumbnail =
+        picture.convertToFormat(QImage::Format_RGB32)
+            .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return examined;
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -40,5 +41,20 @@ struct DecodeLimits {
     std::size_t maxPixels = kMaxPicturePixels;
     std::size_t maxMemory = kMaxDecoderMemory;
 };
+
+// What decodeJpeg would tell of a picture whose sides are at most `largestSide`, found
+// without making the game's picture: the same decoder, settings and limits read every
+// byte the game's decode reads and stop at the same first error or warning (every
+// error and warning of a decode arises in reading the file, none in making the
+// palette), so the outcome is the game's; only the palette and its dithering, most
+// of the work, are left out.
+struct JpegExamination {
+    QSize size;           // the picture's size, as decodeJpeg's picture has it
+    bool decoded = false; // false: a side over `largestSide`, nothing decoded
+    QImage thumbnail;     // when asked for: at most `thumbnailSide` on its longer side
+};
+// `thumbnailSide` 0: no thumbnail, and the picture is only read (no pixels made).
+// Throws EJPEGException as decodeJpeg does.
+JpegExamination examineJpeg(std::string_view bytes, int largestSide, int thumbnailSide);
 
 } // namespace tk

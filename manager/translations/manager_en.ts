@@ -4,8 +4,13 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="20"/>
+        <location filename="../consolecheck.cpp" line="72"/>
         <source>Cannot read the picture folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../consolecheck.cpp" line="79"/>
+        <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -68,37 +73,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="246"/>
+        <location filename="../folderchange.cpp" line="281"/>
+        <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../folderchange.cpp" line="289"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="250"/>
+        <location filename="../folderchange.cpp" line="293"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="251"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="258"/>
+        <location filename="../folderchange.cpp" line="301"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="264"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="271"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="279"/>
+        <location filename="../folderchange.cpp" line="322"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,82 +784,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="401"/>
+        <location filename="../picturetablemodel.cpp" line="482"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="409"/>
+        <location filename="../picturetablemodel.cpp" line="490"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="410"/>
+        <location filename="../picturetablemodel.cpp" line="491"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="415"/>
+        <location filename="../picturetablemodel.cpp" line="496"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="417"/>
+        <location filename="../picturetablemodel.cpp" line="498"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="421"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="425"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="428"/>
+        <location filename="../picturetablemodel.cpp" line="509"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="432"/>
+        <location filename="../picturetablemodel.cpp" line="513"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="434"/>
+        <location filename="../picturetablemodel.cpp" line="515"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="437"/>
+        <location filename="../picturetablemodel.cpp" line="518"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="439"/>
+        <location filename="../picturetablemodel.cpp" line="520"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="525"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="527"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="459"/>
+        <location filename="../picturetablemodel.cpp" line="541"/>
+        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="546"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="463"/>
+        <location filename="../picturetablemodel.cpp" line="550"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1097,32 +1112,32 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="25"/>
+        <location filename="../recorddialog.cpp" line="26"/>
         <source>&amp;Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Re&amp;move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="29"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Record the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="31"/>
+        <location filename="../recorddialog.cpp" line="32"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1460,6 +1475,16 @@ find one by its word</source>
     <message>
         <location filename="../wordrecorder.cpp" line="137"/>
         <source>The microphone cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="184"/>
+        <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="185"/>
+        <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

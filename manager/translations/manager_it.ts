@@ -4,9 +4,14 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="20"/>
+        <location filename="../consolecheck.cpp" line="72"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../consolecheck.cpp" line="79"/>
+        <source>No pictures: the game cannot deal. Add pictures to %1.</source>
+        <translation>Nessuna immagine: il gioco non può distribuire le tessere. Aggiungete immagini in %1.</translation>
     </message>
 </context>
 <context>
@@ -68,37 +73,42 @@
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="246"/>
+        <location filename="../folderchange.cpp" line="281"/>
+        <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
+        <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
+    </message>
+    <message>
+        <location filename="../folderchange.cpp" line="289"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="250"/>
+        <location filename="../folderchange.cpp" line="293"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="251"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="258"/>
+        <location filename="../folderchange.cpp" line="301"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="264"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="271"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="279"/>
+        <location filename="../folderchange.cpp" line="322"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
@@ -774,82 +784,87 @@
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="401"/>
+        <location filename="../picturetablemodel.cpp" line="482"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="409"/>
+        <location filename="../picturetablemodel.cpp" line="490"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="410"/>
+        <location filename="../picturetablemodel.cpp" line="491"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="415"/>
+        <location filename="../picturetablemodel.cpp" line="496"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="417"/>
+        <location filename="../picturetablemodel.cpp" line="498"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="421"/>
+        <location filename="../picturetablemodel.cpp" line="502"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="425"/>
+        <location filename="../picturetablemodel.cpp" line="506"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="428"/>
+        <location filename="../picturetablemodel.cpp" line="509"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="432"/>
+        <location filename="../picturetablemodel.cpp" line="513"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="434"/>
+        <location filename="../picturetablemodel.cpp" line="515"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="437"/>
+        <location filename="../picturetablemodel.cpp" line="518"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="439"/>
+        <location filename="../picturetablemodel.cpp" line="520"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="525"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="527"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="459"/>
+        <location filename="../picturetablemodel.cpp" line="541"/>
+        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
+        <translation>Il nome contiene un a capo: il gioco mostra al suo posto uno spazio, sulla tessera e nella parola. Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
+    </message>
+    <message>
+        <location filename="../picturetablemodel.cpp" line="546"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="463"/>
+        <location filename="../picturetablemodel.cpp" line="550"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
@@ -1097,32 +1112,32 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="25"/>
+        <location filename="../recorddialog.cpp" line="26"/>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="27"/>
         <source>&amp;Play</source>
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Re&amp;move</source>
         <translation>&amp;Togli</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="29"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Record the Word</source>
         <translation>Registra la parola</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="31"/>
+        <location filename="../recorddialog.cpp" line="32"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
@@ -1462,6 +1477,16 @@ trovatela dalla sua parola</translation>
         <location filename="../wordrecorder.cpp" line="137"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="184"/>
+        <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
+        <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../wordrecorder.cpp" line="185"/>
+        <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
+        <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
 </context>
 </TS>

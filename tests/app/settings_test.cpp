@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +129,33 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsShownReadOnly)
         << dialog.note()->text().toStdString();
     EXPECT_FALSE(dialog.save().isEmpty());
     EXPECT_TRUE(QFileInfo(folder.path() + QStringLiteral("tessellino.conf")).isDir());
+}
+
+// Saving keeps the teacher's own lines; a tessellino.conf that is a link to a file
+// elsewhere is not saved through, and that file stays as it was.
+TEST_F(SettingsTest, SavingKeepsCommentsAndNeverWritesThroughALink)
+{
+    folder.addFile("tessellino.conf", "; for the Rossi school\n[voice]\nrate=120\nfuture=1\n");
+    {
+        manager::SettingsDialog dialog(folder.path(), true);
+        dialog.rateBox()->setValue(200);
+        ASSERT_EQ(dialog.save(), QString());
+    }
+    EXPECT_EQ(testing_support::readNativeFile(folder.path() + QStringLiteral("tessellino.conf")),
+              "; for the Rossi school\n[voice]\nrate=200\nfuture=1\nenabled=true\nlanguage=it\n\n"
+              "[board]\nanimations=true\n\n[game]\ndifferent_words=false\n");
+
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/notes.conf");
+    testing_support::writeFile(target, "; not the game's\n");
+    QFile::remove(folder.path() + QStringLiteral("tessellino.conf"));
+    ASSERT_TRUE(QFile::link(target, folder.path() + QStringLiteral("tessellino.conf")));
+    manager::SettingsDialog dialog(folder.path(), true);
+    EXPECT_FALSE(dialog.rateBox()->isEnabled());
+    EXPECT_TRUE(dialog.note()->text().contains(QStringLiteral("is a link to another file")))
+        << dialog.note()->text().toStdString();
+    EXPECT_FALSE(dialog.save().isEmpty());
+    EXPECT_EQ(testing_support::readNativeFile(target), "; not the game's\n");
 }
 
 // The language the game starts in is applied as a choice in the chooser would be;

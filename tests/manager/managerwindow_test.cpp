@@ -6,7 +6,10 @@
 #include "manager/emojisearch.h"
 #include "manager/pictureexamination.h"
 #include "manager/picturesearchdialog.h"
+#include "manager/picturefiles.h"
 #include "manager/picturetablemodel.h"
+#include "manager/consolecheck.h"
+#include "manager/settingsdialog.h"
 #include "manager/themedicon.h"
 #include "manager/translations.h"
 #include "manager/worddialog.h"
@@ -35,12 +38,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -353,7 +361,7 @@ TEST_F(ManagerWindowTest, AnUndoWhoseNameWasTakenMeanwhileRefusesAndKeepsBothFil
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = window.findChild<QMessageBox*>()) != nullptr);
     EXPECT_EQ(box->text().toStdString(),
-              "Cannot undo: " + path.toStdString() +
+              "Cannot undo: " + manager::shownPath(path).toStdString() +
                   " is in the folder again, so it was left as it is and nothing was overwritten. Rename or "
                   "remove it, then try once more.");
     box->close();
@@ -365,6 +373,133 @@ TEST_F(ManagerWindowTest, AnUndoWhoseNameWasTakenMeanwhileRefusesAndKeepsBothFil
     QFile::remove(path);
     window.undoAction()->trigger();
     EXPECT_EQ(filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg")), original);
+}
+
+// Names holding HTML through every message of the manager: each shows as it is, and
+// nothing the HTML points at is opened (the FIFO would hang the window for ever).
+TEST_F(ManagerWindowTest, NamesHoldingHtmlAreShownAsTheyAreAndOpenNothing)
+{
+    QTemporaryDir trapFolder;
+    testing_support::FifoTrap fifo(trapFolder.path() + QStringLiteral("/fifo"));
+    const QString bait = testing_support::richTextBait(fifo.path());
+    // A picture whose name the grammar faults (its HTML stands outside a syllable), one
+    // that cannot be opened, and two of one word, so that each names the other.
+    const QString faulty = bait + QStringLiteral("ca[1]sa[2].jpg");
+    const QString unopenable = QStringLiteral("ne[1]ve[2]") + bait + QStringLiteral(".jpg");
+    const std::string jpeg = testing_support::makeJpeg(40, 30);
+    folder.addFile(QStringLiteral("immagini/") + faulty, jpeg);
+    const QString sameWord = bait + QStringLiteral("c[1]asa[2].jpg");
+    folder.addFile(QStringLiteral("immagini/") + sameWord, jpeg);
+    ASSERT_EQ(::symlink(QFile::encodeName(trapFolder.path() + QStringLiteral("/gone")).constData(),
+                        QFile::encodeName(pictures() + unopenable).constData()),
+              0)
+        << std::strerror(errno) << " " << unopenable.toStdString();
+    ManagerWindow& window = open();
+    ASSERT_EQ(window.model().rowCount(), 3);
+
+    const auto checkShown = [&](QWidget& root, const char* where) {
+        root.grab(); // laid out and painted: rich text would load its images now
+        QCoreApplication::processEvents();
+        for (QLabel* label : root.findChildren<QLabel*>()) {
+            if (label->text().contains(QStringLiteral("<img"))) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << where << ": " << label->text().toStdString();
+            }
+        }
+        EXPECT_EQ(fifo.openings(), 0) << where << ": the FIFO named in the text was opened";
+    };
+    checkShown(window, "the table");
+    const int faultyRow = window.model().rowOfFile(faulty);
+    const QString problems = window.model().problemsOf(faultyRow).join(QLatin1Char('\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("The same word as ") + sameWord)) << problems.toStdString();
+    for (const QString& name : {faulty, unopenable}) {
+        const int row = window.model().rowOfFile(name);
+        EXPECT_EQ(window.model().index(row, manager::PictureTableModel::FileName).data().toString(), name);
+        // The tooltip is HTML made from the plain text: read as HTML, it is that text.
+        const QString tip =
+            window.model().index(row, manager::PictureTableModel::Problems).data(Qt::ToolTipRole).toString();
+        QTextDocument document;
+        document.setHtml(tip);
+        EXPECT_EQ(document.toPlainText(), window.model().problemsOf(row).join(QLatin1Char('\n')));
+    }
+    EXPECT_TRUE(
+        window.model().problemsOf(window.model().rowOfFile(unopenable)).join(' ').contains(unopenable))
+        << "the game's message names the file";
+
+    // Rename: the dialog's labels.
+    window.selectFile(faulty);
+    window.renameAction()->trigger();
+    ASSERT_NE(window.wordDialog(), nullptr);
+    type(*window.wordDialog(), QStringLiteral("<b>x</b>"));
+    checkShown(*window.wordDialog(), "the rename dialog");
+    window.wordDialog()->reject();
+
+    // Move to Trash, its message, and Undo.
+    window.selectFile(faulty);
+    window.removeAction()->trigger();
+    EXPECT_TRUE(shows(window, QStringLiteral("Moved %1 to the trash.").arg(faulty)));
+    checkShown(window, "the trash message");
+    window.undoAction()->trigger();
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("Undone: Move %1 to the trash.").arg(faulty));
+    checkShown(window, "the undo");
+
+    // A failure's message box.
+    window.selectFile(unopenable);
+    QFile::remove(pictures() + unopenable);
+    QString boxText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxText = box->text();
+        checkShown(*box, "the message box");
+        box->close();
+    });
+    window.removeAction()->trigger();
+    EXPECT_TRUE(boxText.contains(unopenable)) << boxText.toStdString();
+
+    // The settings of a program folder whose name holds HTML, whose tessellino.conf is a folder.
+    const QString baitFolder = trapFolder.path() + QLatin1Char('/') + bait + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(baitFolder + QStringLiteral("tessellino.conf")));
+    manager::SettingsDialog settings(baitFolder, true);
+    settings.show();
+    EXPECT_TRUE(settings.note()->text().contains(bait));
+    checkShown(settings, "the settings");
+
+    // The command line's check.
+    QString out;
+    QString errors;
+    QTextStream outStream(&out);
+    QTextStream errorStream(&errors);
+    manager::checkFolder(folder.path(), outStream, errorStream);
+    EXPECT_TRUE(out.contains(faulty + QStringLiteral(": "))) << out.toStdString();
+    EXPECT_EQ(fifo.openings(), 0);
+}
+
+// A picture in the trash that another program changed meanwhile comes back only when
+// the teacher says so.
+TEST_F(ManagerWindowTest, UndoAsksBeforeBringingBackAFileChangedInTheTrash)
+{
+    folder.addPicture("ca[1]sa[2].jpg");
+    ManagerWindow& window = open();
+    window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+    window.removeAction()->trigger();
+    const QString inTrash = home.path() + QStringLiteral("/Trash/files/ca[1]sa[2].jpg");
+    ASSERT_TRUE(QFile::exists(inTrash));
+    testing_support::writeFile(inTrash, testing_support::makeJpeg(80, 60));
+
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            asked = question->text();
+            question->done(answer);
+        });
+        window.undoAction()->trigger();
+        EXPECT_TRUE(asked.contains(QStringLiteral("was changed in the trash by another program")))
+            << asked.toStdString();
+        EXPECT_EQ(QFile::exists(pictures() + QStringLiteral("ca[1]sa[2].jpg")), answer == QMessageBox::Yes);
+    }
 }
 
 // Files added, renamed and removed by another program show within a second; a rename

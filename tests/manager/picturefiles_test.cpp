@@ -243,7 +243,7 @@ TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
     picture.fill(Qt::green);
     const manager::ChangeResult taken =
         manager::addPicture(picture, pictures(), QStringLiteral("ca[1]sa[2].jpg"));
-    EXPECT_EQ(taken.error, pictures() + QStringLiteral("ca[1]sa[2].jpg exists already."));
+    EXPECT_EQ(taken.error, manager::shownPath(pictures()) + QStringLiteral("ca[1]sa[2].jpg exists already."));
     QFile after(pictures() + QStringLiteral("ca[1]sa[2].jpg"));
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes) << "the old file as it was";
@@ -307,7 +307,7 @@ TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
     EXPECT_EQ(removed.error,
               QStringLiteral("%1gran[1]de[2].jpg was not removed: The trash %2/file/data/Trash "
                              "cannot be made: Not a directory")
-                  .arg(pictures(), home_.path()));
+                  .arg(manager::shownPath(pictures()), home_.path()));
     const manager::ChangeResult shrunk =
         manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_FALSE(shrunk.ok());
@@ -498,7 +498,7 @@ TEST_F(PictureFiles, AnActionOnAFileChangedSinceItWasCheckedIsRefused)
     const QByteArray once = testing_support::readNativeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     const QString changed = QStringLiteral("%1gran[1]de[2].jpg was changed by another program since it was "
                                            "checked. Look at it again and try once more.")
-                                .arg(pictures());
+                                .arg(manager::shownPath(pictures()));
     EXPECT_EQ(
         manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"), examined.identity).error,
         changed);

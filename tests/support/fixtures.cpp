@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <iterator>
@@ -86,6 +88,37 @@ void makeFifo(const QString& path)
     QDir().mkpath(QFileInfo(path).path());
     if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
         throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
+}
+
+FifoTrap::FifoTrap(const QString& path) : path_(path)
+{
+    makeFifo(path);
+    watcher_ = std::thread([this] {
+        const QByteArray native = QFile::encodeName(path_);
+        while (!stop_.load()) {
+            // ENXIO while nobody reads; a descriptor once a reader waits in open().
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ++openings_;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+}
+
+FifoTrap::~FifoTrap()
+{
+    stop_ = true;
+    watcher_.join();
+}
+
+QString richTextBait(const QString& path)
+{
+    QString escapedSlashes = path;
+    escapedSlashes.replace(QLatin1Char('/'), QStringLiteral("&#47;"));
+    // No closing tags: a file name cannot hold their "/".
+    return QStringLiteral("x<img src=%1><a href=\"%1\">&amp;<b>b").arg(escapedSlashes);
 }
 
 void makeSparseFile(const QString& path, std::uint64_t size)

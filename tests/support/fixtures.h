@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
+#include <thread>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -41,6 +43,30 @@ QStringList entriesIn(const QString& folder);
 QByteArray readNativeFile(const QString& path);
 // Makes a FIFO at `path`; nobody ever writes to it.
 void makeFifo(const QString& path);
+// A FIFO that tells whether anybody opened it to read: a reader would wait for ever
+// for a writer, so a watcher opens it to write as soon as a reader is there, which
+// lets the reader go on (it reads nothing) and records the opening. A hang becomes a
+// failure the test can name.
+class FifoTrap {
+public:
+    explicit FifoTrap(const QString& path);
+    ~FifoTrap();
+    FifoTrap(const FifoTrap&) = delete;
+    FifoTrap& operator=(const FifoTrap&) = delete;
+    const QString& path() const { return path_; }
+    // How many times a reader opened it.
+    int openings() const { return openings_.load(); }
+
+private:
+    QString path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> openings_{0};
+    std::thread watcher_;
+};
+// Text holding `path` in the ways that rich text would load it: an image source, a
+// link, bold, and the path's slashes written as the character reference "&#47;"; no
+// "/" of its own, so that it can be a file's name.
+QString richTextBait(const QString& path);
 // Makes a file of `size` bytes that takes no room on disk (a hole).
 void makeSparseFile(const QString& path, std::uint64_t size);
 

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tessellino --check on names a terminal would act on, and on folders the game
+// cannot deal from.
+#include "manager/consolecheck.h"
+#include "manager/translations.h"
+
+#include "game/picturebank.h"
+#include "support/fixtures.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Checked {
+    manager::CheckStatus status;
+    QString out;
+    QString errors;
+};
+
+Checked check(const QString& programFolder)
+{
+    manager::loadTranslations(QLocale(QLocale::English));
+    Checked checked;
+    QTextStream out(&checked.out);
+    QTextStream errors(&checked.errors);
+    checked.status = manager::checkFolder(programFolder, out, errors);
+    return checked;
+}
+
+TEST(ConsoleCheck, ControlCharactersAreWrittenAsEscapes)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"plain caff\u00E8.jpg", "plain caff\u00E8.jpg"},
+        {"x\rFAKE: all ready.jpg", "x\\rFAKE: all ready.jpg"},
+        {"two\nlines", "two\\nlines"},
+        {"\x1b]0;title\x07\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+        {QString(QChar(0x9b)) + "31m", "\\x9b31m"}, // the C1 control sequence introducer
+        {QString(QChar(0x7f)), "\\x7f"},
+        {"tab\there", "tab\\there"},
+        {"back\\slash", "back\\\\slash"},
+        {QString(QChar(0x2028)), "\\u2028"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manager::terminalText(c.text), c.shown) << c.text.toStdString();
+}
+
+TEST(ConsoleCheck, ANameWithALineBreakIsAProblemOnOneLine)
+{
+    testing_support::TemporaryProgramFolder folder;
+    const std::string jpeg = testing_support::makeJpeg(40, 30);
+    folder.addFile("immagini/ca[1]sa[2].jpg", jpeg);
+    folder.addFile("immagini/x\rFAKE: all ready[1].jpg", jpeg);
+    folder.addFile("immagini/pe[1]\nra[2].jpg", jpeg);
+    const Checked checked = check(folder.path());
+    EXPECT_EQ(checked.status, manager::SomeWithProblems);
+    const QStringList lines = checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << checked.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("pe[1]\\nra[2].jpg: The name holds a line break")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(
+        lines[1].startsWith(QStringLiteral("x\\rFAKE: all ready[1].jpg: The name holds a line break")))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "1 picture ready, 2 with problems.");
+    EXPECT_FALSE(checked.out.contains(QLatin1Char('\r')));
+}
+
+TEST(ConsoleCheck, AFolderWithoutPicturesIsAProblem)
+{
+    testing_support::TemporaryProgramFolder folder;
+    folder.addFile("immagini/notes.txt", "not a picture");
+    const Checked checked = check(folder.path());
+    EXPECT_EQ(checked.status, manager::SomeWithProblems);
+    EXPECT_EQ(checked.out, QStringLiteral("No pictures: the game cannot deal. Add pictures to %1immagini/.\n")
+                               .arg(folder.path()));
+    EXPECT_FALSE(checked.out.contains(QStringLiteral("//")));
+}
+
+} // namespace
