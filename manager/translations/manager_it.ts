@@ -31,7 +31,7 @@
     <name>manager</name>
     <message>
         <location filename="../programfolder.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="145"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
@@ -39,7 +39,7 @@
         <location filename="../programfolder.cpp" line="100"/>
         <location filename="../programfolder.cpp" line="159"/>
         <location filename="../picturefiles.cpp" line="72"/>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="297"/>
         <location filename="../wordrecorder.cpp" line="84"/>
         <location filename="../wordrecorder.cpp" line="97"/>
         <source>Cannot write %1: %2</source>
@@ -127,54 +127,54 @@
     <message>
         <location filename="../picturefiles.cpp" line="69"/>
         <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="223"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="91"/>
+        <location filename="../picturefiles.cpp" line="100"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="93"/>
+        <location filename="../picturefiles.cpp" line="102"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="104"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="142"/>
+        <location filename="../picturefiles.cpp" line="151"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="151"/>
+        <location filename="../picturefiles.cpp" line="160"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="225"/>
-        <location filename="../picturefiles.cpp" line="229"/>
+        <location filename="../picturefiles.cpp" line="234"/>
+        <location filename="../picturefiles.cpp" line="238"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="243"/>
-        <location filename="../picturefiles.cpp" line="250"/>
+        <location filename="../picturefiles.cpp" line="252"/>
+        <location filename="../picturefiles.cpp" line="259"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="280"/>
+        <location filename="../picturefiles.cpp" line="289"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="293"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
@@ -384,371 +384,371 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="85"/>
+        <location filename="../managerwindow.cpp" line="87"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="87"/>
-        <location filename="../managerwindow.cpp" line="553"/>
+        <location filename="../managerwindow.cpp" line="89"/>
+        <location filename="../managerwindow.cpp" line="565"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="93"/>
+        <location filename="../managerwindow.cpp" line="95"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="132"/>
+        <location filename="../managerwindow.cpp" line="137"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="212"/>
+        <location filename="../managerwindow.cpp" line="217"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="213"/>
+        <location filename="../managerwindow.cpp" line="218"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="225"/>
+        <location filename="../managerwindow.cpp" line="230"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="226"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="227"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="229"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="236"/>
         <source>&amp;Rename…</source>
         <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="239"/>
         <source>&amp;Shrink</source>
         <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>&amp;Fit to the Frame</source>
         <translation>A&amp;datta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="237"/>
+        <location filename="../managerwindow.cpp" line="242"/>
         <source>&amp;Crop to the Frame…</source>
         <translation>Ri&amp;taglia alla cornice…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="239"/>
+        <location filename="../managerwindow.cpp" line="244"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="250"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="257"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="256"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="259"/>
+        <location filename="../managerwindow.cpp" line="264"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="267"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="263"/>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="268"/>
+        <location filename="../managerwindow.cpp" line="564"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
-        <location filename="../managerwindow.cpp" line="555"/>
+        <location filename="../managerwindow.cpp" line="271"/>
+        <location filename="../managerwindow.cpp" line="567"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="274"/>
+        <location filename="../managerwindow.cpp" line="279"/>
         <source>&amp;Settings</source>
         <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="275"/>
+        <location filename="../managerwindow.cpp" line="280"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="285"/>
         <source>C&amp;lassroom</source>
         <translation>C&amp;lasse</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="281"/>
+        <location filename="../managerwindow.cpp" line="286"/>
         <source>&amp;Class…</source>
         <translation>&amp;Classe…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="286"/>
+        <location filename="../managerwindow.cpp" line="291"/>
         <source>&amp;Progress…</source>
         <translation>&amp;Progressi…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="292"/>
+        <location filename="../managerwindow.cpp" line="297"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="299"/>
+        <location filename="../managerwindow.cpp" line="304"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="302"/>
+        <location filename="../managerwindow.cpp" line="307"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="303"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="305"/>
+        <location filename="../managerwindow.cpp" line="310"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="306"/>
+        <location filename="../managerwindow.cpp" line="311"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="324"/>
+        <location filename="../managerwindow.cpp" line="329"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="325"/>
+        <location filename="../managerwindow.cpp" line="330"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="337"/>
+        <location filename="../managerwindow.cpp" line="342"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="346"/>
-        <location filename="../managerwindow.cpp" line="350"/>
+        <location filename="../managerwindow.cpp" line="351"/>
+        <location filename="../managerwindow.cpp" line="355"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="365"/>
+        <location filename="../managerwindow.cpp" line="370"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="368"/>
+        <location filename="../managerwindow.cpp" line="373"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="383"/>
+        <location filename="../managerwindow.cpp" line="388"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="391"/>
+        <location filename="../managerwindow.cpp" line="396"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="432"/>
+        <location filename="../managerwindow.cpp" line="440"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="435"/>
+        <location filename="../managerwindow.cpp" line="443"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="437"/>
+        <location filename="../managerwindow.cpp" line="445"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="441"/>
+        <location filename="../managerwindow.cpp" line="449"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="552"/>
+        <location filename="../managerwindow.cpp" line="564"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="555"/>
+        <location filename="../managerwindow.cpp" line="567"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="607"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="596"/>
+        <location filename="../managerwindow.cpp" line="616"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="607"/>
+        <location filename="../managerwindow.cpp" line="627"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="614"/>
+        <location filename="../managerwindow.cpp" line="634"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="641"/>
+        <location filename="../managerwindow.cpp" line="661"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="642"/>
+        <location filename="../managerwindow.cpp" line="662"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="656"/>
+        <location filename="../managerwindow.cpp" line="676"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="763"/>
+        <location filename="../managerwindow.cpp" line="784"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="781"/>
+        <location filename="../managerwindow.cpp" line="802"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="804"/>
+        <location filename="../managerwindow.cpp" line="825"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="838"/>
+        <location filename="../managerwindow.cpp" line="859"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="840"/>
+        <location filename="../managerwindow.cpp" line="861"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="842"/>
+        <location filename="../managerwindow.cpp" line="863"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="844"/>
+        <location filename="../managerwindow.cpp" line="865"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="864"/>
+        <location filename="../managerwindow.cpp" line="885"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="882"/>
+        <location filename="../managerwindow.cpp" line="903"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="899"/>
+        <location filename="../managerwindow.cpp" line="920"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="899"/>
+        <location filename="../managerwindow.cpp" line="920"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="901"/>
+        <location filename="../managerwindow.cpp" line="922"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="902"/>
+        <location filename="../managerwindow.cpp" line="923"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="927"/>
+        <location filename="../managerwindow.cpp" line="948"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="929"/>
+        <location filename="../managerwindow.cpp" line="950"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="945"/>
+        <location filename="../managerwindow.cpp" line="966"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="955"/>
+        <location filename="../managerwindow.cpp" line="976"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -756,22 +756,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="61"/>
+        <location filename="../picturesearchdialog.cpp" line="62"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="62"/>
+        <location filename="../picturesearchdialog.cpp" line="63"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="72"/>
+        <location filename="../picturesearchdialog.cpp" line="74"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="116"/>
+        <location filename="../picturesearchdialog.cpp" line="118"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -779,7 +779,7 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="472"/>
+        <location filename="../picturetablemodel.cpp" line="559"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
@@ -869,27 +869,27 @@
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="469"/>
+        <location filename="../picturetablemodel.cpp" line="556"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="475"/>
+        <location filename="../picturetablemodel.cpp" line="562"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="479"/>
+        <location filename="../picturetablemodel.cpp" line="566"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="484"/>
+        <location filename="../picturetablemodel.cpp" line="571"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="488"/>
+        <location filename="../picturetablemodel.cpp" line="582"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -897,17 +897,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="492"/>
+        <location filename="../picturetablemodel.cpp" line="584"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
+        <location filename="../picturetablemodel.cpp" line="598"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="503"/>
+        <location filename="../picturetablemodel.cpp" line="591"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -915,12 +915,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="503"/>
+        <location filename="../picturetablemodel.cpp" line="591"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="504"/>
+        <location filename="../picturetablemodel.cpp" line="592"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -928,52 +928,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="506"/>
+        <location filename="../picturetablemodel.cpp" line="601"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="553"/>
+        <location filename="../picturetablemodel.cpp" line="648"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="559"/>
+        <location filename="../picturetablemodel.cpp" line="654"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="640"/>
+        <location filename="../picturetablemodel.cpp" line="735"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="642"/>
+        <location filename="../picturetablemodel.cpp" line="737"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="644"/>
+        <location filename="../picturetablemodel.cpp" line="739"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="646"/>
+        <location filename="../picturetablemodel.cpp" line="741"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="648"/>
+        <location filename="../picturetablemodel.cpp" line="743"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="650"/>
+        <location filename="../picturetablemodel.cpp" line="745"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="652"/>
+        <location filename="../picturetablemodel.cpp" line="747"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
@@ -1142,27 +1142,27 @@
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="41"/>
+        <location filename="../recorddialog.cpp" line="42"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="63"/>
+        <location filename="../recorddialog.cpp" line="65"/>
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="76"/>
+        <location filename="../recorddialog.cpp" line="78"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation>È stato registrato solo silenzio. Parlate più vicino al microfono e riprovate.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="77"/>
+        <location filename="../recorddialog.cpp" line="79"/>
         <source>Recorded %1 seconds.</source>
         <translation>Registrati %1 secondi.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="131"/>
+        <location filename="../recorddialog.cpp" line="133"/>
         <source>The recording goes to the trash when you save.</source>
         <translation>La registrazione va nel cestino quando salvate.</translation>
     </message>
@@ -1170,37 +1170,37 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="50"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="52"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="53"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="54"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="57"/>
+        <location filename="../settingsdialog.cpp" line="56"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="60"/>
+        <location filename="../settingsdialog.cpp" line="59"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="66"/>
+        <location filename="../settingsdialog.cpp" line="65"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
@@ -1271,31 +1271,38 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="235"/>
+        <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
+        <translation>%1 è un collegamento a un altro file, quindi le impostazioni non vengono salvate attraverso di esso. Mettete al suo posto un file vero e proprio.</translation>
+    </message>
+    <message>
+        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="240"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="153"/>
+        <location filename="../settingsdialog.cpp" line="160"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="163"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="190"/>
+        <location filename="../settingsdialog.cpp" line="196"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="224"/>
-        <source>Cannot write %1.</source>
-        <translation>Non si può scrivere %1.</translation>
+        <location filename="../settingsdialog.cpp" line="244"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="249"/>
+        <location filename="../settingsdialog.cpp" line="268"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
@@ -1303,160 +1310,160 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="95"/>
+        <location filename="../worddialog.cpp" line="98"/>
         <source>&amp;Find a Picture…</source>
         <translation>&amp;Trova una figura…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="96"/>
-        <location filename="../worddialog.cpp" line="352"/>
+        <location filename="../worddialog.cpp" line="99"/>
+        <location filename="../worddialog.cpp" line="357"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="100"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Replace Its Picture</source>
         <translation>S&amp;ostituisci la sua figura</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="101"/>
+        <location filename="../worddialog.cpp" line="104"/>
         <source>&amp;Change the Word</source>
         <translation>&amp;Cambia la parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="102"/>
+        <location filename="../worddialog.cpp" line="105"/>
         <source>Its recorded word too</source>
         <translation>Anche la sua parola registrata</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="103"/>
+        <location filename="../worddialog.cpp" line="106"/>
         <source>&amp;Keep One Tile</source>
         <translation>Tieni una t&amp;essera</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="109"/>
+        <location filename="../worddialog.cpp" line="114"/>
         <source>As the game shows it</source>
         <translation>Come la mostra il gioco</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="110"/>
+        <location filename="../worddialog.cpp" line="115"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="113"/>
+        <location filename="../worddialog.cpp" line="118"/>
         <source>Pictures whose names match the word</source>
         <translation>Figure il cui nome corrisponde alla parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="116"/>
+        <location filename="../worddialog.cpp" line="121"/>
         <source>far-fal-la</source>
         <translation>far-fal-la</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="126"/>
+        <location filename="../worddialog.cpp" line="131"/>
         <source>The language of the suggested syllables</source>
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="155"/>
+        <location filename="../worddialog.cpp" line="160"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="156"/>
+        <location filename="../worddialog.cpp" line="161"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="157"/>
+        <location filename="../worddialog.cpp" line="162"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="158"/>
+        <location filename="../worddialog.cpp" line="163"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="159"/>
+        <location filename="../worddialog.cpp" line="164"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="242"/>
+        <location filename="../worddialog.cpp" line="247"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="244"/>
+        <location filename="../worddialog.cpp" line="249"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="246"/>
+        <location filename="../worddialog.cpp" line="251"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="248"/>
+        <location filename="../worddialog.cpp" line="253"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="255"/>
+        <location filename="../worddialog.cpp" line="260"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation>Al massimo %1 lettere, quante ne mostra il tabellone: questa parola ne ha %2.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="275"/>
+        <location filename="../worddialog.cpp" line="280"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="300"/>
+        <location filename="../worddialog.cpp" line="305"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="301"/>
+        <location filename="../worddialog.cpp" line="306"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="311"/>
+        <location filename="../worddialog.cpp" line="316"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="352"/>
+        <location filename="../worddialog.cpp" line="357"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="373"/>
+        <location filename="../worddialog.cpp" line="378"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="376"/>
+        <location filename="../worddialog.cpp" line="381"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="251"/>
+        <location filename="../worddialog.cpp" line="256"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="150"/>
+        <location filename="../worddialog.cpp" line="155"/>
         <source>Word, in &amp;syllables:</source>
         <translation>Parola, in &amp;sillabe:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="253"/>
+        <location filename="../worddialog.cpp" line="258"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
@@ -1474,17 +1481,17 @@ trovatela dalla sua parola</translation>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="137"/>
+        <location filename="../wordrecorder.cpp" line="140"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="184"/>
+        <location filename="../wordrecorder.cpp" line="191"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="185"/>
+        <location filename="../wordrecorder.cpp" line="192"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
