@@ -48,6 +48,10 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
          QStringLiteral("The menu cannot name %1: its name is not written in UTF-8.")
              .arg(tk::decodeFilePath("/home/caff\xE8/"))},
     };
+    // The program's own entry, built into it, from which the teacher's is made.
+    QFile installedEntry(QStringLiteral(":/packaging/io.github.tessellino.Tessellino.desktop"));
+    ASSERT_TRUE(installedEntry.open(QIODevice::ReadOnly));
+    const qsizetype installedLines = installedEntry.readAll().count('\n');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(manager::userDesktopEntryPath());
@@ -61,7 +65,7 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
         const std::optional<QString> exec = manager::desktopEntryValue(text, QStringLiteral("Exec"));
         ASSERT_TRUE(exec.has_value()) << text.toStdString();
         EXPECT_EQ(manager::execArguments(*exec), (QStringList{game, QStringLiteral("--folder"), c.folder}));
-        EXPECT_EQ(text.count('\n'), 11) << "the installed entry's eleven lines, no more";
+        EXPECT_EQ(text.count('\n'), installedLines) << "the installed entry's lines, no more";
         if (!validator.isEmpty()) {
             QProcess validate;
             validate.start(validator, {manager::userDesktopEntryPath()});
