@@ -7,7 +7,6 @@
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -49,13 +48,10 @@ TEST_F(DesktopEntry, AnyFolderIsWrittenSoThatItReadsBackOrIsRefusedWithTheReason
          QStringLiteral("The menu cannot name %1: its name is not written in UTF-8.")
              .arg(tk::decodeFilePath("/home/caff\xE8/"))},
     };
-    // The teacher's entry is the installed one with its Exec changed: as many lines.
-    const QStringList installedEntries =
-        QDir(QStringLiteral(":/packaging")).entryList({QStringLiteral("*.desktop")});
-    ASSERT_EQ(installedEntries.size(), 1);
-    QFile installed(QStringLiteral(":/packaging/") + installedEntries.front());
-    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
-    const qsizetype installedLines = installed.readAll().count('\n');
+    // The program's own entry, built into it, from which the teacher's is made.
+    QFile installedEntry(QStringLiteral(":/packaging/io.github.tessellino.Tessellino.desktop"));
+    ASSERT_TRUE(installedEntry.open(QIODevice::ReadOnly));
+    const qsizetype installedLines = installedEntry.readAll().count('\n');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(manager::userDesktopEntryPath());
