@@ -215,8 +215,15 @@ QString SettingsDialog::save()
             settings.remove(QStringLiteral("results/server"));
         else
             settings.setValue(QStringLiteral("results/server"), server);
-        settings.setInteger(QStringLiteral("results/keep_days"), keepDays_->value());
-        settings.setBoolean(QStringLiteral("classroom/kiosk"), kiosk_->isChecked());
+        // The classroom's keys are written once they are set or differ from the
+        // defaults, so that saving the voice adds no classroom lines to a file.
+        const classroom::ClassroomSettings defaults;
+        if (const QString key = QStringLiteral("results/keep_days");
+            settings.value(key) || keepDays_->value() != defaults.keepDays)
+            settings.setInteger(key, keepDays_->value());
+        if (const QString key = QStringLiteral("classroom/kiosk");
+            settings.value(key) || kiosk_->isChecked() != defaults.kiosk)
+            settings.setBoolean(key, kiosk_->isChecked());
         settings.setBoolean(speech::kVoiceEnabledKey, voice_->isChecked());
         settings.setInteger(speech::kVoiceRateKey, rate_->value());
         settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());
