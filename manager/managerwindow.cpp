@@ -15,6 +15,7 @@
 #include "translations.h"
 #include "worddialog.h"
 
+#include "game/programsettings.h"
 #include "game/picturebank.h"
 #include "game/spokenwords.h"
 #include "toolkit/application.h"
@@ -269,7 +270,13 @@ void ManagerWindow::createActions()
     undo_->setShortcuts(QKeySequence::Undo);
     connect(undo_, &QAction::triggered, this, &ManagerWindow::undo);
     redo_ = new QAction(themedIcon(QStringLiteral("edit-redo")), tr("&Redo"), this);
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    // Ctrl+Shift+Z everywhere, beside the platform's own keys; a key listed twice would
+    // make the shortcut ambiguous, and Qt would then take neither.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    redo_->setShortcuts(redoKeys);
     connect(redo_, &QAction::triggered, this, &ManagerWindow::redo);
     edit->addAction(undo_);
     edit->addAction(redo_);
@@ -550,7 +557,8 @@ void ManagerWindow::updateActions()
     const bool microphone = soundLoaded_ && WordRecorder::available();
     if (microphone != microphone_ || !soundLoaded_) {
         microphone_ = microphone;
-        record_->setToolTip(microphone_ || !soundLoaded_ ? QString() : tk::plainToolTip(WordRecorder::unavailableReason()));
+        record_->setToolTip(
+            microphone_ || !soundLoaded_ ? QString() : tk::plainToolTip(WordRecorder::unavailableReason()));
     }
     record_->setEnabled(writable && row >= 0 && microphone_);
     shrink_->setEnabled(writable && row >= 0 && model_->isOversized(row));
@@ -767,9 +775,7 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
 
 QString ManagerWindow::suggestionLanguage() const
 {
-    return game::voiceSettingsOf(
-               tk::SettingsFile::load(tk::pathInFolder(chosen_.folder, QStringLiteral("tessellino.conf"))))
-        .language;
+    return game::voiceSettingsOf(game::readProgramSettings(chosen_.folder)).language;
 }
 
 void ManagerWindow::newWord()

@@ -344,6 +344,23 @@ TEST_F(ManagerWindowTest, EveryActionIsUndoneAndRedoneWithoutLosingAFile)
     }
 }
 
+// Every key of the window's actions starts one action: a key given twice, even to
+// the same action, is ambiguous and Qt then starts none (Redo's Ctrl+Shift+Z did
+// nothing while it was also the platform's Redo key).
+TEST_F(ManagerWindowTest, EveryShortcutStartsExactlyOneAction)
+{
+    ManagerWindow& window = open();
+    std::map<QString, QStringList> actionsOfKey;
+    for (const QAction* action : window.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            actionsOfKey[key.toString()].append(action->text());
+    for (const auto& [key, actions] : actionsOfKey)
+        EXPECT_EQ(actions.size(), 1) << key.toStdString() << ": "
+                                     << actions.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(actionsOfKey[QStringLiteral("Ctrl+Z")], QStringList{window.undoAction()->text()});
+    EXPECT_EQ(actionsOfKey[QStringLiteral("Ctrl+Shift+Z")], QStringList{window.redoAction()->text()});
+}
+
 // A picture moved to the trash whose name another picture took meanwhile: the undo
 // says why and overwrites nothing; once the name is free it goes.
 TEST_F(ManagerWindowTest, AnUndoWhoseNameWasTakenMeanwhileRefusesAndKeepsBothFiles)
