@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/programsettings.h"
 #include "game/picturebank.h"
 #include "game/random.h"
 #include "tessellinoconfig.h"
@@ -109,8 +110,7 @@ int main(int argc, char* argv[])
     app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 
     // The teacher's settings, read once.
-    const tk::SettingsFile settings =
-        tk::SettingsFile::load(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf")));
+    const tk::SettingsFile settings = game::readProgramSettings(programFolder);
     principale.setBoardSettings(game::boardSettingsOf(settings));
     const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
     std::unique_ptr<speech::DeferredSpeaker> speaker;

@@ -5,6 +5,7 @@
 
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
+#include "game/programsettings.h"
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
@@ -290,8 +291,7 @@ QString ClassPage::forgetChild(int row)
         return error;
     // The child's results are gone for good; an undo would bring back only their name.
     undo_->clear();
-    const tk::SettingsFile settings =
-        tk::SettingsFile::load(tk::pathInFolder(folder_, QStringLiteral("tessellino.conf")));
+    const tk::SettingsFile settings = game::readProgramSettings(folder_);
     const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
     QString problem;
     try {

@@ -3,6 +3,7 @@
 
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
+#include "game/programsettings.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
@@ -111,8 +112,7 @@ QString ProgressPage::nameOf(const classroom::ChildFigures& child) const
 
 void ProgressPage::load()
 {
-    const tk::SettingsFile settings =
-        tk::SettingsFile::load(tk::pathInFolder(folder_, QStringLiteral("tessellino.conf")));
+    const tk::SettingsFile settings = game::readProgramSettings(folder_);
     const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
     QStringList notes;
     try {

@@ -6,6 +6,7 @@
 #include "classroom/classroomsettings.h"
 #include "classroom/serveraddress.h"
 #include "game/boardsettings.h"
+#include "game/programsettings.h"
 #include "lang/languagelist.h"
 #include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
@@ -46,9 +47,9 @@ constexpr Voice kVoices[] = {
 } // namespace
 
 SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWidget* parent)
-    : QDialog(parent), path_(tk::pathInFolder(programFolder, QStringLiteral("tessellino.conf"))),
-      folder_(programFolder), writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)),
-      rate_(new QSpinBox(this)), voiceLanguage_(new QComboBox(this)), try_(new QPushButton(tr("&Try"), this)),
+    : QDialog(parent), path_(game::settingsFilePath(programFolder)), folder_(programFolder),
+      writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)), rate_(new QSpinBox(this)),
+      voiceLanguage_(new QComboBox(this)), try_(new QPushButton(tr("&Try"), this)),
       animations_(new QCheckBox(tr("Tiles glide back and a finished game is celebrated"), this)),
       differentWords_(new QCheckBox(tr("Ten different words in every game (where there are ten)"), this)),
       startLanguage_(new QComboBox(this)), note_(new QLabel(this))
@@ -162,7 +163,9 @@ void SettingsDialog::load()
         writable_ = false;
         notes.append(tr("The settings cannot be changed: %1 cannot be written.").arg(shownPath(path_)));
     }
-    const tk::SettingsFile settings = tk::SettingsFile::load(path_);
+    // What the game runs with, the administrator's defaults included; Save writes the
+    // folder's own file.
+    const tk::SettingsFile settings = game::readProgramSettings(folder_);
     const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
     const game::BoardSettings board = game::boardSettingsOf(settings);
     voice_->setChecked(voice.enabled);

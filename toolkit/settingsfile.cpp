@@ -153,6 +153,13 @@ SettingsFile SettingsFile::parse(std::string_view bytes)
     return settings;
 }
 
+void SettingsFile::setDefaults(const SettingsFile& defaults)
+{
+    defaults_ = defaults.values_;
+    for (const auto& [key, value] : defaults.defaults_)
+        defaults_.try_emplace(key, value);
+}
+
 void SettingsFile::reparse()
 {
     values_.clear();
@@ -256,10 +263,11 @@ void SettingsFile::remove(const QString& sectionAndKey)
 
 std::optional<QString> SettingsFile::value(const QString& sectionAndKey) const
 {
-    const auto found = values_.find(sectionAndKey);
-    if (found == values_.end())
-        return std::nullopt;
-    return found->second;
+    if (const auto found = values_.find(sectionAndKey); found != values_.end())
+        return found->second;
+    if (const auto found = defaults_.find(sectionAndKey); found != defaults_.end())
+        return found->second;
+    return std::nullopt;
 }
 
 std::optional<bool> SettingsFile::boolean(const QString& sectionAndKey) const

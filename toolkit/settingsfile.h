@@ -30,6 +30,10 @@ public:
     // Any bytes: lines that are not "[section]" or "key=value" are passed over.
     static SettingsFile parse(std::string_view bytes);
 
+    // Values read where this file has none (an administrator's defaults beneath the
+    // folder's own file). They are never written: text() stays this file's bytes.
+    void setDefaults(const SettingsFile& defaults);
+
     // The value of "section/key" (compared exactly, as QSettings does), unquoted.
     std::optional<QString> value(const QString& sectionAndKey) const;
     // A value that QSettings would read as a boolean: true or false; else nothing.
@@ -62,6 +66,7 @@ private:
 
     std::string text_;
     std::map<QString, QString> values_;
+    std::map<QString, QString> defaults_;
 };
 
 // How writing a settings file went.
