@@ -509,6 +509,18 @@ void TPrincipale::Panel35Click()
         onDeal();
 }
 
+void TPrincipale::clearBoard()
+{
+    hand_->putDown();
+    celebration_->stop();
+    // The focus leaves the board first: closed one by one, the tiles and rows would pass
+    // it on to one another, each row showing its word's picture as it takes it.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    game_->clear();
+    panel(35).setFocus(Qt::OtherFocusReason);
+}
+
 void TPrincipale::dropOn(int row, QObject* source)
 {
     const int foundBefore = game_->foundCount();

@@ -83,6 +83,10 @@ public:
     void Panel36Click();
     // The play button.
     void Panel35Click();
+    // The board as the program opens on it, for the next player: the game on it, ended
+    // or not, is cleared away (nothing of it is judged or counted), and the play
+    // button is shown and has the focus.
+    void clearBoard();
     // Tiles held over and dropped on the rows.
     bool Panel11DragOver(QObject* source);
     bool Panel12DragOver(QObject* source);
