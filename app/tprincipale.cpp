@@ -390,10 +390,13 @@ bool TPrincipale::tileKey(int tile, int key)
     if (isActivation(key)) {
         if (hand_->held() == &panel(tile)) {
             hand_->putDown();
-            return true;
+        } else {
+            hand_->pickUp(panel(tile));
+            focusInFamily(11, tile, 0);
         }
-        hand_->pickUp(panel(tile));
-        focusInFamily(11, tile, 0);
+        // Heard as a press of the pointer or a finger on the tile is, taking it or
+        // putting it back.
+        Panel1MouseDown(tile);
         return true;
     }
     switch (key) {

@@ -119,7 +119,7 @@ public:
     void Panel28MouseMove();
     void Panel29MouseMove();
     void Panel30MouseMove();
-    // A press on tile k: its syllables are spoken.
+    // A press on tile k, or an activation key on it: its syllables are spoken.
     void Panel1MouseDown(int tile);
     // The letter-case check box.
     void MaiuscoloMinuscoloClick();
