@@ -151,16 +151,15 @@ void Classroom::leaveGame()
 
 void Classroom::pick(const classroom::Child& child)
 {
-    // The play button is hidden while a game is on the board.
-    const bool gameOnBoard = window_.panel(35).isHidden();
     child_ = child;
+    // Every child starts on the board as the program opens on it and deals with the
+    // play button, whether the child before finished the game, left it half played or
+    // none was played: nothing of another child's game is handed on. Cleared before
+    // the signs go, so that their focus goes straight to the play button.
+    window_.clearBoard();
     picker_->hide();
     house_->show();
     house_->raise();
-    // A game left by the child before is not handed on: the next child deals afresh,
-    // as the play button would.
-    if (gameOnBoard)
-        window_.Panel35Click();
 }
 
 void Classroom::goHome()

@@ -390,10 +390,13 @@ bool TPrincipale::tileKey(int tile, int key)
     if (isActivation(key)) {
         if (hand_->held() == &panel(tile)) {
             hand_->putDown();
-            return true;
+        } else {
+            hand_->pickUp(panel(tile));
+            focusInFamily(11, tile, 0);
         }
-        hand_->pickUp(panel(tile));
-        focusInFamily(11, tile, 0);
+        // Heard as a press of the pointer or a finger on the tile is, taking it or
+        // putting it back.
+        Panel1MouseDown(tile);
         return true;
     }
     switch (key) {
@@ -507,6 +510,18 @@ void TPrincipale::Panel35Click()
     focusInFamily(1, 1, 0, Qt::OtherFocusReason);
     if (onDeal)
         onDeal();
+}
+
+void TPrincipale::clearBoard()
+{
+    hand_->putDown();
+    celebration_->stop();
+    // The focus leaves the board first: closed one by one, the tiles and rows would pass
+    // it on to one another, each row showing its word's picture as it takes it.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    game_->clear();
+    panel(35).setFocus(Qt::OtherFocusReason);
 }
 
 void TPrincipale::dropOn(int row, QObject* source)

@@ -83,6 +83,10 @@ public:
     void Panel36Click();
     // The play button.
     void Panel35Click();
+    // The board as the program opens on it, for the next player: the game on it, ended
+    // or not, is cleared away (nothing of it is judged or counted), and the play
+    // button is shown and has the focus.
+    void clearBoard();
     // Tiles held over and dropped on the rows.
     bool Panel11DragOver(QObject* source);
     bool Panel12DragOver(QObject* source);
@@ -115,7 +119,7 @@ public:
     void Panel28MouseMove();
     void Panel29MouseMove();
     void Panel30MouseMove();
-    // A press on tile k: its syllables are spoken.
+    // A press on tile k, or an activation key on it: its syllables are spoken.
     void Panel1MouseDown(int tile);
     // The letter-case check box.
     void MaiuscoloMinuscoloClick();

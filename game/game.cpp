@@ -74,6 +74,21 @@ void Game::deal()
     applyLetterCase(false);
 }
 
+void Game::clear()
+{
+    foundCount_ = 0;
+    wordSlots_.fill({});
+    for (const auto* family : {&board_.tiles, &board_.rows, &board_.keys})
+        for (tk::Panel* panel : *family) {
+            panel->setCaption({});
+            panel->setEnabled(false);
+        }
+    board_.hint->setCaption({});
+    board_.count->setCaption({});
+    board_.picture->clear();
+    board_.playButton->show();
+}
+
 bool Game::accepts(const QObject* source)
 {
     return qobject_cast<const tk::Panel*>(source) != nullptr;

@@ -39,6 +39,10 @@ public:
 
     // Deals ten words from the picture list and shows the first one's picture.
     void deal();
+    // The board as before the first deal: no words, the tiles, rows and keys empty and
+    // closed, no count, hint or picture, the play button shown. Nothing is judged or
+    // counted.
+    void clear();
     // Whether a row takes the dragged object: it does for any panel.
     static bool accepts(const QObject* source);
     // Judges `source`, a tile, dropped on answer row `row`.

@@ -45,6 +45,13 @@ void PictureBox::loadFile(const QString& path)
     invalidate();
 }
 
+void PictureBox::clear()
+{
+    picture_ = QImage();
+    shownBytes_.clear();
+    invalidate();
+}
+
 void PictureBox::setStretch(bool on)
 {
     if (std::exchange(stretch_, on) != on)

@@ -25,6 +25,8 @@ public:
     // decoded; the current picture then stays. A file whose bytes equal those of the
     // picture on display is not decoded again.
     void loadFile(const QString& path);
+    // Shows no picture, as before the first load.
+    void clear();
 
     const QImage& picture() const { return picture_; }
     int pictureWidth() const { return picture_.width(); }

@@ -7,6 +7,7 @@
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
 
+#include <QApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -106,14 +107,61 @@ TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
     EXPECT_TRUE(classroom.picker()->isVisible());
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM tessellino_unsent")),
               QStringList{QStringLiteral("1")});
-    // Ada, by the keys: a fresh deal, not Bo's half game.
-    scriptDeal({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 1);
+    // Ada, by the keys: the board as it starts, not Bo's half game; her GIOCA deals.
     classroom.picker()->buttons()[0]->setFocus();
     QTest::keyClick(classroom.picker()->buttons()[0], Qt::Key_Return);
     EXPECT_FALSE(classroom.picker()->isVisible());
+    EXPECT_TRUE(panel(35).isVisible());
+    EXPECT_EQ(panel(33).caption(), "");
+    scriptDeal({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 1);
+    QTest::keyClick(&panel(35), Qt::Key_Return);
     EXPECT_EQ(panel(33).caption(), "0");
     EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games ORDER BY started")),
               (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
+}
+
+// However the child before left the board, the next child starts on it as the program
+// opens: no word, no count, no picture, GIOCA shown and taking the keys.
+TEST_F(ClassroomTest, TheNextChildStartsOnTheBoardAsItOpens)
+{
+    withClass();
+    app::Classroom& classroom = start();
+    const struct {
+        const char* before;
+        int wordsFound;
+    } games[] = {{"a finished game", game::kWords}, {"half a game", 5}, {"a deal alone", 0}};
+    int gamesOfBo = 0;
+    for (const auto& previous : games) {
+        SCOPED_TRACE(previous.before);
+        click(*classroom.picker()->buttons()[0]);
+        deal();
+        for (int row = 1; row <= previous.wordsFound; ++row)
+            drag(tileOfRow(0, row), panel(10 + row));
+        // A tile in the hand, too.
+        QTest::keyClick(&tileOfRow(0, game::kWords), Qt::Key_Space);
+        click(*classroom.houseSign());
+
+        click(*classroom.picker()->buttons()[1]);
+        EXPECT_EQ(captions(1, 31), std::vector<std::string>(31));
+        for (int n = 1; n <= 30; ++n)
+            EXPECT_FALSE(panel(n).isEnabled()) << "panel " << n;
+        EXPECT_EQ(panel(33).caption(), "");
+        EXPECT_EQ(control<tk::PictureBox>("Immagine").pictureWidth(), 0);
+        EXPECT_EQ(window().game().foundCount(), 0);
+        EXPECT_EQ(window().hand().held(), nullptr);
+        EXPECT_FALSE(window().celebration().running());
+        EXPECT_TRUE(panel(35).isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &panel(35));
+        // Return on GIOCA deals Bo's own game.
+        scriptDeal({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 1);
+        QTest::keyClick(&panel(35), Qt::Key_Return);
+        EXPECT_FALSE(panel(35).isVisible());
+        EXPECT_EQ(panel(33).caption(), "0");
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM tessellino_games WHERE child_name = 'Bo'")),
+                  QStringList{QString::number(++gamesOfBo)});
+        click(*classroom.houseSign());
+    }
+    EXPECT_EQ(reports.texts, std::vector<QString>{});
 }
 
 TEST_F(ClassroomTest, AWholeGameIsRecordedFinished)

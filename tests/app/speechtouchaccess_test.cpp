@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -89,6 +90,60 @@ TEST_F(SpeechTouchAccessTest, TheBoardSaysTheWordFoundAndTheSyllablesOfAPressedT
     QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, at(tileOfRow(2)));
     QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, at(tileOfRow(2)));
     EXPECT_TRUE(speaker.said.empty());
+}
+
+// Every hand is heard the same: a tile taken, and put back, by a click, a finger's tap
+// or a key says its syllables once at each press.
+TEST_F(SpeechTouchAccessTest, EveryHandThatTakesATileHearsItsSyllables)
+{
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    open();
+    window().setSpeaker(&speaker);
+    deal({kCasa, kSole, kFarfalla, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa, kCasa});
+    QWindow* handle = window().windowHandle();
+    const auto key = [](Qt::Key pressed) {
+        return [pressed](tk::Panel& tile) {
+            tile.setFocus();
+            QTest::keyClick(&tile, pressed);
+        };
+    };
+    const struct {
+        const char* hand;
+        std::function<void(tk::Panel&)> press;
+    } hands[] = {
+        {"a click",
+         [&](tk::Panel& tile) {
+             QTest::mousePress(handle, Qt::LeftButton, {}, at(tile));
+             QTest::mouseRelease(handle, Qt::LeftButton, {}, at(tile));
+         }},
+        {"a finger's tap",
+         [&](tk::Panel& tile) {
+             QTest::touchEvent(handle, finger.get()).press(0, at(tile), handle);
+             QTest::touchEvent(handle, finger.get()).release(0, at(tile), handle);
+         }},
+        {"Space", key(Qt::Key_Space)},
+        {"Return", key(Qt::Key_Return)},
+        {"Enter", key(Qt::Key_Enter)},
+    };
+    tk::Panel& tile = tileOfRow(3);
+    const speech::Utterance syllables = said({"fal", "far", "la"});
+    for (const auto& hand : hands) {
+        SCOPED_TRACE(hand.hand);
+        speaker.said.clear();
+        hand.press(tile);
+        EXPECT_EQ(window().hand().held(), &tile);
+        EXPECT_EQ(speaker.said, std::vector{syllables});
+        hand.press(tile);
+        EXPECT_EQ(window().hand().held(), nullptr) << "put back";
+        EXPECT_EQ(speaker.said, (std::vector{syllables, syllables}));
+    }
+    // Escape puts a tile back as a press beside the tiles does: silently.
+    key(Qt::Key_Space)(tile);
+    speaker.said.clear();
+    key(Qt::Key_Escape)(tile);
+    EXPECT_EQ(window().hand().held(), nullptr);
+    EXPECT_TRUE(speaker.said.empty());
+    EXPECT_TRUE(reports.texts.empty());
 }
 
 TEST_F(SpeechTouchAccessTest, WithoutASpeakerTheGameIsPlayedTheSame)
