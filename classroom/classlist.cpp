@@ -5,10 +5,12 @@
 #include "toolkit/filereader.h"
 #include "toolkit/filewriter.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstring>
 
 namespace classroom {
@@ -69,13 +71,32 @@ std::optional<QString> nameProblem(const QString& name)
     return std::nullopt;
 }
 
-ClassList parseClassList(const QByteArray& bytes)
+namespace {
+
+// What each line of the file is to a rewrite: a child's line is written anew, the rest
+// is kept as it was.
+enum class LineKind { Kept, Header, LaterVersion, Child };
+
+// The lines that repeat an earlier child's id, by line index: that id.
+using Duplicates = QHash<qsizetype, QString>;
+
+// The file's lines without their '\n' (a '\r' stays): a last line without a line
+// break is a line too, the empty piece after a final line break is none.
+QList<QByteArray> splitLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+ClassList parseLines(const QList<QByteArray>& lines, QList<LineKind>* kinds, Duplicates* duplicates = nullptr)
 {
     ClassList list;
     QSet<QString> ids;
-    const QList<QByteArray> lines = bytes.split('\n');
     bool headerSeen = false;
     for (int n = 0; n < lines.size(); ++n) {
+        kinds->append(LineKind::Kept);
         QByteArray raw = lines[n];
         if (raw.endsWith('\r'))
             raw.chop(1);
@@ -91,9 +112,12 @@ ClassList parseClassList(const QByteArray& bytes)
             continue;
         if (!headerSeen) {
             headerSeen = true;
-            if (line.trimmed() == QLatin1String(kHeader))
+            if (line.trimmed() == QLatin1String(kHeader)) {
+                kinds->last() = LineKind::Header;
                 continue;
+            }
             if (line.startsWith(QLatin1String("tessellino-class "))) {
+                kinds->last() = LineKind::LaterVersion;
                 problem(
                     QStringLiteral("a class list of a later version of Tessellino (%1)").arg(line.trimmed()));
                 continue;
@@ -112,6 +136,8 @@ ClassList parseClassList(const QByteArray& bytes)
         }
         child.id = QUuid::fromString(child.id).toString(QUuid::WithoutBraces);
         if (ids.contains(child.id)) {
+            if (duplicates)
+                duplicates->insert(n, child.id);
             problem(QStringLiteral("the id %1 is already on an earlier line").arg(child.id));
             continue;
         }
@@ -125,15 +151,81 @@ ClassList parseClassList(const QByteArray& bytes)
         }
         ids.insert(child.id);
         list.children.append(child);
+        kinds->last() = LineKind::Child;
     }
     return list;
+}
+
+QByteArray childLine(const Child& child)
+{
+    return child.id.toUtf8() + '\t' + child.sign.toUtf8() + '\t' + child.name.toUtf8() + '\n';
+}
+
+} // namespace
+
+ClassList parseClassList(const QByteArray& bytes)
+{
+    QList<LineKind> kinds;
+    return parseLines(splitLines(bytes), &kinds);
+}
+
+QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children)
+{
+    const QList<QByteArray> lines = splitLines(old);
+    QList<LineKind> kinds;
+    Duplicates duplicates;
+    parseLines(lines, &kinds, &duplicates);
+    const qsizetype lastChildLine = kinds.lastIndexOf(LineKind::Child);
+    QByteArray bytes;
+    if (!kinds.contains(LineKind::Header))
+        bytes = QByteArray(kHeader) + '\n';
+    // The children fill the places of the children's lines in order; what lines the
+    // program could not read, the teacher's comments and blank lines stay where they were.
+    qsizetype next = 0;
+    // A line repeating a child's id is read only while it stands after that child's
+    // line: it waits for it, and one whose child has left the list is kept as a
+    // comment, so that a forgotten child does not come back under it.
+    QHash<QString, QList<QByteArray>> waiting;
+    QSet<QString> ids;
+    for (const Child& child : children)
+        ids.insert(child.id);
+    const auto write = [&](const Child& child) {
+        bytes += childLine(child);
+        for (const QByteArray& line : waiting.take(child.id))
+            bytes += line + '\n';
+        ids.remove(child.id);
+    };
+    const auto restAfter = [&] {
+        for (; next < children.size(); ++next)
+            write(children[next]);
+    };
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (kinds[n] == LineKind::Child) {
+            if (next < children.size())
+                write(children[next++]);
+        } else if (const auto repeated = duplicates.constFind(n); repeated != duplicates.cend()) {
+            if (ids.contains(*repeated))
+                waiting[*repeated].append(lines[n]);
+            else if (std::any_of(children.cbegin(), children.cend(),
+                                 [&](const Child& child) { return child.id == *repeated; }))
+                bytes += lines[n] + '\n';
+            else
+                bytes += "# " + lines[n] + '\n';
+        } else {
+            bytes += lines[n] + '\n';
+        }
+        if (n == lastChildLine)
+            restAfter();
+    }
+    restAfter();
+    return bytes;
 }
 
 QByteArray formatClassList(const QList<Child>& children)
 {
     QByteArray bytes = QByteArray(kHeader) + '\n';
     for (const Child& child : children)
-        bytes += child.id.toUtf8() + '\t' + child.sign.toUtf8() + '\t' + child.name.toUtf8() + '\n';
+        bytes += childLine(child);
     return bytes;
 }
 
@@ -170,11 +262,32 @@ ClassList loadClassList(const QString& programFolder)
 std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children)
 {
     const QString path = listPath(programFolder);
-    const int error = tk::writeFileAtomically(path, formatClassList(children), tk::PendingFile::Place::Over);
+    const auto failed = [&](const QString& why) {
+        return QStringLiteral("The class list %1 could not be written: %2")
+            .arg(tk::displayFilePath(path), why);
+    };
+    // The file as it is now, so that every line the program cannot read stays in it.
+    const tk::WholeFile file = tk::readRegularFile(path, kMaxClassListBytes);
+    QByteArray old;
+    if (file.ok()) {
+        old = QByteArray::fromStdString(file.bytes);
+        QList<LineKind> kinds;
+        parseLines(splitLines(old), &kinds);
+        if (kinds.contains(LineKind::LaterVersion))
+            return failed(QStringLiteral("it was written by a later version of Tessellino"));
+    } else if (file.outcome != tk::WholeFile::Outcome::CannotOpen || file.systemError != ENOENT) {
+        // A file that cannot be read is not written over: it could hold a class.
+        return failed(file.outcome == tk::WholeFile::Outcome::NotRegular
+                          ? QStringLiteral("it is not a regular file")
+                      : file.outcome == tk::WholeFile::Outcome::TooLarge
+                          ? QStringLiteral("it is larger than a class list can be")
+                          : QString::fromLocal8Bit(std::strerror(file.systemError)));
+    }
+    const int error =
+        tk::writeFileAtomically(path, rewriteClassList(old, children), tk::PendingFile::Place::Over);
     if (error == 0)
         return std::nullopt;
-    return QStringLiteral("The class list %1 could not be written: %2")
-        .arg(tk::displayFilePath(path), QString::fromLocal8Bit(std::strerror(error)));
+    return failed(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace classroom

@@ -9,7 +9,8 @@
 //   tessellino-class 1
 //   <id> TAB <sign> TAB <first name>
 // The id never changes, so a renamed child keeps their results; lines starting with
-// '#' and empty lines are passed over.
+// '#' and empty lines are passed over. A rewrite keeps them, and every line it could
+// not read, as they are: the teacher's file never loses a line.
 
 #include <QList>
 #include <QString>
@@ -53,13 +54,18 @@ std::optional<QString> nameProblem(const QString& name);
 
 ClassList parseClassList(const QByteArray& bytes);
 QByteArray formatClassList(const QList<Child>& children);
+// The file `old` with its children's lines replaced by `children`: every other line
+// (comments, blank lines, lines that could not be read) is kept byte for byte in its
+// place; children beyond the old ones follow the last child's line.
+QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children);
 
 // The class list of `programFolder`; none (no children, no problems) when the folder
 // has no class list. A file that cannot be read at all is one problem at line 0.
 ClassList loadClassList(const QString& programFolder);
 bool hasClassList(const QString& programFolder);
-// Writes the list whole, atomically, over the old one; the message of the failure,
-// or nothing.
+// Writes the list atomically over the old one, keeping the old file's lines that are
+// no child (see rewriteClassList); refuses a file it cannot read or one of a later
+// version. The message of the failure, or nothing.
 std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children);
 
 } // namespace classroom

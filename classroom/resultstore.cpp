@@ -5,6 +5,7 @@
 #include "toolkit/filewriter.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,8 +13,10 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace classroom {
 
@@ -203,6 +206,21 @@ QString ResultStore::defaultLocalPath()
 {
     return tk::pathInFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                             QStringLiteral("tessellino/results.sqlite"));
+}
+
+QStringList ResultStore::setAside(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QStringLiteral(".set-aside-");
+    QStringList found;
+    // By the start of their names: the database's own name may hold a wildcard.
+    for (const QString& name : QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(prefix) && !name.endsWith(QLatin1String("-wal")) &&
+            !name.endsWith(QLatin1String("-shm")))
+            found.append(file.absoluteDir().filePath(name));
+    // The stamp yyyyMMdd-HHmmss sorts as the time does.
+    std::sort(found.begin(), found.end(), std::greater<>());
+    return found;
 }
 
 ResultStore ResultStore::openLocal(const QString& path, QString* notice)

@@ -46,6 +46,9 @@ public:
     static ResultStore openServer(const ServerAddress& address);
     // This user's database: results.sqlite in the data folder.
     static QString defaultLocalPath();
+    // The databases that were set aside beside `path` (by this program or the game),
+    // newest first: the teacher is told where the results before are.
+    static QStringList setAside(const QString& path);
 
     ResultStore(ResultStore&& other) noexcept;
     ResultStore& operator=(ResultStore&&) = delete;

@@ -2,6 +2,7 @@
 #include "classpage.h"
 
 #include "emojisearch.h"
+#include "screenfit.h"
 
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
@@ -159,6 +160,8 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
         problems.append(
             tr("Line %1 of the class list was passed over: %2").arg(problem.line).arg(problem.reason));
     if (!problems.isEmpty()) {
+        problems.append(tr("These lines are kept in the file as they are: a change to the class never "
+                           "removes them. Mend them there by hand."));
         note_->setText(problems.join(QLatin1Char('\n')));
         note_->show();
     }
@@ -171,10 +174,10 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     };
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(button(tr("&Add…"), &ClassPage::addByDialog));
-    buttons->addWidget(button(tr("&Change…"), &ClassPage::editSelected));
-    buttons->addWidget(button(tr("Move &Up"), [this] { moveChild(list_->currentRow(), -1); }));
-    buttons->addWidget(button(tr("Move &Down"), [this] { moveChild(list_->currentRow(), 1); }));
-    buttons->addWidget(button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
+    buttons->addWidget(changeButton_ = button(tr("&Change…"), &ClassPage::editSelected));
+    buttons->addWidget(upButton_ = button(tr("Move &Up"), [this] { moveChild(selectedRow(), -1); }));
+    buttons->addWidget(downButton_ = button(tr("Move &Down"), [this] { moveChild(selectedRow(), 1); }));
+    buttons->addWidget(forgetButton_ = button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
     buttons->addStretch();
     auto* undoButton = button(tr("&Undo"), [this] { undo_->undo(); });
     auto* redoButton = button(tr("&Redo"), [this] { undo_->redo(); });
@@ -202,10 +205,12 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     layout->addWidget(note_);
     layout->addWidget(close);
     connect(list_, &QListWidget::itemActivated, this, &ClassPage::editSelected);
+    connect(list_, &QListWidget::currentRowChanged, this, &ClassPage::enableButtons);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &ClassPage::enableButtons);
     if (!writable_)
         for (QPushButton* each : changing_)
             each->setEnabled(false);
-    resize(560, 480);
+    fitToScreen(*this, parent, QSize(560, 480));
     refill();
 }
 
@@ -218,6 +223,24 @@ void ClassPage::refill()
         item->setToolTip(child.name);
     }
     list_->setCurrentRow(std::clamp(current, 0, static_cast<int>(children_.size()) - 1));
+    enableButtons();
+}
+
+int ClassPage::selectedRow() const
+{
+    const int row = list_->currentRow();
+    const QListWidgetItem* item = list_->currentItem();
+    return row >= 0 && row < children_.size() && item && item->isSelected() ? row : -1;
+}
+
+void ClassPage::enableButtons()
+{
+    const int row = selectedRow();
+    const int last = static_cast<int>(children_.size()) - 1;
+    changeButton_->setEnabled(writable_ && row >= 0);
+    upButton_->setEnabled(writable_ && row > 0);
+    downButton_->setEnabled(writable_ && row >= 0 && row < last);
+    forgetButton_->setEnabled(writable_ && row >= 0);
 }
 
 QString ClassPage::store(const QList<classroom::Child>& children)
@@ -331,7 +354,7 @@ void ClassPage::addByDialog()
 
 void ClassPage::editSelected()
 {
-    const int row = list_->currentRow();
+    const int row = selectedRow();
     if (!writable_ || row < 0 || row >= children_.size())
         return;
     QString name = children_[row].name;
@@ -342,7 +365,7 @@ void ClassPage::editSelected()
 
 void ClassPage::forgetSelected()
 {
-    const int row = list_->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= children_.size())
         return;
     QMessageBox ask(

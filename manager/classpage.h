@@ -43,6 +43,10 @@ private:
     // Puts a change on the undo stack, whose command writes it in redo().
     QString change(const QString& text, const QList<classroom::Child>& after);
     void refill();
+    // The row chosen in the list, or -1 when none is.
+    int selectedRow() const;
+    // Change, Move and Forget only when they can act on the chosen child.
+    void enableButtons();
     QString store(const QList<classroom::Child>& children);
     void editSelected();
     void addByDialog();
@@ -55,6 +59,10 @@ private:
     QListWidget* list_;
     QLabel* note_;
     QList<QPushButton*> changing_;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* upButton_ = nullptr;
+    QPushButton* downButton_ = nullptr;
+    QPushButton* forgetButton_ = nullptr;
     QUndoStack* undo_;
 };
 

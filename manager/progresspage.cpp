@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progresspage.h"
 
+#include "screenfit.h"
+
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
 #include "game/programsettings.h"
@@ -26,6 +28,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstring>
 
 namespace manager {
@@ -40,6 +43,9 @@ QTableWidget* table(const QStringList& headers, QWidget* parent)
     made->setSelectionBehavior(QAbstractItemView::SelectRows);
     made->setSelectionMode(QAbstractItemView::SingleSelection);
     made->verticalHeader()->hide();
+    // Every header reads whole, in Italian too ("Tessere sbagliate"); the last column
+    // takes the room left.
+    made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     made->horizontalHeader()->setStretchLastSection(true);
     return made;
 }
@@ -76,6 +82,9 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
     auto* right = new QSplitter(Qt::Vertical, perChild);
     right->addWidget(chart_);
     right->addWidget(missed_);
+    // The chart gets the larger part: on a netbook's screen its axis needs the height.
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
     childLayout->addWidget(children_, 2);
     childLayout->addWidget(right, 3);
     auto* tabs = new QTabWidget(this);
@@ -101,7 +110,7 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
     layout->addWidget(source_);
     layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
-    resize(980, 640);
+    fitToScreen(*this, parent, QSize(980, 640));
     load();
 }
 
@@ -136,6 +145,12 @@ void ProgressPage::load()
         classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath_, &notice);
         if (!notice.isEmpty())
             notes.append(notice);
+        // Set aside before, by the game too, which can only tell a terminal: said here.
+        for (const QString& aside : classroom::ResultStore::setAside(resultsPath_))
+            if (!notice.contains(tk::displayFilePath(aside)))
+                notes.append(tr("A damaged results database was set aside as %1: the results in it are "
+                                "not shown here.")
+                                 .arg(tk::displayFilePath(aside)));
         if (!store)
             notes.prepend(tr("This computer's results."));
         if (!server.isEmpty())
@@ -228,8 +243,18 @@ void ProgressPage::showChild(int row)
     auto* axisX = new QBarCategoryAxis;
     axisX->append(days);
     axisX->setTitleText(tr("Days played"));
+    // Whole numbers a child's count can be, at most four steps of 1, 2, 4, 10, 20, 40…
+    // (more labels than that do not fit a netbook's chart)
+    int step = 1;
+    for (int next = 0; (highest + step) / step > 4; ++next)
+        step = (next % 3 == 0 ? 2 : next % 3 == 1 ? 4 : 10) * static_cast<int>(std::pow(10, next / 3));
+    const int top = (highest / step + 1) * step;
     auto* axisY = new QValueAxis;
-    axisY->setRange(0, highest + 1);
+    axisY->setRange(0, top);
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(step);
+    axisY->setMinorTickCount(0);
     axisY->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);

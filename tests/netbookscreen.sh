@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The picture manager on a netbook's screen (1024 x 600) with a window manager, in
 # English and in Italian: the window, the word dialog (a word found, the longest word,
-# a page pasted), Find a Picture, the recorder, the settings and the guide each lie
-# inside the screen.
+# a page pasted), Find a Picture, the recorder, the settings, the Class and Progress
+# windows and the guide each lie inside the screen.
 #   netbookscreen.sh MANAGERSCREENS CONTENT_DIR
 set -euo pipefail
 export TESSELLINO_SCREEN=1024x600x24

@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="70"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="72"/>
+        <location filename="../classpage.cpp" line="73"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="115"/>
+        <location filename="../classpage.cpp" line="116"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="116"/>
+        <location filename="../classpage.cpp" line="117"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="128"/>
+        <location filename="../classpage.cpp" line="129"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,93 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="148"/>
+        <location filename="../classpage.cpp" line="149"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="159"/>
+        <location filename="../classpage.cpp" line="160"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
-        <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="173"/>
-        <source>&amp;Change…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classpage.cpp" line="174"/>
-        <source>Move &amp;Up</source>
+        <location filename="../classpage.cpp" line="162"/>
+        <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="175"/>
-        <source>Move &amp;Down</source>
+        <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="176"/>
-        <source>&amp;Forget This Child…</source>
+        <source>&amp;Change…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="177"/>
+        <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="178"/>
-        <source>&amp;Undo</source>
+        <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="179"/>
+        <source>&amp;Forget This Child…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="181"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="195"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="252"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="261"/>
-        <location filename="../classpage.cpp" line="285"/>
+        <location filename="../classpage.cpp" line="284"/>
+        <location filename="../classpage.cpp" line="308"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="290"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="300"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="307"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="349"/>
+        <location filename="../classpage.cpp" line="372"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="350"/>
+        <location filename="../classpage.cpp" line="373"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="355"/>
+        <location filename="../classpage.cpp" line="378"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -981,130 +986,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Words found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <location filename="../progresspage.cpp" line="64"/>
+        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Missed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Wrong tiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Seconds to find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="64"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="67"/>
+        <location filename="../progresspage.cpp" line="73"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="81"/>
+        <location filename="../progresspage.cpp" line="87"/>
         <source>&amp;Children</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="82"/>
+        <location filename="../progresspage.cpp" line="88"/>
         <source>&amp;Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="85"/>
+        <location filename="../progresspage.cpp" line="91"/>
         <source>&amp;Export to CSV…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="89"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>Export the Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="90"/>
+        <location filename="../progresspage.cpp" line="96"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="109"/>
-        <location filename="../progresspage.cpp" line="168"/>
-        <location filename="../progresspage.cpp" line="249"/>
+        <location filename="../progresspage.cpp" line="115"/>
+        <location filename="../progresspage.cpp" line="180"/>
+        <location filename="../progresspage.cpp" line="270"/>
         <source>(no child chosen)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="125"/>
+        <location filename="../progresspage.cpp" line="131"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="128"/>
+        <location filename="../progresspage.cpp" line="134"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="140"/>
+        <location filename="../progresspage.cpp" line="148"/>
+        <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="152"/>
         <source>This computer&apos;s results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="154"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="198"/>
+        <location filename="../progresspage.cpp" line="210"/>
         <source>%1, day by day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="200"/>
+        <location filename="../progresspage.cpp" line="212"/>
         <source>Words found (solid, ●)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="207"/>
+        <location filename="../progresspage.cpp" line="219"/>
         <source>Games (dashed, ■)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="230"/>
+        <location filename="../progresspage.cpp" line="242"/>
         <source>Days played</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="252"/>
+        <location filename="../progresspage.cpp" line="273"/>
         <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1271,13 +1281,13 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="150"/>
-        <location filename="../settingsdialog.cpp" line="235"/>
+        <location filename="../settingsdialog.cpp" line="242"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="157"/>
-        <location filename="../settingsdialog.cpp" line="240"/>
+        <location filename="../settingsdialog.cpp" line="247"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1297,12 +1307,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="244"/>
+        <location filename="../settingsdialog.cpp" line="251"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="268"/>
+        <location filename="../settingsdialog.cpp" line="275"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="70"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="72"/>
+        <location filename="../classpage.cpp" line="73"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="115"/>
+        <location filename="../classpage.cpp" line="116"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="116"/>
+        <location filename="../classpage.cpp" line="117"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="128"/>
+        <location filename="../classpage.cpp" line="129"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,93 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="148"/>
+        <location filename="../classpage.cpp" line="149"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="159"/>
+        <location filename="../classpage.cpp" line="160"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="162"/>
+        <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
+        <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Add…</source>
         <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move &amp;Up</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="179"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="181"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="179"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="195"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="252"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="261"/>
-        <location filename="../classpage.cpp" line="285"/>
+        <location filename="../classpage.cpp" line="284"/>
+        <location filename="../classpage.cpp" line="308"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="290"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="300"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="307"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="349"/>
+        <location filename="../classpage.cpp" line="372"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="350"/>
+        <location filename="../classpage.cpp" line="373"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="355"/>
+        <location filename="../classpage.cpp" line="378"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -981,130 +986,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Games</source>
         <translation>Partite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Finished</source>
         <translation>Finite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="62"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Words found</source>
         <translation>Parole trovate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
-        <location filename="../progresspage.cpp" line="64"/>
+        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Word</source>
         <translation>Parola</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Missed</source>
         <translation>Mancate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Wrong tiles</source>
         <translation>Tessere sbagliate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="63"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Seconds to find</source>
         <translation>Secondi per trovarla</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="64"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="67"/>
+        <location filename="../progresspage.cpp" line="73"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="81"/>
+        <location filename="../progresspage.cpp" line="87"/>
         <source>&amp;Children</source>
         <translation>&amp;Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="82"/>
+        <location filename="../progresspage.cpp" line="88"/>
         <source>&amp;Words</source>
         <translation>&amp;Parole</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="85"/>
+        <location filename="../progresspage.cpp" line="91"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="89"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>Export the Results</source>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="90"/>
+        <location filename="../progresspage.cpp" line="96"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="109"/>
-        <location filename="../progresspage.cpp" line="168"/>
-        <location filename="../progresspage.cpp" line="249"/>
+        <location filename="../progresspage.cpp" line="115"/>
+        <location filename="../progresspage.cpp" line="180"/>
+        <location filename="../progresspage.cpp" line="270"/>
         <source>(no child chosen)</source>
         <translation>(nessun bambino scelto)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="125"/>
+        <location filename="../progresspage.cpp" line="131"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="128"/>
+        <location filename="../progresspage.cpp" line="134"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="140"/>
+        <location filename="../progresspage.cpp" line="148"/>
+        <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
+        <translation>Un archivio dei risultati danneggiato è stato messo da parte come %1: i risultati che contiene non sono mostrati qui.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="152"/>
         <source>This computer&apos;s results.</source>
         <translation>I risultati di questo computer.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="154"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partite in attesa di essere inviate al server: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="198"/>
+        <location filename="../progresspage.cpp" line="210"/>
         <source>%1, day by day</source>
         <translation>%1, giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="200"/>
+        <location filename="../progresspage.cpp" line="212"/>
         <source>Words found (solid, ●)</source>
         <translation>Parole trovate (linea piena, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="207"/>
+        <location filename="../progresspage.cpp" line="219"/>
         <source>Games (dashed, ■)</source>
         <translation>Partite (tratteggio, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="230"/>
+        <location filename="../progresspage.cpp" line="242"/>
         <source>Days played</source>
         <translation>Giorni di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="252"/>
+        <location filename="../progresspage.cpp" line="273"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>
@@ -1271,13 +1281,13 @@
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="150"/>
-        <location filename="../settingsdialog.cpp" line="235"/>
+        <location filename="../settingsdialog.cpp" line="242"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation>%1 è un collegamento a un altro file, quindi le impostazioni non vengono salvate attraverso di esso. Mettete al suo posto un file vero e proprio.</translation>
     </message>
     <message>
         <location filename="../settingsdialog.cpp" line="157"/>
-        <location filename="../settingsdialog.cpp" line="240"/>
+        <location filename="../settingsdialog.cpp" line="247"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
@@ -1297,12 +1307,12 @@
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="244"/>
+        <location filename="../settingsdialog.cpp" line="251"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="268"/>
+        <location filename="../settingsdialog.cpp" line="275"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>

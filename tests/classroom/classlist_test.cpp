@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 using classroom::Child;
 using classroom::ListProblem;
 
@@ -81,6 +84,102 @@ TEST(ClassList, EmojiAndLongNamesWrittenAndReadBack)
     EXPECT_TRUE(read.problems.isEmpty());
     // Written in one step: no temporary file is left beside it.
     EXPECT_EQ(testing_support::entriesIn(folder.path()), QStringList{QStringLiteral("classe.txt")});
+}
+
+// Lines the program cannot read are the teacher's: every rewrite keeps them byte for
+// byte, in their place among the children's lines.
+TEST(ClassList, ARewriteKeepsEveryLineItCouldNotRead)
+{
+    struct Case {
+        const char* what;
+        QByteArray line; // without its line break
+    };
+    const Case cases[] = {
+        {"an id that is no UUID", "ada\t\xF0\x9F\x90\xB1\tAda"},
+        {"an empty sign", kBo.toUtf8().replace("02", "03") + "\t\tBo"},
+        {"no tabs", "Carla the cat"},
+        {"not UTF-8", "\xE0\xFF\tgatto\tD\xE0"},
+        {"a line ending in CR", "no tabs here\r"},
+        {"a comment", "# class 1A, 2026"},
+        {"a blank line with spaces", "   "},
+        {"the same id twice", kAda.toUtf8() + "\t\xF0\x9F\x90\xB6\tAda again"},
+    };
+    const QByteArray ada = kAda.toUtf8() + "\t\xF0\x9F\x90\xB1\tAda\n";
+    const QByteArray bo = kBo.toUtf8() + "\t\xF0\x9F\x90\xB6\tBo\n";
+    const Child carla{classroom::newChildId(), QStringLiteral("🦊"), QStringLiteral("Carla")};
+    using Children = QList<Child>;
+    const auto changes = std::to_array<std::pair<const char*, std::function<Children(Children)>>>({
+        {"add", [&](Children c) { return c << carla; }},
+        {"rename",
+         [](Children c) {
+             c[1].name = QStringLiteral("Bob");
+             return c;
+         }},
+        {"remove",
+         [](Children c) {
+             c.removeFirst();
+             return c;
+         }},
+        {"reorder",
+         [](Children c) {
+             c.move(0, 1);
+             return c;
+         }},
+        {"remove all", [](Children) { return Children{}; }},
+    });
+    for (const Case& c : cases) {
+        for (const auto& [change, apply] : changes) {
+            SCOPED_TRACE(std::string(c.what) + ", " + change);
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("classe.txt"));
+            // The bad line between the children and once more at the end, without a line break.
+            testing_support::writeFile(
+                path, ("tessellino-class 1\n" + ada + c.line + "\n" + bo + c.line).toStdString());
+            const classroom::ClassList before = classroom::loadClassList(folder.path());
+            ASSERT_EQ(before.children.size(), 2);
+            const Children after = apply(before.children);
+            ASSERT_FALSE(classroom::saveClassList(folder.path(), after));
+            const QByteArray written = testing_support::readNativeFile(path);
+            const QList<QByteArray> lines = written.split('\n');
+            const classroom::ClassList read = classroom::loadClassList(folder.path());
+            EXPECT_EQ(read.children, after);
+            const bool repeatsAda = c.line.startsWith(kAda.toUtf8());
+            const bool adaLeft = classroom::ClassList{after, {}}.find(kAda) == nullptr;
+            if (repeatsAda && adaLeft) {
+                // Kept as a comment: read as it stands, it would bring a forgotten Ada back.
+                EXPECT_EQ(lines.count("# " + c.line), 2) << written.toStdString();
+                continue;
+            }
+            EXPECT_EQ(lines.count(c.line), 2) << written.toStdString();
+            EXPECT_EQ(read.problems.size(), before.problems.size());
+            // Each bad line still stands where it stood; one repeating Ada's id after her.
+            if (after.size() == 2 && !(repeatsAda && change == std::string("reorder"))) {
+                EXPECT_EQ(lines[2], c.line) << written.toStdString();
+            }
+            if (repeatsAda) {
+                EXPECT_LT(written.indexOf(ada), written.indexOf(c.line)) << written.toStdString();
+            }
+            if (change == std::string("add")) {
+                EXPECT_EQ(lines[4], classroom::formatClassList({carla}).split('\n')[1]);
+            }
+        }
+    }
+}
+
+TEST(ClassList, AFileItCannotReadOrOfALaterVersionIsNotWrittenOver)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("classe.txt"));
+    const QByteArray later = "tessellino-class 2\n" + kAda.toUtf8() + "\t\xF0\x9F\x90\xB1\tAda\n";
+    testing_support::writeFile(path, later.toStdString());
+    EXPECT_TRUE(classroom::saveClassList(folder.path(), {}));
+    EXPECT_EQ(testing_support::readNativeFile(path), later);
+
+    // A hand-written list without the first line gets it.
+    const QByteArray bare = "# 1A\n" + kAda.toUtf8() + "\t\xF0\x9F\x90\xB1\tAda\n";
+    testing_support::writeFile(path, bare.toStdString());
+    ASSERT_FALSE(classroom::saveClassList(folder.path(), classroom::loadClassList(folder.path()).children));
+    EXPECT_EQ(testing_support::readNativeFile(path), "tessellino-class 1\n" + bare);
 }
 
 TEST(ClassList, AFileThatCannotBeReadIsNamed)

@@ -8,11 +8,18 @@
 #include "classroom/resultstore.h"
 #include "support/fixtures.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QValueAxis>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -126,6 +133,91 @@ TEST_F(ClassroomPages, TheProgressPageShowsTheFiguresAndExportsThem)
               "\"Ada, \"\"A\"\"\",GATTO,2,1,1,2,4.0\r\n"
               "\"Ada, \"\"A\"\"\",CANE,2,2,0,2,5.0\r\n"
               "(no child chosen),MELA,1,1,0,1,4.0\r\n");
+}
+
+TEST_F(ClassroomPages, TheButtonsActOnlyWhereTheyCan)
+{
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    const auto enabled = [&] {
+        QStringList names;
+        for (QPushButton* button : page.findChildren<QPushButton*>())
+            if (button->isEnabled() && !button->text().isEmpty())
+                names.append(button->text().remove(QLatin1Char('&')));
+        names.sort();
+        return names.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(enabled(), QStringLiteral("Add…,Close")) << "an empty list";
+    ASSERT_EQ(page.addChild(QStringLiteral("Ada"), QStringLiteral("🐱")), QString());
+    EXPECT_EQ(enabled(), QStringLiteral("Add…,Change…,Close,Forget This Child…,Undo")) << "one child";
+    ASSERT_EQ(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")), QString());
+    EXPECT_EQ(enabled(), QStringLiteral("Add…,Change…,Close,Forget This Child…,Move Up,Undo")) << "the last";
+    page.list()->setCurrentRow(0);
+    EXPECT_EQ(enabled(), QStringLiteral("Add…,Change…,Close,Forget This Child…,Move Down,Undo"))
+        << "the first";
+    page.list()->clearSelection();
+    EXPECT_EQ(enabled(), QStringLiteral("Add…,Close,Undo")) << "none chosen";
+
+    manager::ClassPage readOnly(folder_.path(), false, nullptr, results());
+    for (QPushButton* button : readOnly.findChildren<QPushButton*>())
+        EXPECT_EQ(button->isEnabled(), button->text() == QStringLiteral("Close"))
+            << button->text().toStdString();
+}
+
+TEST_F(ClassroomPages, TheClassPageKeepsTheLinesItCannotRead)
+{
+    const QString path = folder_.filePath(QStringLiteral("classe.txt"));
+    const QByteArray bad = "Carla\t\xF0\x9F\x90\xB1 senza id\r";
+    testing_support::writeFile(path, ("tessellino-class 1\n" + bad + "\n").toStdString());
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    EXPECT_TRUE(page.note()->text().contains(QStringLiteral("Line 2")));
+    EXPECT_TRUE(page.note()->text().contains(QStringLiteral("kept in the file as they are")));
+    ASSERT_EQ(page.addChild(QStringLiteral("Ada"), QStringLiteral("🐱")), QString());
+    ASSERT_EQ(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")), QString());
+    ASSERT_EQ(page.moveChild(1, -1), QString());
+    page.undoStack()->undo();
+    ASSERT_EQ(page.forgetChild(0), QString());
+    EXPECT_EQ(testing_support::readNativeFile(path).split('\n')[1], bad);
+}
+
+TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
+{
+    const QString ada = classroom::newChildId();
+    ASSERT_FALSE(
+        classroom::saveClassList(folder_.path(), {{ada, QStringLiteral("🐱"), QStringLiteral("Ada")}}));
+    for (int game = 0; game < 11; ++game)
+        play(ada, QStringLiteral("Ada"), {QStringLiteral("CANE")}, {true});
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    page.show();
+    const QList<QAbstractAxis*> axes = page.chart()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* axis = qobject_cast<QValueAxis*>(axes.first());
+    ASSERT_TRUE(axis);
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(axis->tickAnchor(), 0.0);
+    EXPECT_EQ(axis->tickInterval(), 4.0) << "0, 4, 8, 12 for 11 games a day";
+    EXPECT_EQ(axis->max(), 12.0);
+    for (QTableWidget* table : {page.childrenTable(), page.missedTable(), page.wordsTable()}) {
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column + 1 < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
+}
+
+TEST_F(ClassroomPages, TheProgressPageNamesADatabaseSetAside)
+{
+    // The game found the database damaged and set it aside: the page says where.
+    testing_support::writeFile(results(), std::string(4096, 'x'));
+    QString notice;
+    classroom::ResultStore::openLocal(results(), &notice);
+    ASSERT_FALSE(notice.isEmpty());
+    const QStringList aside = classroom::ResultStore::setAside(results());
+    ASSERT_EQ(aside.size(), 1);
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    EXPECT_TRUE(page.sourceLabel()->text().contains(QFileInfo(aside.first()).fileName()))
+        << page.sourceLabel()->text().toStdString();
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture manager on a real X screen, as a teacher meets it: the window, then a
 // new word typed whole, its syllables taken with Tab and its picture found, then Find
-// a Picture, the recorder, Crop to the Frame, the settings and the guide. Every widget shown must lie
+// a Picture, the recorder, Crop to the Frame, the settings, the Class and Progress
+// windows and the guide. Every widget shown must lie
 // inside the screen; each window can be kept as a screenshot of the screen.
 //   managerscreens FOLDER LANGUAGE [SHOTS_DIR]
 // LANGUAGE: "en" or "it", for the window's texts and the word typed. Prints one line
 // per widget outside the screen and ends with status 1 when there is any.
 
+#include "classroom/classlist.h"
+#include "classroom/gamerecord.h"
+#include "classroom/resultstore.h"
+#include "manager/classpage.h"
 #include "manager/cropdialog.h"
 #include "manager/managerwindow.h"
 #include "manager/picturesearchdialog.h"
 #include "manager/picturetablemodel.h"
+#include "manager/progresspage.h"
 #include "manager/recorddialog.h"
 #include "manager/settingsdialog.h"
 #include "manager/translations.h"
@@ -21,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -146,6 +153,46 @@ int main(int argc, char* argv[])
         return 2;
     checkInside(QStringLiteral("settings"), settings);
     settings.reject();
+
+    // A class of three, a line of it written wrong by hand, and Ada's games on two days:
+    // up to 11 found words a day.
+    const QList<classroom::Child> children = {
+        {classroom::newChildId(), QStringLiteral("🐱"), QStringLiteral("Ada")},
+        {classroom::newChildId(), QStringLiteral("🦊"), QStringLiteral("Bartolomeo")},
+        {classroom::newChildId(), QStringLiteral("🚂"), QStringLiteral("Carla")}};
+    classroom::saveClassList(folder, children);
+    if (QFile list(folder + QStringLiteral("classe.txt")); list.open(QIODevice::Append))
+        list.write("Davide senza tabulazioni\n");
+    {
+        classroom::ResultStore store =
+            classroom::ResultStore::openLocal(classroom::ResultStore::defaultLocalPath());
+        std::array<QString, classroom::kSlots> deal;
+        for (std::size_t k = 0; k < deal.size(); ++k)
+            deal[k] = QStringLiteral("PAROLA%1").arg(k);
+        for (int game = 0; game < 14; ++game) {
+            const QDateTime start(QDate(2026, 11, game < 3 ? 2 : 3), QTime(9, game), Qt::UTC);
+            classroom::GameRecorder recorder;
+            recorder.start(deal, children[0].id, children[0].name, QStringLiteral("pc"), start);
+            recorder.drop(1, false, start.addSecs(3));
+            recorder.drop(1, true, start.addSecs(5));
+            recorder.leave(start.addSecs(40));
+            store.writeGame(recorder.record(), false);
+        }
+    }
+    manager::ClassPage classPage(folder, true, &window);
+    classPage.show();
+    if (!QTest::qWaitForWindowExposed(&classPage))
+        return 2;
+    checkInside(QStringLiteral("class"), classPage);
+    shoot(shots, QStringLiteral("class_%1.png").arg(language), classPage);
+    classPage.reject();
+    manager::ProgressPage progress(folder, &window);
+    progress.show();
+    if (!QTest::qWaitForWindowExposed(&progress))
+        return 2;
+    checkInside(QStringLiteral("progress"), progress);
+    shoot(shots, QStringLiteral("progress_%1.png").arg(language), progress);
+    progress.reject();
 
     for (QAction* action : window.findChildren<QAction*>())
         if (action->shortcut() == QKeySequence(QKeySequence::HelpContents))
