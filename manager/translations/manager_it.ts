@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="70"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="70"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="71"/>
+        <location filename="../classpage.cpp" line="72"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="73"/>
+        <location filename="../classpage.cpp" line="74"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="116"/>
+        <location filename="../classpage.cpp" line="117"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="117"/>
+        <location filename="../classpage.cpp" line="118"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="129"/>
+        <location filename="../classpage.cpp" line="130"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,78 +264,78 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="149"/>
+        <location filename="../classpage.cpp" line="150"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="160"/>
+        <location filename="../classpage.cpp" line="161"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="162"/>
+        <location filename="../classpage.cpp" line="163"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Add…</source>
         <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>Move &amp;Up</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="179"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="179"/>
+        <location filename="../classpage.cpp" line="180"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="181"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="182"/>
+        <location filename="../classpage.cpp" line="183"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="198"/>
+        <location filename="../classpage.cpp" line="199"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="275"/>
+        <location filename="../classpage.cpp" line="276"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="284"/>
-        <location filename="../classpage.cpp" line="308"/>
+        <location filename="../classpage.cpp" line="285"/>
+        <location filename="../classpage.cpp" line="309"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="290"/>
+        <location filename="../classpage.cpp" line="291"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="300"/>
+        <location filename="../classpage.cpp" line="301"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
@@ -389,371 +389,371 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="87"/>
+        <location filename="../managerwindow.cpp" line="88"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="89"/>
-        <location filename="../managerwindow.cpp" line="565"/>
+        <location filename="../managerwindow.cpp" line="90"/>
+        <location filename="../managerwindow.cpp" line="573"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="95"/>
+        <location filename="../managerwindow.cpp" line="96"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="137"/>
+        <location filename="../managerwindow.cpp" line="138"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="217"/>
+        <location filename="../managerwindow.cpp" line="218"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="219"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="230"/>
+        <location filename="../managerwindow.cpp" line="231"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="232"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="233"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="236"/>
+        <location filename="../managerwindow.cpp" line="237"/>
         <source>&amp;Rename…</source>
         <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="239"/>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>&amp;Shrink</source>
         <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="241"/>
         <source>&amp;Fit to the Frame</source>
         <translation>A&amp;datta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="242"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>&amp;Crop to the Frame…</source>
         <translation>Ri&amp;taglia alla cornice…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="244"/>
+        <location filename="../managerwindow.cpp" line="245"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
+        <location filename="../managerwindow.cpp" line="251"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="253"/>
+        <location filename="../managerwindow.cpp" line="254"/>
         <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="257"/>
+        <location filename="../managerwindow.cpp" line="258"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="262"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="264"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="267"/>
+        <location filename="../managerwindow.cpp" line="268"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="268"/>
-        <location filename="../managerwindow.cpp" line="564"/>
+        <location filename="../managerwindow.cpp" line="269"/>
+        <location filename="../managerwindow.cpp" line="572"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="271"/>
-        <location filename="../managerwindow.cpp" line="567"/>
+        <location filename="../managerwindow.cpp" line="272"/>
+        <location filename="../managerwindow.cpp" line="575"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="279"/>
+        <location filename="../managerwindow.cpp" line="286"/>
         <source>&amp;Settings</source>
         <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="287"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="285"/>
+        <location filename="../managerwindow.cpp" line="292"/>
         <source>C&amp;lassroom</source>
         <translation>C&amp;lasse</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="286"/>
+        <location filename="../managerwindow.cpp" line="293"/>
         <source>&amp;Class…</source>
         <translation>&amp;Classe…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="291"/>
+        <location filename="../managerwindow.cpp" line="298"/>
         <source>&amp;Progress…</source>
         <translation>&amp;Progressi…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="297"/>
+        <location filename="../managerwindow.cpp" line="304"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="304"/>
+        <location filename="../managerwindow.cpp" line="311"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="307"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="315"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="310"/>
+        <location filename="../managerwindow.cpp" line="317"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="311"/>
+        <location filename="../managerwindow.cpp" line="318"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="329"/>
+        <location filename="../managerwindow.cpp" line="336"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="330"/>
+        <location filename="../managerwindow.cpp" line="337"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="342"/>
+        <location filename="../managerwindow.cpp" line="349"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="351"/>
-        <location filename="../managerwindow.cpp" line="355"/>
+        <location filename="../managerwindow.cpp" line="358"/>
+        <location filename="../managerwindow.cpp" line="362"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="370"/>
+        <location filename="../managerwindow.cpp" line="377"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="373"/>
+        <location filename="../managerwindow.cpp" line="380"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="388"/>
+        <location filename="../managerwindow.cpp" line="395"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="396"/>
+        <location filename="../managerwindow.cpp" line="403"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="440"/>
+        <location filename="../managerwindow.cpp" line="447"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="443"/>
+        <location filename="../managerwindow.cpp" line="450"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="445"/>
+        <location filename="../managerwindow.cpp" line="452"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="449"/>
+        <location filename="../managerwindow.cpp" line="456"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="564"/>
+        <location filename="../managerwindow.cpp" line="572"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="567"/>
+        <location filename="../managerwindow.cpp" line="575"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="607"/>
+        <location filename="../managerwindow.cpp" line="615"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="616"/>
+        <location filename="../managerwindow.cpp" line="624"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="627"/>
+        <location filename="../managerwindow.cpp" line="635"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="634"/>
+        <location filename="../managerwindow.cpp" line="642"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="661"/>
+        <location filename="../managerwindow.cpp" line="669"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="662"/>
+        <location filename="../managerwindow.cpp" line="670"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="676"/>
+        <location filename="../managerwindow.cpp" line="684"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="784"/>
+        <location filename="../managerwindow.cpp" line="790"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="802"/>
+        <location filename="../managerwindow.cpp" line="808"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="825"/>
+        <location filename="../managerwindow.cpp" line="831"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="859"/>
+        <location filename="../managerwindow.cpp" line="865"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="861"/>
+        <location filename="../managerwindow.cpp" line="867"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="863"/>
+        <location filename="../managerwindow.cpp" line="869"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="865"/>
+        <location filename="../managerwindow.cpp" line="871"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="885"/>
+        <location filename="../managerwindow.cpp" line="891"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="903"/>
+        <location filename="../managerwindow.cpp" line="909"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="920"/>
+        <location filename="../managerwindow.cpp" line="926"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="920"/>
+        <location filename="../managerwindow.cpp" line="926"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="922"/>
+        <location filename="../managerwindow.cpp" line="928"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="923"/>
+        <location filename="../managerwindow.cpp" line="929"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="948"/>
+        <location filename="../managerwindow.cpp" line="954"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="950"/>
+        <location filename="../managerwindow.cpp" line="956"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="966"/>
+        <location filename="../managerwindow.cpp" line="972"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="976"/>
+        <location filename="../managerwindow.cpp" line="982"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -986,135 +986,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="68"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="68"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Games</source>
         <translation>Partite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="68"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Finished</source>
         <translation>Finite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="68"/>
+        <location filename="../progresspage.cpp" line="69"/>
         <source>Words found</source>
         <translation>Parole trovate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
         <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Word</source>
         <translation>Parola</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Missed</source>
         <translation>Mancate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Wrong tiles</source>
         <translation>Tessere sbagliate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Seconds to find</source>
         <translation>Secondi per trovarla</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="74"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="87"/>
+        <location filename="../progresspage.cpp" line="91"/>
         <source>&amp;Children</source>
         <translation>&amp;Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="88"/>
+        <location filename="../progresspage.cpp" line="92"/>
         <source>&amp;Words</source>
         <translation>&amp;Parole</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="91"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="95"/>
+        <location filename="../progresspage.cpp" line="99"/>
         <source>Export the Results</source>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="96"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="115"/>
-        <location filename="../progresspage.cpp" line="180"/>
-        <location filename="../progresspage.cpp" line="270"/>
+        <location filename="../progresspage.cpp" line="119"/>
+        <location filename="../progresspage.cpp" line="183"/>
+        <location filename="../progresspage.cpp" line="274"/>
         <source>(no child chosen)</source>
         <translation>(nessun bambino scelto)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="131"/>
+        <location filename="../progresspage.cpp" line="134"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="137"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="148"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Un archivio dei risultati danneggiato è stato messo da parte come %1: i risultati che contiene non sono mostrati qui.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="152"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>This computer&apos;s results.</source>
         <translation>I risultati di questo computer.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="154"/>
+        <location filename="../progresspage.cpp" line="157"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partite in attesa di essere inviate al server: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="210"/>
+        <location filename="../progresspage.cpp" line="213"/>
         <source>%1, day by day</source>
         <translation>%1, giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="212"/>
+        <location filename="../progresspage.cpp" line="215"/>
         <source>Words found (solid, ●)</source>
         <translation>Parole trovate (linea piena, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="219"/>
+        <location filename="../progresspage.cpp" line="222"/>
         <source>Games (dashed, ■)</source>
         <translation>Partite (tratteggio, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="242"/>
+        <location filename="../progresspage.cpp" line="245"/>
         <source>Days played</source>
         <translation>Giorni di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="273"/>
+        <location filename="../progresspage.cpp" line="277"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>
@@ -1180,139 +1180,139 @@
 <context>
     <name>manager::SettingsDialog</name>
     <message>
-        <location filename="../settingsdialog.cpp" line="50"/>
+        <location filename="../settingsdialog.cpp" line="51"/>
         <source>Say the words aloud</source>
         <translation>Pronuncia le parole ad alta voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="51"/>
+        <location filename="../settingsdialog.cpp" line="52"/>
         <source>&amp;Try</source>
         <translation>&amp;Prova</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="52"/>
+        <location filename="../settingsdialog.cpp" line="53"/>
         <source>Tiles glide back and a finished game is celebrated</source>
         <translation>Le tessere tornano scivolando e una partita finita viene festeggiata</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="53"/>
+        <location filename="../settingsdialog.cpp" line="54"/>
         <source>Ten different words in every game (where there are ten)</source>
         <translation>Dieci parole diverse in ogni partita (dove ce ne sono dieci)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="56"/>
+        <location filename="../settingsdialog.cpp" line="57"/>
         <source>Settings of the Game</source>
         <translation>Impostazioni del gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="59"/>
+        <location filename="../settingsdialog.cpp" line="60"/>
         <source> words a minute</source>
         <translation> parole al minuto</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="65"/>
+        <location filename="../settingsdialog.cpp" line="66"/>
         <source>As the game is made (Italian captions)</source>
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="80"/>
+        <location filename="../settingsdialog.cpp" line="81"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="86"/>
+        <location filename="../settingsdialog.cpp" line="87"/>
         <source>&amp;Speed:</source>
         <translation>&amp;Velocità:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="89"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>&amp;Language of the voice:</source>
         <translation>&amp;Lingua della voce:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="91"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="94"/>
+        <location filename="../settingsdialog.cpp" line="95"/>
         <source>The game starts &amp;in:</source>
         <translation>Il gioco parte &amp;in:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="98"/>
+        <location filename="../settingsdialog.cpp" line="99"/>
         <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
         <translation>Vuoto: ogni computer tiene i propri risultati. La password va in ~/.pgpass, mai qui.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="102"/>
+        <location filename="../settingsdialog.cpp" line="103"/>
         <source> days</source>
         <translation> giorni</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
+        <location filename="../settingsdialog.cpp" line="104"/>
         <source>Always</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="105"/>
+        <location filename="../settingsdialog.cpp" line="106"/>
         <source>Classroom l&amp;ock: full screen, ESCI quits only when held for two seconds</source>
         <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
+        <location filename="../settingsdialog.cpp" line="107"/>
         <source>Classroom</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="108"/>
+        <location filename="../settingsdialog.cpp" line="109"/>
         <source>Results se&amp;rver:</source>
         <translation>&amp;Server dei risultati:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
+        <location filename="../settingsdialog.cpp" line="110"/>
         <source>&amp;Keep results for:</source>
         <translation>&amp;Tieni i risultati per:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="117"/>
+        <location filename="../settingsdialog.cpp" line="118"/>
         <source>The game takes these settings at its next start.</source>
         <translation>Il gioco legge queste impostazioni alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="150"/>
-        <location filename="../settingsdialog.cpp" line="242"/>
+        <location filename="../settingsdialog.cpp" line="151"/>
+        <location filename="../settingsdialog.cpp" line="245"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation>%1 è un collegamento a un altro file, quindi le impostazioni non vengono salvate attraverso di esso. Mettete al suo posto un file vero e proprio.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="157"/>
-        <location filename="../settingsdialog.cpp" line="247"/>
+        <location filename="../settingsdialog.cpp" line="158"/>
+        <location filename="../settingsdialog.cpp" line="250"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="160"/>
+        <location filename="../settingsdialog.cpp" line="161"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="163"/>
+        <location filename="../settingsdialog.cpp" line="164"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="196"/>
+        <location filename="../settingsdialog.cpp" line="199"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="251"/>
+        <location filename="../settingsdialog.cpp" line="254"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="275"/>
+        <location filename="../settingsdialog.cpp" line="278"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
