@@ -125,7 +125,8 @@ GameTexts gameTextsOf(const std::string& pictureName)
     return {
         tile,
         tk::fromWindows1252(game::DisplayWord(pictureName, true)),
-        tk::fromWindows1252(game::Hint(pictureName)),
+        // In capitals, as the game shows it at start beside the tile and the word.
+        tk::fromWindows1252(game::ApplyLetterCase(game::Hint(pictureName), true)),
     };
 }
 

@@ -46,7 +46,7 @@ bool inWindows1252(QChar c);
 QString typedWordOf(const std::string& pictureName);
 
 // What the game makes of `pictureName`: the tile in capitals ("FAL FAR LA"), the
-// solved word ("FARFALLA") and the hint ("f_____").
+// solved word ("FARFALLA") and the hint ("F_____"), all as the game shows them at start.
 struct GameTexts {
     QString tile;
     QString word;

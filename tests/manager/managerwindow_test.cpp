@@ -146,7 +146,7 @@ TEST_F(ManagerWindowTest, APictureIsAddedRenamedAndRemoved)
     type(*dialog, QStringLiteral("far-fal-la"));
     EXPECT_TRUE(shows(*dialog, QStringLiteral("FAL FAR LA")));
     EXPECT_TRUE(shows(*dialog, QStringLiteral("FARFALLA")));
-    EXPECT_TRUE(shows(*dialog, QStringLiteral("f_____")));
+    EXPECT_TRUE(shows(*dialog, QStringLiteral("F_____")));
     EXPECT_TRUE(shows(*dialog, QStringLiteral("far[1]fal[2]la[3].jpg")));
     QTest::mouseClick(saveButton(*dialog), Qt::LeftButton);
     QTRY_VERIFY(window.wordDialog() == nullptr);

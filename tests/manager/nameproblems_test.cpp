@@ -155,7 +155,7 @@ TEST(GameTexts, AreWhatTheGameDealsAndShows)
     const manager::GameTexts texts = manager::gameTextsOf("far[1]fal[2]la[3].jpg");
     EXPECT_EQ(texts.tile, "FAL FAR LA");
     EXPECT_EQ(texts.word, "FARFALLA");
-    EXPECT_EQ(texts.hint, "f_____");
+    EXPECT_EQ(texts.hint, "F_____");
     // A faulty name shows its faulty tile: two empty syllables before "sa".
     EXPECT_EQ(manager::gameTextsOf("ca[2]sa[3].jpg").tile, " SA");
     EXPECT_EQ(manager::typedWordOf("far[1]fal[2]la[3].jpg"), "far-fal-la");

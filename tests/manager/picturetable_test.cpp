@@ -244,7 +244,7 @@ TEST_F(PictureTable, ShowsTheTileWordAndHintTheGameShows)
     using Column = manager::PictureTableModel::Column;
     EXPECT_EQ(model.index(row, Column::Tile).data().toString(), "FAL FAR LA");
     EXPECT_EQ(model.index(row, Column::Word).data().toString(), "FARFALLA");
-    EXPECT_EQ(model.index(row, Column::Hint).data().toString(), "f_____");
+    EXPECT_EQ(model.index(row, Column::Hint).data().toString(), "F_____");
     EXPECT_FALSE(model.index(row, Column::Thumbnail).data(Qt::DecorationRole).value<QPixmap>().isNull());
     EXPECT_EQ(
         model.index(model.rowOfFile(QString::fromUtf8("caf[1]fè[2].jpg")), Column::Word).data().toString(),
