@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classpage.h"
+#include "translations.h"
 
 #include "emojisearch.h"
 #include "screenfit.h"
@@ -10,7 +11,6 @@
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,12 +33,6 @@ const char* const kSigns[] = {
     "🐱",    "🐶", "🦊", "🐸", "🐢", "🦁", "🐰", "🐻", "🐼",    "🐨", "🐯",      "🐮",    "🐷",    "🐵",    "🐔", "🐧",
     "🦉", "🐝", "🦋", "🐞", "🐙", "🐳",    "🐬", "🐟", "🦒", "🐘", "🦓",   "🦄", "🍎",    "🍌",    "🍓", "🍒",
     "🚗",    "🚂", "🚀",    "⚽", "🎈", "⭐",    "🌈", "🌻", "🌵",    "🍄", "☂️", "🎸",    "🥁", "🪁", "⛵", "🚲"};
-
-// The context lupdate gives a plain function's texts.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("manager", text);
-}
 
 QIcon signIcon(const QString& sign)
 {

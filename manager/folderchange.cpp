@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folderchange.h"
+#include "translations.h"
 
 #include "toolkit/filepath.h"
 #include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <utility>
@@ -13,12 +12,6 @@
 namespace manager {
 
 namespace {
-
-QString tr(const char* text)
-{
-    // The context lupdate gives a tr() call in namespace manager.
-    return QCoreApplication::translate("manager", text);
-}
 
 QString shown(const QString& path)
 {

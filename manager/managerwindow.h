@@ -51,7 +51,7 @@ public:
     // The dialog of the picture being added or renamed, while it is open.
     WordDialog* wordDialog() const { return dialog_; }
 
-    QAction* addAction() const { return add_; }
+    QAction* addPicturesAction() const { return add_; }
     QAction* newWordAction() const { return newWord_; }
     QAction* pasteAction() const { return paste_; }
     QAction* renameAction() const { return rename_; }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturefiles.h"
+#include "translations.h"
 
 #include "pictureexamination.h"
 #include "trash.h"
@@ -12,7 +13,6 @@
 #include "toolkit/filewriter.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -29,12 +29,6 @@ namespace manager {
 namespace {
 
 testing::StepHook stepHook = nullptr;
-
-QString tr(const char* text)
-{
-    // The context lupdate gives a tr() call in namespace manager.
-    return QCoreApplication::translate("manager", text);
-}
 
 QString shown(const QString& path)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programfolder.h"
+#include "translations.h"
 
 #include "desktopentry.h"
 #include "trash.h"
@@ -12,7 +13,6 @@
 
 #include "tessellinoconfig.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -22,12 +22,6 @@
 namespace manager {
 
 namespace {
-
-QString tr(const char* text)
-{
-    // The context lupdate gives a tr() call in namespace manager.
-    return QCoreApplication::translate("manager", text);
-}
 
 bool isFolder(const QString& path)
 {

@@ -10,6 +10,11 @@
 
 namespace manager {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("manager", text);
+}
+
 namespace {
 
 const QString kStudioLanguageKey = QStringLiteral("studio/language");

@@ -2,8 +2,14 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 
 namespace manager {
+
+// A text of the manager's plain functions in the teacher's language. Named tr so that
+// lupdate finds the calls; it gives them the context "manager", which this uses. (A
+// class's own texts go through its QObject::tr, found first inside its methods.)
+QString tr(const char* text);
 
 // Loads the manager's texts, and Qt's own for the standard dialogs, in the language
 // of `locale` (the system's by default); English where there is no translation.

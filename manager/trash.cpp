@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trash.h"
+#include "translations.h"
 
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/filewriter.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cerrno>
@@ -25,12 +25,6 @@ namespace {
 constexpr int kMaxNameAttempts = 200;
 // "NAME.trashinfo" must fit in a file name of 255 bytes.
 constexpr qsizetype kMaxTrashedNameBytes = 255 - qsizetype{sizeof(".trashinfo") - 1};
-
-QString tr(const char* text)
-{
-    // The context lupdate gives a tr() call in namespace manager.
-    return QCoreApplication::translate("manager", text);
-}
 
 QString reason(int error)
 {

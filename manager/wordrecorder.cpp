@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordrecorder.h"
+#include "translations.h"
 
 #include "picturefiles.h"
 #include "trash.h"
@@ -9,7 +10,6 @@
 #include "toolkit/filesystem.h"
 #include "toolkit/filewriter.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QTimer>
 #include <QtEndian>
@@ -19,16 +19,6 @@
 #include <memory>
 
 namespace manager {
-
-namespace {
-
-QString tr(const char* text)
-{
-    // The context lupdate gives a tr() call in namespace manager.
-    return QCoreApplication::translate("manager", text);
-}
-
-} // namespace
 
 std::vector<std::int16_t> trimSilence(const std::vector<std::int16_t>& samples, int sampleRate, int threshold)
 {

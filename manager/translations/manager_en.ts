@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="154"/>
+        <location filename="../programfolder.cpp" line="60"/>
+        <location filename="../picturefiles.cpp" line="149"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="100"/>
-        <location filename="../programfolder.cpp" line="159"/>
-        <location filename="../picturefiles.cpp" line="72"/>
-        <location filename="../picturefiles.cpp" line="297"/>
-        <location filename="../wordrecorder.cpp" line="84"/>
-        <location filename="../wordrecorder.cpp" line="97"/>
+        <location filename="../programfolder.cpp" line="95"/>
+        <location filename="../programfolder.cpp" line="154"/>
+        <location filename="../picturefiles.cpp" line="67"/>
+        <location filename="../picturefiles.cpp" line="292"/>
+        <location filename="../wordrecorder.cpp" line="79"/>
+        <location filename="../wordrecorder.cpp" line="92"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="80"/>
-        <location filename="../programfolder.cpp" line="138"/>
-        <location filename="../programfolder.cpp" line="232"/>
+        <location filename="../programfolder.cpp" line="75"/>
+        <location filename="../programfolder.cpp" line="133"/>
+        <location filename="../programfolder.cpp" line="227"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="134"/>
+        <location filename="../programfolder.cpp" line="129"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="182"/>
+        <location filename="../programfolder.cpp" line="177"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="225"/>
+        <location filename="../programfolder.cpp" line="220"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="244"/>
+        <location filename="../programfolder.cpp" line="239"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="281"/>
+        <location filename="../folderchange.cpp" line="276"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="284"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="293"/>
+        <location filename="../folderchange.cpp" line="288"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="294"/>
+        <location filename="../folderchange.cpp" line="289"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="301"/>
+        <location filename="../folderchange.cpp" line="296"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="307"/>
+        <location filename="../folderchange.cpp" line="302"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="314"/>
+        <location filename="../folderchange.cpp" line="309"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="322"/>
+        <location filename="../folderchange.cpp" line="317"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="57"/>
-        <location filename="../trash.cpp" line="194"/>
-        <location filename="../trash.cpp" line="236"/>
+        <location filename="../picturefiles.cpp" line="52"/>
+        <location filename="../trash.cpp" line="189"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="59"/>
+        <location filename="../picturefiles.cpp" line="54"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="69"/>
-        <location filename="../picturefiles.cpp" line="71"/>
-        <location filename="../picturefiles.cpp" line="232"/>
+        <location filename="../picturefiles.cpp" line="64"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="227"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="100"/>
+        <location filename="../picturefiles.cpp" line="95"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="102"/>
+        <location filename="../picturefiles.cpp" line="97"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="104"/>
+        <location filename="../picturefiles.cpp" line="99"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="151"/>
+        <location filename="../picturefiles.cpp" line="146"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="160"/>
+        <location filename="../picturefiles.cpp" line="155"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="234"/>
-        <location filename="../picturefiles.cpp" line="238"/>
+        <location filename="../picturefiles.cpp" line="229"/>
+        <location filename="../picturefiles.cpp" line="233"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="252"/>
-        <location filename="../picturefiles.cpp" line="259"/>
+        <location filename="../picturefiles.cpp" line="247"/>
+        <location filename="../picturefiles.cpp" line="254"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="289"/>
+        <location filename="../picturefiles.cpp" line="284"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="293"/>
+        <location filename="../picturefiles.cpp" line="288"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="84"/>
+        <location filename="../trash.cpp" line="79"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="91"/>
-        <location filename="../trash.cpp" line="124"/>
+        <location filename="../trash.cpp" line="86"/>
+        <location filename="../trash.cpp" line="119"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="100"/>
+        <location filename="../trash.cpp" line="95"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="118"/>
+        <location filename="../trash.cpp" line="113"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="195"/>
+        <location filename="../trash.cpp" line="190"/>
         <source>%1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="215"/>
-        <location filename="../trash.cpp" line="222"/>
+        <location filename="../trash.cpp" line="210"/>
+        <location filename="../trash.cpp" line="217"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="237"/>
+        <location filename="../trash.cpp" line="232"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="240"/>
+        <location filename="../trash.cpp" line="235"/>
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="70"/>
+        <location filename="../classpage.cpp" line="65"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="70"/>
+        <location filename="../classpage.cpp" line="65"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="72"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="74"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="117"/>
+        <location filename="../classpage.cpp" line="112"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="118"/>
+        <location filename="../classpage.cpp" line="113"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="130"/>
+        <location filename="../classpage.cpp" line="125"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="150"/>
+        <location filename="../classpage.cpp" line="145"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="161"/>
+        <location filename="../classpage.cpp" line="156"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="163"/>
+        <location filename="../classpage.cpp" line="158"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="171"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="172"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="179"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="180"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="182"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="183"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="199"/>
+        <location filename="../classpage.cpp" line="194"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="276"/>
+        <location filename="../classpage.cpp" line="271"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="285"/>
-        <location filename="../classpage.cpp" line="309"/>
+        <location filename="../classpage.cpp" line="280"/>
+        <location filename="../classpage.cpp" line="304"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="291"/>
+        <location filename="../classpage.cpp" line="286"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="301"/>
+        <location filename="../classpage.cpp" line="296"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="330"/>
+        <location filename="../classpage.cpp" line="325"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="372"/>
+        <location filename="../classpage.cpp" line="367"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="368"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="378"/>
+        <location filename="../classpage.cpp" line="373"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,27 +1480,27 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="121"/>
+        <location filename="../wordrecorder.cpp" line="116"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="122"/>
+        <location filename="../wordrecorder.cpp" line="117"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="140"/>
+        <location filename="../wordrecorder.cpp" line="135"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="191"/>
+        <location filename="../wordrecorder.cpp" line="186"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="192"/>
+        <location filename="../wordrecorder.cpp" line="187"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>

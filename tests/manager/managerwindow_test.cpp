@@ -821,14 +821,14 @@ TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
     const QString program = folder.path();
     ManagerWindow& window = open([program](const QString& f) { return f != program; });
     EXPECT_FALSE(window.chosenFolder().writable);
-    EXPECT_FALSE(window.addAction()->isEnabled());
+    EXPECT_FALSE(window.addPicturesAction()->isEnabled());
     ASSERT_TRUE(window.personalCopyButton()->isVisible());
 
     QTest::mouseClick(window.personalCopyButton(), Qt::LeftButton);
     const QString copy = home.path() + QStringLiteral("/tessellino/");
     EXPECT_EQ(window.chosenFolder().folder, copy);
     EXPECT_TRUE(window.chosenFolder().personalCopy);
-    EXPECT_TRUE(window.addAction()->isEnabled());
+    EXPECT_TRUE(window.addPicturesAction()->isEnabled());
     EXPECT_FALSE(window.personalCopyButton()->isVisible());
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("immagini/ca[1]sa[2].jpg")));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("lingue.txt")));
