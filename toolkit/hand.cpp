@@ -106,8 +106,11 @@ void Hand::watchPointer(bool on)
 
 bool Hand::eventFilter(QObject* watched, QEvent* event)
 {
-    if (state_ == State::Holding && source_ && watched->isWidgetType() &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+    // The held tile is asked last, and by isNull(): the filter also sees the events
+    // sent while the board's widgets are destroyed, when the tile is no Panel any more.
+    if (state_ == State::Holding &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) &&
+        watched->isWidgetType() && !source_.isNull()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == board_.window()) {
             const QPoint globalPos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();

@@ -60,7 +60,10 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     if (settings.server) {
         int waiting = -1;
-        QObject::connect(&service, &classroom::ResultsService::sendingDone,
+        // Told on this thread (the service sends on a thread of its own), and no
+        // longer once the count is gone.
+        QObject receiver;
+        QObject::connect(&service, &classroom::ResultsService::sendingDone, &receiver,
                          [&](int, int left, const QString&) { waiting = left; });
         for (int attempt = 0; attempt < 600 && waiting != 0; ++attempt) {
             service.sendNow();
