@@ -812,6 +812,14 @@ TEST_F(ManagerWindowTest, ALongWordIsRefusedAsItIsTyped)
     EXPECT_EQ(dialog.suggestion(), "");
     QTest::qWait(20);
     EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    // Find a Picture for that page: nothing is named so, and it says so within the screen.
+    QTest::mouseClick(dialog.findButton(), Qt::LeftButton);
+    auto* search = dialog.findChild<manager::PictureSearchDialog*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    QTest::qWait(20);
+    EXPECT_LE(search->frameGeometry().width(), search->screen()->availableGeometry().width());
+    search->reject();
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)
