@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace manager {
 
 namespace {
@@ -180,6 +182,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(word_, &QLineEdit::textChanged, this, [this] {
         replaces_.clear();
         askedAboutOneTile_ = false;
+        tabWaiting_ = false;
         showPreview();
     });
     connect(language_, &QComboBox::currentIndexChanged, this, &WordDialog::showPreview);
@@ -294,7 +297,16 @@ void WordDialog::showPreview()
     const bool ready = syllables::isLoaded(language);
     if (!ready && !loading_.contains(language)) {
         loading_.append(language);
-        syllables::load(language).then(this, [this] { showPreview(); });
+        syllables::load(language).then(this, [this] {
+            showPreview();
+            // A Tab pressed while the patterns were read takes the suggestion now.
+            if (std::exchange(tabWaiting_, false)) {
+                if (!suggestion_.isEmpty())
+                    takeSuggestion();
+                else
+                    focusNextChild();
+            }
+        });
     }
     suggestion_ = whole && ready && name_.error != WordName::Error::TooManyLetters
                       ? syllables::suggestion(typed, language)
@@ -389,11 +401,20 @@ void WordDialog::finish(bool replace)
 
 bool WordDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab takes the suggestion; without one it moves on as usual.
+    // Tab takes the suggestion; while the patterns are still being read, it waits for
+    // them (the teacher typed "Mädchen", Tab, at once); without one it moves on as usual.
     if (watched == word_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !suggestion_.isEmpty()) {
-        takeSuggestion();
-        return true;
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        if (!suggestion_.isEmpty()) {
+            takeSuggestion();
+            return true;
+        }
+        const QString language = language_->currentData().toString();
+        if (!syllables::isLoaded(language) && loading_.contains(language) &&
+            !word_->text().trimmed().isEmpty()) {
+            tabWaiting_ = true;
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

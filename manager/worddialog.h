@@ -91,6 +91,7 @@ private:
     QString replaces_;
     bool askedAboutOneTile_ = false;
     bool answerReplaces_ = false; // the question was asked by Replace Its Picture
+    bool tabWaiting_ = false;     // Tab pressed while the patterns were being read
     QStringList loading_;         // languages whose patterns are being read for this dialog
     QLabel* pictureView_;
     QPushButton* find_;

@@ -618,6 +618,30 @@ TEST_F(ManagerWindowTest, TheWordDialogSpeaksOfWordsAsTheTeacherTypes)
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
 }
 
+// A Tab pressed at once after a word in a language whose patterns are still being read
+// (German, 1 MB) waits for them and takes the suggestion, instead of moving on and
+// leaving the word whole.
+TEST(WordDialogPatterns, ATabPressedWhileThePatternsAreReadTakesTheSuggestion)
+{
+    if (syllables::isLoaded(QStringLiteral("de")))
+        GTEST_SKIP() << "the German patterns are read already";
+    WordDialog::Setup setup;
+    setup.title = QStringLiteral("word");
+    setup.language = QStringLiteral("de");
+    WordDialog dialog(std::move(setup));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    dialog.wordField()->setFocus();
+    QTest::keyClicks(dialog.wordField(), QStringLiteral("Schmetterling"));
+    QTest::keyClick(dialog.wordField(), Qt::Key_Tab);
+    // QTRY_* only return on a timeout: the wait is counted here.
+    for (int waited = 0; waited < 30000 && dialog.wordField()->text() == "Schmetterling"; waited += 50)
+        QTest::qWait(50);
+    EXPECT_EQ(dialog.wordField()->text(), "Schmet-ter-ling");
+    EXPECT_TRUE(dialog.wordField()->hasFocus());
+}
+
 // A word that is there already takes the new picture: the old one, and its recording
 // when the teacher says so, go to the trash; the new one is dealt; Undo brings the
 // old one back.
