@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worddialog.h"
 
+#include "cropdialog.h"
 #include "picturesearchdialog.h"
 #include "recorddialog.h"
+#include "screenfit.h"
 #include "translations.h"
 
 #include "game/rules.h"
@@ -98,7 +100,8 @@ QString quotedCharacters(const QString& characters)
 WordDialog::WordDialog(Setup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), pictureView_(new QLabel(this)),
       find_(new QPushButton(tr("&Find a Picture…"), this)),
-      record_(new QPushButton(tr("Record the &Word…"), this)), word_(new QLineEdit(setup_.word, this)),
+      record_(new QPushButton(tr("Record the &Word…"), this)),
+      crop_(new QPushButton(tr("Cr&op to the Frame…"), this)), word_(new QLineEdit(setup_.word, this)),
       suggestionLabel_(new QLabel(this)), useSuggestion_(new QPushButton(this)),
       language_(new QComboBox(this)), tile_(tileLabel(this)), solved_(previewLabel(this)),
       hint_(previewLabel(this)), fileName_(previewLabel(this)), message_(new QLabel(this)),
@@ -171,6 +174,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     pictureColumn->addWidget(pictureView_);
     pictureColumn->addWidget(find_);
     pictureColumn->addWidget(record_);
+    pictureColumn->addWidget(crop_);
     pictureColumn->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(pictureColumn);
@@ -198,6 +202,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     });
     connect(find_, &QPushButton::clicked, this, &WordDialog::findPicture);
     connect(record_, &QPushButton::clicked, this, &WordDialog::recordWord);
+    crop_->setVisible(!setup_.photo.isNull() && setup_.toFrame);
+    crop_->setToolTip(tr("Keep the part of the photo that the game's frame holds, chosen by you"));
+    connect(crop_, &QPushButton::clicked, this, &WordDialog::cropPhoto);
     record_->setEnabled(WordRecorder::available());
     if (!record_->isEnabled())
         record_->setToolTip(tk::plainToolTip(WordRecorder::unavailableReason()));
@@ -214,7 +221,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(buttons_, &QDialogButtonBox::accepted, this, &WordDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Return saves; the other buttons are pressed on purpose.
-    for (QPushButton* button : {find_, record_, useSuggestion_, replace_, changeWord_, keepOneTile_})
+    for (QPushButton* button : {find_, record_, crop_, useSuggestion_, replace_, changeWord_, keepOneTile_})
         button->setAutoDefault(false);
     saveButton()->setDefault(true);
     language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -354,7 +361,10 @@ void WordDialog::findPicture()
         new PictureSearchDialog(word_->text().remove(QLatin1Char('-')).simplified().remove(QLatin1Char(' ')),
                                 language_->currentData().toString(), this);
     search->setAttribute(Qt::WA_DeleteOnClose);
-    connect(search, &PictureSearchDialog::chosen, this, &WordDialog::setPicture);
+    connect(search, &PictureSearchDialog::chosen, this, [this](const QImage& found) {
+        crop_->hide(); // the photo is no longer the picture
+        setPicture(found);
+    });
     search->open();
 }
 
@@ -369,6 +379,16 @@ void WordDialog::recordWord()
         record_->setText(recording_.isEmpty() ? tr("Record the &Word…") : tr("Record the &Word Again…"));
     });
     recorder->open();
+}
+
+void WordDialog::cropPhoto()
+{
+    auto* crop = new CropDialog(QString(), setup_.photo, this);
+    crop->setAttribute(Qt::WA_DeleteOnClose);
+    fitToScreen(*crop, this, crop->sizeHint());
+    connect(crop, &QDialog::accepted, this,
+            [this, crop] { setPicture(setup_.toFrame(setup_.photo.copy(crop->keptPixels()))); });
+    crop->open();
 }
 
 void WordDialog::accept()

@@ -242,6 +242,57 @@ TEST_F(ManagerWindowTest, APanoramaIsCroppedToTheFrame)
     EXPECT_EQ(QImage(pictures() + QStringLiteral("pa[1]no[2].jpg")).size(), QSize(3000, 750));
 }
 
+// A panorama added as a new word is cropped in the word dialog, before it is saved:
+// the part kept fills the whole picture (no thin strip between white margins), and
+// Undo takes the word back. A photo of the frame's shape has nothing to crop.
+TEST_F(ManagerWindowTest, APanoramaBeingAddedIsCroppedInTheWordDialog)
+{
+    QTemporaryDir photos;
+    QImage panorama(3000, 750, QImage::Format_RGB32);
+    panorama.fill(Qt::white);
+    QPainter(&panorama).fillRect(1500, 0, 1500, 750, Qt::black);
+    const QString panoramaPath = photos.filePath(QStringLiteral("ponte.jpg"));
+    ASSERT_TRUE(panorama.save(panoramaPath, "JPEG", 95));
+    QImage square(800, 790, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    const QString squarePath = photos.filePath(QStringLiteral("mare.jpg"));
+    ASSERT_TRUE(square.save(squarePath, "JPEG", 95));
+    ManagerWindow& window = open();
+
+    window.addFiles({squarePath});
+    QTRY_VERIFY(window.wordDialog() != nullptr);
+    ASSERT_NE(window.wordDialog(), nullptr);
+    EXPECT_FALSE(window.wordDialog()->cropButton()->isVisibleTo(window.wordDialog()));
+    window.wordDialog()->reject();
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+
+    window.addFiles({panoramaPath});
+    QTRY_VERIFY(window.wordDialog() != nullptr);
+    ASSERT_NE(window.wordDialog(), nullptr);
+    WordDialog& dialog = *window.wordDialog();
+    ASSERT_TRUE(dialog.cropButton()->isVisibleTo(&dialog));
+    QTest::mouseClick(dialog.cropButton(), Qt::LeftButton);
+    auto* crop = dialog.findChild<manager::CropDialog*>();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_TRUE(crop->findChildren<QLabel*>().first()->text().startsWith(
+        "Move the frame over the part of the photo"));
+    crop->view()->moveFrame({100000, 0});
+    crop->accept();
+    type(dialog, QStringLiteral("pon-te"));
+    dialog.accept();
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    const QImage saved(pictures() + QStringLiteral("pon[1]te[2].jpg"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_LT(std::abs(double(saved.width()) / saved.height() - 319.0 / 316), 0.02);
+    EXPECT_GE(saved.width(), 740) << "the photo's own pixels, not a part of a copy 1024 wide";
+    for (const QPoint at : {QPoint(saved.width() / 2, saved.height() / 2), QPoint(4, saved.height() / 2),
+                            QPoint(saved.width() / 2, 4)})
+        EXPECT_LT(qGray(saved.pixel(at)), 50) << "the right end, black, edge to edge, no white margin";
+    window.undoAction()->trigger();
+    window.model().waitUntilExamined();
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("pon[1]te[2].jpg")));
+}
+
 // Every file under `folder` by its path there, with its bytes.
 std::map<QString, QByteArray> filesIn(const QString& folder)
 {
