@@ -290,7 +290,7 @@
     </message>
     <message>
         <location filename="../classpage.cpp" line="172"/>
-        <source>Move &amp;Up</source>
+        <source>Move U&amp;p</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

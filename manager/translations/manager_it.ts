@@ -281,7 +281,7 @@
     <message>
         <location filename="../classpage.cpp" line="170"/>
         <source>&amp;Add…</source>
-        <translation>&amp;Aggiungi…</translation>
+        <translation>Aggi&amp;ungi…</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="171"/>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <location filename="../classpage.cpp" line="172"/>
-        <source>Move &amp;Up</source>
+        <source>Move U&amp;p</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
