@@ -146,9 +146,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     message_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
 
     auto* suggestionRow = new QHBoxLayout;
-    suggestionRow->addWidget(suggestionLabel_);
+    // The suggestion takes the room left: cut at the edge when long, never hidden.
+    suggestionRow->addWidget(suggestionLabel_, 1);
     suggestionRow->addWidget(useSuggestion_);
-    suggestionRow->addStretch(1);
     suggestionRow->addWidget(language_);
     auto* answers = new QHBoxLayout;
     answers->addWidget(replace_);

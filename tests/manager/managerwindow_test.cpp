@@ -669,6 +669,30 @@ TEST_F(ManagerWindowTest, TheWordDialogSpeaksOfWordsAsTheTeacherTypes)
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
 }
 
+// The syllables that Tab takes are written beside its button, readable, not squeezed
+// to nothing by the row's spare room.
+TEST(WordDialogPatterns, TheSuggestionIsReadableBesideItsButton)
+{
+    syllables::load(QStringLiteral("it")).waitForFinished();
+    WordDialog::Setup setup;
+    setup.title = QStringLiteral("word");
+    setup.language = QStringLiteral("it");
+    WordDialog dialog(std::move(setup));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.wordField()->setText(QStringLiteral("farfalla"));
+    ASSERT_EQ(dialog.suggestion(), "far-fal-la");
+    QTest::qWait(20);
+    const QLabel* shown = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("far-fal-la")))
+            shown = label;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(QStringLiteral("Suggested: far-fal-la")))
+        << "the suggestion is " << shown->width() << " pixels wide";
+}
+
 // A Tab pressed at once after a word in a language whose patterns are still being read
 // (German, 1 MB) waits for them and takes the suggestion, instead of moving on and
 // leaving the word whole.
