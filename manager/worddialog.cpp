@@ -320,8 +320,7 @@ void WordDialog::showPreview()
                       : QString();
     if (!suggestion_.contains(QLatin1Char('-')))
         suggestion_.clear();
-    suggestionLabel_->setText(suggestion_.isEmpty() ? QString()
-                                                    : tr("Suggested: <b>%1</b>").arg(suggestion_));
+    suggestionLabel_->setText(suggestion_.isEmpty() ? QString() : tr("Suggested: %1").arg(suggestion_));
     useSuggestion_->setText(tr("Use It (Tab)"));
     useSuggestion_->setVisible(!suggestion_.isEmpty());
     suggestionLabel_->setVisible(!suggestion_.isEmpty());

@@ -1448,7 +1448,7 @@ find one by its word</source>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="324"/>
-        <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
+        <source>Suggested: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

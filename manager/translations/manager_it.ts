@@ -1449,8 +1449,8 @@ trovatela dalla sua parola</translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="324"/>
-        <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
+        <source>Suggested: %1</source>
+        <translation>Suggerito: %1</translation>
     </message>
     <message>
         <location filename="../worddialog.cpp" line="325"/>

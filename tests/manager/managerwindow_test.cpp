@@ -689,6 +689,7 @@ TEST(WordDialogPatterns, TheSuggestionIsReadableBesideItsButton)
             shown = label;
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), "Suggested: far-fal-la") << "plain text, as the label shows it";
     EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(QStringLiteral("Suggested: far-fal-la")))
         << "the suggestion is " << shown->width() << " pixels wide";
 }
