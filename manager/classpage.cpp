@@ -169,7 +169,7 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(button(tr("&Add…"), &ClassPage::addByDialog));
     buttons->addWidget(changeButton_ = button(tr("&Change…"), &ClassPage::editSelected));
-    buttons->addWidget(upButton_ = button(tr("Move &Up"), [this] { moveChild(selectedRow(), -1); }));
+    buttons->addWidget(upButton_ = button(tr("Move U&p"), [this] { moveChild(selectedRow(), -1); }));
     buttons->addWidget(downButton_ = button(tr("Move &Down"), [this] { moveChild(selectedRow(), 1); }));
     buttons->addWidget(forgetButton_ = button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
     buttons->addStretch();

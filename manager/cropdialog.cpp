@@ -120,10 +120,13 @@ CropDialog::CropDialog(const QString& shownName, const QImage& picture, QWidget*
     : QDialog(parent), view_(new CropFrameView(picture, this))
 {
     setWindowTitle(tr("Crop to the Frame"));
-    auto* text = new QLabel(tr("Move the frame over the part of %1 to keep; the rest is cut off, and the "
-                               "original goes to the trash.")
-                                .arg(shownName),
-                            this);
+    // A photo being added has no file yet, and nothing of it goes to the trash.
+    auto* text = new QLabel(
+        shownName.isEmpty() ? tr("Move the frame over the part of the photo to keep; the rest is cut off.")
+                            : tr("Move the frame over the part of %1 to keep; the rest is cut off, and the "
+                                 "original goes to the trash.")
+                                  .arg(shownName),
+        this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -135,6 +138,16 @@ CropDialog::CropDialog(const QString& shownName, const QImage& picture, QWidget*
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     view_->setFocus();
+}
+
+QRect CropDialog::keptPixels() const
+{
+    const QSize size = view_->pictureSize();
+    const QRectF part = kept();
+    return QRectF(part.x() * size.width(), part.y() * size.height(), part.width() * size.width(),
+                  part.height() * size.height())
+        .toRect()
+        .intersected(QRect(QPoint(), size));
 }
 
 } // namespace manager

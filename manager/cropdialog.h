@@ -22,6 +22,7 @@ public:
     void moveFrame(QPointF step);
 
     QSize sizeHint() const override;
+    QSize pictureSize() const { return picture_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +42,10 @@ private:
 class CropDialog : public QDialog {
     Q_OBJECT
 public:
+    // `shownName` empty: a photo being added, not yet a file of the folder.
     CropDialog(const QString& shownName, const QImage& picture, QWidget* parent = nullptr);
+    // The part kept, in pixels of the picture.
+    QRect keptPixels() const;
 
     QRectF kept() const { return view_->kept(); }
     CropFrameView* view() const { return view_; }

@@ -24,6 +24,7 @@
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
 #include "game/boardsettings.h"
+#include "game/showpicture.h"
 #include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
 #include "syllables/hyphenator.h"
@@ -65,6 +66,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace manager {
@@ -702,7 +705,7 @@ void ManagerWindow::dropEvent(QDropEvent* event)
 void ManagerWindow::addFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
-        pending_.push_back({path, {}, WordDialog::plainWordOf(path)});
+        pending_.push_back({path, {}, WordDialog::plainWordOf(path), {}});
     askNextWord();
 }
 
@@ -710,7 +713,10 @@ void ManagerWindow::addPicture(const QImage& picture, const QString& suggestedWo
 {
     if (picture.isNull())
         return;
-    pending_.push_back({{}, pictureForGame(picture), suggestedWord});
+    pending_.push_back({{},
+                        pictureForGame(picture),
+                        suggestedWord,
+                        looksSquashedInGame(picture.size()) ? picture : QImage()});
     askNextWord();
 }
 
@@ -721,12 +727,13 @@ void ManagerWindow::askNextWord()
     PendingPicture next = std::move(pending_.front());
     pending_.pop_front();
     if (next.path.isEmpty()) {
-        askWord(next.picture, next.word);
+        askWord(next.picture, next.word, next.photo);
         return;
     }
     struct Read {
         QImage picture;
         QString error;
+        QImage photo;
     };
     reading_ = true;
     auto* watcher = new QFutureWatcher<Read>(this);
@@ -735,7 +742,7 @@ void ManagerWindow::askNextWord()
         const Read read = watcher->result();
         watcher->deleteLater();
         if (!read.picture.isNull()) {
-            askWord(read.picture, word);
+            askWord(read.picture, word, read.photo);
             return;
         }
         QMessageBox* box =
@@ -747,9 +754,22 @@ void ManagerWindow::askNextWord()
     // Only what will be saved is kept: the picture at the size the game gets.
     watcher->setFuture(QtConcurrent::run(&reader_, [path = next.path] {
         Read read;
-        const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
-        if (!picture.isNull())
-            read.picture = pictureForGame(picture);
+        QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
+        if (picture.isNull())
+            return read;
+        read.picture = pictureForGame(picture);
+        if (looksSquashedInGame(picture.size())) {
+            // A panorama may be cropped in the dialog: read larger, so that the part of
+            // the frame's shape kept still has the size of a whole picture.
+            const QSizeF area(game::kPictureAreaDesignSize);
+            const double ratio =
+                (double(picture.width()) / picture.height()) / (area.width() / area.height());
+            const int longest =
+                std::min(4096, int(std::ceil(kLargestQuickPicture * std::max(ratio, 1 / ratio))));
+            QString error;
+            const QImage larger = readPictureUpright(path, &error, longest);
+            read.photo = larger.isNull() ? picture : larger;
+        }
         return read;
     }));
 }
@@ -784,11 +804,13 @@ void ManagerWindow::newWord()
         askWord(QImage(), QString());
 }
 
-void ManagerWindow::askWord(const QImage& picture, const QString& word)
+void ManagerWindow::askWord(const QImage& picture, const QString& word, const QImage& photo)
 {
     WordDialog::Setup setup;
     setup.title = tr("Add a Picture");
     setup.picture = picture;
+    setup.photo = photo;
+    setup.toFrame = &pictureForGame;
     setup.word = word;
     setup.language = studioLanguage();
     setup.mayReplace = true;

@@ -92,6 +92,7 @@ private:
         QString path;
         QImage picture;
         QString word;
+        QImage photo; // before it was fitted to the frame, when its shape is not the frame's
     };
 
     void createActions();
@@ -99,7 +100,7 @@ private:
     void chooseFiles();
     void pasteFromClipboard();
     void askNextWord();
-    void askWord(const QImage& picture, const QString& word);
+    void askWord(const QImage& picture, const QString& word, const QImage& photo = {});
     void newWord();
     QString sameWordAs(const WordName& name, const QString& except) const;
     QString suggestionLanguage() const;

@@ -3,6 +3,8 @@
 
 #include "emojisearch.h"
 #include "pictureexamination.h"
+#include "screenfit.h"
+#include "wordname.h"
 
 #include "game/showpicture.h"
 #include "toolkit/application.h"
@@ -70,6 +72,8 @@ PictureSearchDialog::PictureSearchDialog(const QString& word, const QString& lan
     results_->setWordWrap(true);
     none_->setTextFormat(Qt::PlainText); // the typed word
     none_->setWordWrap(true);
+    // A page pasted as the word must not make the dialog wider than the screen.
+    none_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* use = buttons->addButton(tr("&Use This Picture"), QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +87,7 @@ PictureSearchDialog::PictureSearchDialog(const QString& word, const QString& lan
     connect(use, &QPushButton::clicked, this, [this] { choose(results_->currentRow()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     search();
-    resize(640, 480);
+    fitToScreen(*this, parent, QSize(640, 480));
 }
 
 bool PictureSearchDialog::available()
@@ -112,10 +116,13 @@ void PictureSearchDialog::search()
     }
     if (results_->count() > 0)
         results_->setCurrentRow(0);
-    none_->setText(
-        results_->count() > 0 || search_->text().trimmed().isEmpty()
-            ? QString()
-            : tr("No picture is named \"%1\". Try another word, or add a photo.").arg(search_->text()));
+    // No name is longer than a word the game can show: the rest of a longer text is cut.
+    QString typed = search_->text();
+    if (typed.size() > kMaxWordLetters)
+        typed = typed.left(kMaxWordLetters) + QChar(0x2026);
+    none_->setText(results_->count() > 0 || typed.trimmed().isEmpty()
+                       ? QString()
+                       : tr("No picture is named \"%1\". Try another word, or add a photo.").arg(typed));
     none_->setVisible(!none_->text().isEmpty());
 }
 

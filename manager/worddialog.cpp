@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worddialog.h"
 
+#include "cropdialog.h"
 #include "picturesearchdialog.h"
 #include "recorddialog.h"
+#include "screenfit.h"
 #include "translations.h"
 
 #include "game/rules.h"
@@ -25,6 +27,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace manager {
 
@@ -96,7 +100,8 @@ QString quotedCharacters(const QString& characters)
 WordDialog::WordDialog(Setup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), pictureView_(new QLabel(this)),
       find_(new QPushButton(tr("&Find a Picture…"), this)),
-      record_(new QPushButton(tr("Record the &Word…"), this)), word_(new QLineEdit(setup_.word, this)),
+      record_(new QPushButton(tr("Record the &Word…"), this)),
+      crop_(new QPushButton(tr("Cr&op to the Frame…"), this)), word_(new QLineEdit(setup_.word, this)),
       suggestionLabel_(new QLabel(this)), useSuggestion_(new QPushButton(this)),
       language_(new QComboBox(this)), tile_(tileLabel(this)), solved_(previewLabel(this)),
       hint_(previewLabel(this)), fileName_(previewLabel(this)), message_(new QLabel(this)),
@@ -141,9 +146,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     message_->setStyleSheet(QStringLiteral("color: #b01c1c;"));
 
     auto* suggestionRow = new QHBoxLayout;
-    suggestionRow->addWidget(suggestionLabel_);
+    // The suggestion takes the room left: cut at the edge when long, never hidden.
+    suggestionRow->addWidget(suggestionLabel_, 1);
     suggestionRow->addWidget(useSuggestion_);
-    suggestionRow->addStretch(1);
     suggestionRow->addWidget(language_);
     auto* answers = new QHBoxLayout;
     answers->addWidget(replace_);
@@ -169,6 +174,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     pictureColumn->addWidget(pictureView_);
     pictureColumn->addWidget(find_);
     pictureColumn->addWidget(record_);
+    pictureColumn->addWidget(crop_);
     pictureColumn->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(pictureColumn);
@@ -180,6 +186,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(word_, &QLineEdit::textChanged, this, [this] {
         replaces_.clear();
         askedAboutOneTile_ = false;
+        tabWaiting_ = false;
         showPreview();
     });
     connect(language_, &QComboBox::currentIndexChanged, this, &WordDialog::showPreview);
@@ -195,6 +202,9 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     });
     connect(find_, &QPushButton::clicked, this, &WordDialog::findPicture);
     connect(record_, &QPushButton::clicked, this, &WordDialog::recordWord);
+    crop_->setVisible(!setup_.photo.isNull() && setup_.toFrame);
+    crop_->setToolTip(tr("Keep the part of the photo that the game's frame holds, chosen by you"));
+    connect(crop_, &QPushButton::clicked, this, &WordDialog::cropPhoto);
     record_->setEnabled(WordRecorder::available());
     if (!record_->isEnabled())
         record_->setToolTip(tk::plainToolTip(WordRecorder::unavailableReason()));
@@ -211,7 +221,7 @@ WordDialog::WordDialog(Setup setup, QWidget* parent)
     connect(buttons_, &QDialogButtonBox::accepted, this, &WordDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Return saves; the other buttons are pressed on purpose.
-    for (QPushButton* button : {find_, record_, useSuggestion_, replace_, changeWord_, keepOneTile_})
+    for (QPushButton* button : {find_, record_, crop_, useSuggestion_, replace_, changeWord_, keepOneTile_})
         button->setAutoDefault(false);
     saveButton()->setDefault(true);
     language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -294,15 +304,23 @@ void WordDialog::showPreview()
     const bool ready = syllables::isLoaded(language);
     if (!ready && !loading_.contains(language)) {
         loading_.append(language);
-        syllables::load(language).then(this, [this] { showPreview(); });
+        syllables::load(language).then(this, [this] {
+            showPreview();
+            // A Tab pressed while the patterns were read takes the suggestion now.
+            if (std::exchange(tabWaiting_, false)) {
+                if (!suggestion_.isEmpty())
+                    takeSuggestion();
+                else
+                    focusNextChild();
+            }
+        });
     }
     suggestion_ = whole && ready && name_.error != WordName::Error::TooManyLetters
                       ? syllables::suggestion(typed, language)
                       : QString();
     if (!suggestion_.contains(QLatin1Char('-')))
         suggestion_.clear();
-    suggestionLabel_->setText(suggestion_.isEmpty() ? QString()
-                                                    : tr("Suggested: <b>%1</b>").arg(suggestion_));
+    suggestionLabel_->setText(suggestion_.isEmpty() ? QString() : tr("Suggested: %1").arg(suggestion_));
     useSuggestion_->setText(tr("Use It (Tab)"));
     useSuggestion_->setVisible(!suggestion_.isEmpty());
     suggestionLabel_->setVisible(!suggestion_.isEmpty());
@@ -342,7 +360,10 @@ void WordDialog::findPicture()
         new PictureSearchDialog(word_->text().remove(QLatin1Char('-')).simplified().remove(QLatin1Char(' ')),
                                 language_->currentData().toString(), this);
     search->setAttribute(Qt::WA_DeleteOnClose);
-    connect(search, &PictureSearchDialog::chosen, this, &WordDialog::setPicture);
+    connect(search, &PictureSearchDialog::chosen, this, [this](const QImage& found) {
+        crop_->hide(); // the photo is no longer the picture
+        setPicture(found);
+    });
     search->open();
 }
 
@@ -357,6 +378,16 @@ void WordDialog::recordWord()
         record_->setText(recording_.isEmpty() ? tr("Record the &Word…") : tr("Record the &Word Again…"));
     });
     recorder->open();
+}
+
+void WordDialog::cropPhoto()
+{
+    auto* crop = new CropDialog(QString(), setup_.photo, this);
+    crop->setAttribute(Qt::WA_DeleteOnClose);
+    fitToScreen(*crop, this, crop->sizeHint());
+    connect(crop, &QDialog::accepted, this,
+            [this, crop] { setPicture(setup_.toFrame(setup_.photo.copy(crop->keptPixels()))); });
+    crop->open();
 }
 
 void WordDialog::accept()
@@ -389,11 +420,20 @@ void WordDialog::finish(bool replace)
 
 bool WordDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab takes the suggestion; without one it moves on as usual.
+    // Tab takes the suggestion; while the patterns are still being read, it waits for
+    // them (the teacher typed "Mädchen", Tab, at once); without one it moves on as usual.
     if (watched == word_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !suggestion_.isEmpty()) {
-        takeSuggestion();
-        return true;
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        if (!suggestion_.isEmpty()) {
+            takeSuggestion();
+            return true;
+        }
+        const QString language = language_->currentData().toString();
+        if (!syllables::isLoaded(language) && loading_.contains(language) &&
+            !word_->text().trimmed().isEmpty()) {
+            tabWaiting_ = true;
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -35,6 +35,11 @@ public:
         std::function<QString(const WordName&)> sameWordAs;
         // Whether the picture `fileName` of the folder has a recording of its word.
         std::function<bool(const QString& fileName)> hasRecording;
+        // The photo as read, before it was fitted to the frame, when its shape is not
+        // the frame's (a panorama): Crop to the Frame keeps a part of it, which
+        // `toFrame` makes the picture saved.
+        QImage photo;
+        std::function<QImage(const QImage& part)> toFrame;
     };
 
     explicit WordDialog(Setup setup, QWidget* parent = nullptr);
@@ -53,6 +58,7 @@ public:
     QPushButton* saveButton() const;
     QPushButton* findButton() const { return find_; }
     QPushButton* recordButton() const { return record_; }
+    QPushButton* cropButton() const { return crop_; }
     // The teacher's voice saying the word, recorded here, to be saved with the picture.
     const QByteArray& recording() const { return recording_; }
     QPushButton* replaceButton() const { return replace_; }
@@ -79,6 +85,7 @@ private:
     void takeSuggestion();
     void findPicture();
     void recordWord();
+    void cropPhoto();
     // Saves, or replaces the picture of the same word, after the question about a
     // word of one tile where the patterns find more syllables.
     void finish(bool replace);
@@ -91,10 +98,12 @@ private:
     QString replaces_;
     bool askedAboutOneTile_ = false;
     bool answerReplaces_ = false; // the question was asked by Replace Its Picture
+    bool tabWaiting_ = false;     // Tab pressed while the patterns were being read
     QStringList loading_;         // languages whose patterns are being read for this dialog
     QLabel* pictureView_;
     QPushButton* find_;
     QPushButton* record_;
+    QPushButton* crop_;
     QByteArray recording_;
     QLineEdit* word_;
     QLabel* suggestionLabel_;

@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream clang-format
   lintian help2man man-db
   clang libclang-rt-14-dev
-  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data
+  qt6-multimedia-dev libespeak-ng-dev espeak-ng-data libpulse-dev
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils sox python3

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher's voice recorded through a real sound server and played as the game
-# plays it: a PulseAudio daemon of the test's own whose default source is a pipe fed
-# with a known sound (half a second of silence, one second of a 440 Hz tone, silence),
+# plays it: a PulseAudio daemon of the test's own whose default source (the second of
+# two) is a pipe fed with a known sound (half a second of silence, one second of a 440 Hz tone, silence),
 # recorded by the manager's recorder beside a picture; the file must hold the tone,
 # trimmed; then the program's own sound plays it into a null sink, whose monitor is
 # recorded. Prints the lengths and levels.
@@ -20,7 +20,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/soundserver.sh"
+# Another microphone first, silent, that is not the default: the recorder takes the
+# one the sound server names as its default, not the first it finds.
 start_sound_server \
+  "module-pipe-source source_name=tessellino_other file=$work/other format=s16le rate=22050 channels=1" \
   "module-pipe-source source_name=tessellino_microphone file=$work/microphone format=s16le rate=22050 channels=1"
 pactl set-default-source tessellino_microphone
 pactl set-default-sink tessellino_test

@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../programfolder.cpp" line="59"/>
+        <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../programfolder.cpp" line="94"/>
+        <location filename="../programfolder.cpp" line="153"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="291"/>
+        <location filename="../wordrecorder.cpp" line="74"/>
+        <location filename="../wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../programfolder.cpp" line="74"/>
+        <location filename="../programfolder.cpp" line="132"/>
+        <location filename="../programfolder.cpp" line="226"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../programfolder.cpp" line="128"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../programfolder.cpp" line="176"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../programfolder.cpp" line="219"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../programfolder.cpp" line="238"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../folderchange.cpp" line="274"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../folderchange.cpp" line="286"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="287"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../folderchange.cpp" line="300"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../folderchange.cpp" line="315"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../picturefiles.cpp" line="51"/>
+        <location filename="../trash.cpp" line="188"/>
+        <location filename="../trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../picturefiles.cpp" line="53"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../picturefiles.cpp" line="63"/>
+        <location filename="../picturefiles.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="226"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../picturefiles.cpp" line="96"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../picturefiles.cpp" line="246"/>
+        <location filename="../picturefiles.cpp" line="253"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="287"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation>Non c&apos;è una cartella personale, quindi non c&apos;è un cestino.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../trash.cpp" line="85"/>
+        <location filename="../trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation>Non si può creare il cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation>Non si può leggere la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation>Il file system di %1 non ha un cestino che si possa usare.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation>Non si può leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../trash.cpp" line="209"/>
+        <location filename="../trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation>Non si può scrivere nel cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation>%1 non può andare nel cestino: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="66"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="111"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="112"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="124"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="144"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="155"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="157"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="170"/>
         <source>&amp;Add…</source>
-        <translation>&amp;Aggiungi…</translation>
+        <translation>Aggi&amp;ungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="171"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
-        <source>Move &amp;Up</source>
+        <location filename="../classpage.cpp" line="172"/>
+        <source>Move U&amp;p</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="193"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="270"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="279"/>
+        <location filename="../classpage.cpp" line="303"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="285"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="295"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="324"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="366"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="367"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="372"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -368,12 +368,17 @@
         <translation>Ritaglia alla cornice</translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="123"/>
+        <location filename="../cropdialog.cpp" line="125"/>
+        <source>Move the frame over the part of the photo to keep; the rest is cut off.</source>
+        <translation>Spostate la cornice sulla parte della foto da tenere; il resto viene tagliato.</translation>
+    </message>
+    <message>
+        <location filename="../cropdialog.cpp" line="126"/>
         <source>Move the frame over the part of %1 to keep; the rest is cut off, and the original goes to the trash.</source>
         <translation>Spostate la cornice sulla parte di %1 da tenere; il resto viene tagliato e l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../cropdialog.cpp" line="130"/>
+        <location filename="../cropdialog.cpp" line="133"/>
         <source>C&amp;rop</source>
         <translation>&amp;Ritaglia</translation>
     </message>
@@ -389,371 +394,371 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="88"/>
+        <location filename="../managerwindow.cpp" line="91"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="90"/>
-        <location filename="../managerwindow.cpp" line="573"/>
+        <location filename="../managerwindow.cpp" line="93"/>
+        <location filename="../managerwindow.cpp" line="576"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="96"/>
+        <location filename="../managerwindow.cpp" line="99"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="138"/>
+        <location filename="../managerwindow.cpp" line="141"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="218"/>
+        <location filename="../managerwindow.cpp" line="221"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="219"/>
+        <location filename="../managerwindow.cpp" line="222"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="231"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="232"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="233"/>
+        <location filename="../managerwindow.cpp" line="236"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="238"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="237"/>
+        <location filename="../managerwindow.cpp" line="240"/>
         <source>&amp;Rename…</source>
         <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="243"/>
         <source>&amp;Shrink</source>
         <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="241"/>
+        <location filename="../managerwindow.cpp" line="244"/>
         <source>&amp;Fit to the Frame</source>
         <translation>A&amp;datta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="246"/>
         <source>&amp;Crop to the Frame…</source>
         <translation>Ri&amp;taglia alla cornice…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="245"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="249"/>
+        <location filename="../managerwindow.cpp" line="252"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="251"/>
+        <location filename="../managerwindow.cpp" line="254"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="254"/>
+        <location filename="../managerwindow.cpp" line="257"/>
         <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="258"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="262"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="265"/>
+        <location filename="../managerwindow.cpp" line="268"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="268"/>
+        <location filename="../managerwindow.cpp" line="271"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
-        <location filename="../managerwindow.cpp" line="572"/>
+        <location filename="../managerwindow.cpp" line="272"/>
+        <location filename="../managerwindow.cpp" line="575"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="272"/>
-        <location filename="../managerwindow.cpp" line="575"/>
+        <location filename="../managerwindow.cpp" line="275"/>
+        <location filename="../managerwindow.cpp" line="578"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="286"/>
+        <location filename="../managerwindow.cpp" line="289"/>
         <source>&amp;Settings</source>
         <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="287"/>
+        <location filename="../managerwindow.cpp" line="290"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="292"/>
+        <location filename="../managerwindow.cpp" line="295"/>
         <source>C&amp;lassroom</source>
         <translation>C&amp;lasse</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="293"/>
+        <location filename="../managerwindow.cpp" line="296"/>
         <source>&amp;Class…</source>
         <translation>&amp;Classe…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="298"/>
+        <location filename="../managerwindow.cpp" line="301"/>
         <source>&amp;Progress…</source>
         <translation>&amp;Progressi…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="304"/>
+        <location filename="../managerwindow.cpp" line="307"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="311"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="314"/>
+        <location filename="../managerwindow.cpp" line="317"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="315"/>
+        <location filename="../managerwindow.cpp" line="318"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="317"/>
+        <location filename="../managerwindow.cpp" line="320"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="318"/>
+        <location filename="../managerwindow.cpp" line="321"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="336"/>
+        <location filename="../managerwindow.cpp" line="339"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="337"/>
+        <location filename="../managerwindow.cpp" line="340"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="349"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="358"/>
-        <location filename="../managerwindow.cpp" line="362"/>
+        <location filename="../managerwindow.cpp" line="361"/>
+        <location filename="../managerwindow.cpp" line="365"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="377"/>
+        <location filename="../managerwindow.cpp" line="380"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="380"/>
+        <location filename="../managerwindow.cpp" line="383"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="395"/>
+        <location filename="../managerwindow.cpp" line="398"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="403"/>
+        <location filename="../managerwindow.cpp" line="406"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="447"/>
+        <location filename="../managerwindow.cpp" line="450"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="450"/>
+        <location filename="../managerwindow.cpp" line="453"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="452"/>
+        <location filename="../managerwindow.cpp" line="455"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="456"/>
+        <location filename="../managerwindow.cpp" line="459"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="572"/>
+        <location filename="../managerwindow.cpp" line="575"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="575"/>
+        <location filename="../managerwindow.cpp" line="578"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="615"/>
+        <location filename="../managerwindow.cpp" line="618"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="624"/>
+        <location filename="../managerwindow.cpp" line="627"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="635"/>
+        <location filename="../managerwindow.cpp" line="638"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="642"/>
+        <location filename="../managerwindow.cpp" line="645"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="669"/>
+        <location filename="../managerwindow.cpp" line="672"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="670"/>
+        <location filename="../managerwindow.cpp" line="673"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="684"/>
+        <location filename="../managerwindow.cpp" line="687"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="790"/>
+        <location filename="../managerwindow.cpp" line="810"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="808"/>
+        <location filename="../managerwindow.cpp" line="830"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="831"/>
+        <location filename="../managerwindow.cpp" line="853"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="865"/>
+        <location filename="../managerwindow.cpp" line="887"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="867"/>
+        <location filename="../managerwindow.cpp" line="889"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="869"/>
+        <location filename="../managerwindow.cpp" line="891"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="871"/>
+        <location filename="../managerwindow.cpp" line="893"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="891"/>
+        <location filename="../managerwindow.cpp" line="913"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="909"/>
+        <location filename="../managerwindow.cpp" line="931"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="948"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="948"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="928"/>
+        <location filename="../managerwindow.cpp" line="950"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="929"/>
+        <location filename="../managerwindow.cpp" line="951"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="954"/>
+        <location filename="../managerwindow.cpp" line="976"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="956"/>
+        <location filename="../managerwindow.cpp" line="978"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="972"/>
+        <location filename="../managerwindow.cpp" line="994"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="982"/>
+        <location filename="../managerwindow.cpp" line="1004"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -761,22 +766,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="62"/>
+        <location filename="../picturesearchdialog.cpp" line="64"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="63"/>
+        <location filename="../picturesearchdialog.cpp" line="65"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="74"/>
+        <location filename="../picturesearchdialog.cpp" line="78"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="118"/>
+        <location filename="../picturesearchdialog.cpp" line="125"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -1320,160 +1325,170 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="102"/>
         <source>&amp;Find a Picture…</source>
         <translation>&amp;Trova una figura…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="99"/>
-        <location filename="../worddialog.cpp" line="357"/>
+        <location filename="../worddialog.cpp" line="103"/>
+        <location filename="../worddialog.cpp" line="379"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="103"/>
+        <location filename="../worddialog.cpp" line="104"/>
+        <source>Cr&amp;op to the Frame…</source>
+        <translation>Ritaglia alla cor&amp;nice…</translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="108"/>
         <source>&amp;Replace Its Picture</source>
         <translation>S&amp;ostituisci la sua figura</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="109"/>
         <source>&amp;Change the Word</source>
         <translation>&amp;Cambia la parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="105"/>
+        <location filename="../worddialog.cpp" line="110"/>
         <source>Its recorded word too</source>
         <translation>Anche la sua parola registrata</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="106"/>
+        <location filename="../worddialog.cpp" line="111"/>
         <source>&amp;Keep One Tile</source>
         <translation>Tieni una t&amp;essera</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="114"/>
+        <location filename="../worddialog.cpp" line="119"/>
         <source>As the game shows it</source>
         <translation>Come la mostra il gioco</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="115"/>
+        <location filename="../worddialog.cpp" line="120"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="118"/>
+        <location filename="../worddialog.cpp" line="123"/>
         <source>Pictures whose names match the word</source>
         <translation>Figure il cui nome corrisponde alla parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="121"/>
+        <location filename="../worddialog.cpp" line="126"/>
         <source>far-fal-la</source>
         <translation>far-fal-la</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="131"/>
+        <location filename="../worddialog.cpp" line="136"/>
         <source>The language of the suggested syllables</source>
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="160"/>
+        <location filename="../worddialog.cpp" line="165"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="161"/>
+        <location filename="../worddialog.cpp" line="166"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="162"/>
+        <location filename="../worddialog.cpp" line="167"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="163"/>
+        <location filename="../worddialog.cpp" line="168"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="164"/>
+        <location filename="../worddialog.cpp" line="169"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="247"/>
+        <location filename="../worddialog.cpp" line="206"/>
+        <source>Keep the part of the photo that the game&apos;s frame holds, chosen by you</source>
+        <translation>Tiene la parte della foto che la cornice del gioco contiene, scelta da voi</translation>
+    </message>
+    <message>
+        <location filename="../worddialog.cpp" line="257"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="249"/>
+        <location filename="../worddialog.cpp" line="259"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="251"/>
+        <location filename="../worddialog.cpp" line="261"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="253"/>
+        <location filename="../worddialog.cpp" line="263"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="260"/>
+        <location filename="../worddialog.cpp" line="270"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation>Al massimo %1 lettere, quante ne mostra il tabellone: questa parola ne ha %2.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="280"/>
+        <location filename="../worddialog.cpp" line="290"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="305"/>
-        <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Suggerito: &lt;b&gt;%1&lt;/b&gt;</translation>
+        <location filename="../worddialog.cpp" line="324"/>
+        <source>Suggested: %1</source>
+        <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="306"/>
+        <location filename="../worddialog.cpp" line="325"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="316"/>
+        <location filename="../worddialog.cpp" line="335"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="357"/>
+        <location filename="../worddialog.cpp" line="379"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="410"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="381"/>
+        <location filename="../worddialog.cpp" line="413"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="256"/>
+        <location filename="../worddialog.cpp" line="266"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="155"/>
+        <location filename="../worddialog.cpp" line="160"/>
         <source>Word, in &amp;syllables:</source>
         <translation>Parola, in &amp;sillabe:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="258"/>
+        <location filename="../worddialog.cpp" line="268"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
@@ -1481,27 +1496,27 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>

@@ -242,6 +242,57 @@ TEST_F(ManagerWindowTest, APanoramaIsCroppedToTheFrame)
     EXPECT_EQ(QImage(pictures() + QStringLiteral("pa[1]no[2].jpg")).size(), QSize(3000, 750));
 }
 
+// A panorama added as a new word is cropped in the word dialog, before it is saved:
+// the part kept fills the whole picture (no thin strip between white margins), and
+// Undo takes the word back. A photo of the frame's shape has nothing to crop.
+TEST_F(ManagerWindowTest, APanoramaBeingAddedIsCroppedInTheWordDialog)
+{
+    QTemporaryDir photos;
+    QImage panorama(3000, 750, QImage::Format_RGB32);
+    panorama.fill(Qt::white);
+    QPainter(&panorama).fillRect(1500, 0, 1500, 750, Qt::black);
+    const QString panoramaPath = photos.filePath(QStringLiteral("ponte.jpg"));
+    ASSERT_TRUE(panorama.save(panoramaPath, "JPEG", 95));
+    QImage square(800, 790, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    const QString squarePath = photos.filePath(QStringLiteral("mare.jpg"));
+    ASSERT_TRUE(square.save(squarePath, "JPEG", 95));
+    ManagerWindow& window = open();
+
+    window.addFiles({squarePath});
+    QTRY_VERIFY(window.wordDialog() != nullptr);
+    ASSERT_NE(window.wordDialog(), nullptr);
+    EXPECT_FALSE(window.wordDialog()->cropButton()->isVisibleTo(window.wordDialog()));
+    window.wordDialog()->reject();
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+
+    window.addFiles({panoramaPath});
+    QTRY_VERIFY(window.wordDialog() != nullptr);
+    ASSERT_NE(window.wordDialog(), nullptr);
+    WordDialog& dialog = *window.wordDialog();
+    ASSERT_TRUE(dialog.cropButton()->isVisibleTo(&dialog));
+    QTest::mouseClick(dialog.cropButton(), Qt::LeftButton);
+    auto* crop = dialog.findChild<manager::CropDialog*>();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_TRUE(crop->findChildren<QLabel*>().first()->text().startsWith(
+        "Move the frame over the part of the photo"));
+    crop->view()->moveFrame({100000, 0});
+    crop->accept();
+    type(dialog, QStringLiteral("pon-te"));
+    dialog.accept();
+    QTRY_VERIFY(window.wordDialog() == nullptr);
+    const QImage saved(pictures() + QStringLiteral("pon[1]te[2].jpg"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_LT(std::abs(double(saved.width()) / saved.height() - 319.0 / 316), 0.02);
+    EXPECT_GE(saved.width(), 740) << "the photo's own pixels, not a part of a copy 1024 wide";
+    for (const QPoint at : {QPoint(saved.width() / 2, saved.height() / 2), QPoint(4, saved.height() / 2),
+                            QPoint(saved.width() / 2, 4)})
+        EXPECT_LT(qGray(saved.pixel(at)), 50) << "the right end, black, edge to edge, no white margin";
+    window.undoAction()->trigger();
+    window.model().waitUntilExamined();
+    EXPECT_FALSE(QFile::exists(pictures() + QStringLiteral("pon[1]te[2].jpg")));
+}
+
 // Every file under `folder` by its path there, with its bytes.
 std::map<QString, QByteArray> filesIn(const QString& folder)
 {
@@ -618,6 +669,55 @@ TEST_F(ManagerWindowTest, TheWordDialogSpeaksOfWordsAsTheTeacherTypes)
     EXPECT_TRUE(QFile::exists(pictures() + QStringLiteral("far[1]fal[2]li[3]na[4].jpg")));
 }
 
+// The syllables that Tab takes are written beside its button, readable, not squeezed
+// to nothing by the row's spare room.
+TEST(WordDialogPatterns, TheSuggestionIsReadableBesideItsButton)
+{
+    syllables::load(QStringLiteral("it")).waitForFinished();
+    WordDialog::Setup setup;
+    setup.title = QStringLiteral("word");
+    setup.language = QStringLiteral("it");
+    WordDialog dialog(std::move(setup));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.wordField()->setText(QStringLiteral("farfalla"));
+    ASSERT_EQ(dialog.suggestion(), "far-fal-la");
+    QTest::qWait(20);
+    const QLabel* shown = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("far-fal-la")))
+            shown = label;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), "Suggested: far-fal-la") << "plain text, as the label shows it";
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(QStringLiteral("Suggested: far-fal-la")))
+        << "the suggestion is " << shown->width() << " pixels wide";
+}
+
+// A Tab pressed at once after a word in a language whose patterns are still being read
+// (German, 1 MB) waits for them and takes the suggestion, instead of moving on and
+// leaving the word whole.
+TEST(WordDialogPatterns, ATabPressedWhileThePatternsAreReadTakesTheSuggestion)
+{
+    if (syllables::isLoaded(QStringLiteral("de")))
+        GTEST_SKIP() << "the German patterns are read already";
+    WordDialog::Setup setup;
+    setup.title = QStringLiteral("word");
+    setup.language = QStringLiteral("de");
+    WordDialog dialog(std::move(setup));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    dialog.wordField()->setFocus();
+    QTest::keyClicks(dialog.wordField(), QStringLiteral("Schmetterling"));
+    QTest::keyClick(dialog.wordField(), Qt::Key_Tab);
+    // QTRY_* only return on a timeout: the wait is counted here.
+    for (int waited = 0; waited < 30000 && dialog.wordField()->text() == "Schmetterling"; waited += 50)
+        QTest::qWait(50);
+    EXPECT_EQ(dialog.wordField()->text(), "Schmet-ter-ling");
+    EXPECT_TRUE(dialog.wordField()->hasFocus());
+}
+
 // A word that is there already takes the new picture: the old one, and its recording
 // when the teacher says so, go to the trash; the new one is dealt; Undo brings the
 // old one back.
@@ -812,6 +912,14 @@ TEST_F(ManagerWindowTest, ALongWordIsRefusedAsItIsTyped)
     EXPECT_EQ(dialog.suggestion(), "");
     QTest::qWait(20);
     EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    // Find a Picture for that page: nothing is named so, and it says so within the screen.
+    QTest::mouseClick(dialog.findButton(), Qt::LeftButton);
+    auto* search = dialog.findChild<manager::PictureSearchDialog*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    QTest::qWait(20);
+    EXPECT_LE(search->frameGeometry().width(), search->screen()->availableGeometry().width());
+    search->reject();
 }
 
 TEST_F(ManagerWindowTest, AReadOnlyFolderOffersAPersonalCopyAndThenManagesIt)

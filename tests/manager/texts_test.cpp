@@ -2,9 +2,11 @@
 // Every text of the manager true, in English and in Italian: an action named by a
 // problem, an undo text or the guide exists under that name, and no two Alt
 // shortcuts of one menu bar, menu or dialog are the same letter.
+#include "manager/classpage.h"
 #include "manager/cropdialog.h"
 #include "manager/managerwindow.h"
 #include "manager/picturesearchdialog.h"
+#include "manager/progresspage.h"
 #include "manager/recorddialog.h"
 #include "manager/settingsdialog.h"
 #include "manager/translations.h"
@@ -112,6 +114,10 @@ protected:
         made.emplace_back(QStringLiteral("crop"),
                           std::make_unique<manager::CropDialog>(QStringLiteral("a.jpg"),
                                                                 QImage(40, 10, QImage::Format_RGB32)));
+        made.emplace_back(QStringLiteral("class"), std::make_unique<manager::ClassPage>(folder.path(), true));
+        made.emplace_back(QStringLiteral("progress"),
+                          std::make_unique<manager::ProgressPage>(
+                              folder.path(), nullptr, home.path() + QStringLiteral("/results.db")));
         return made;
     }
 
@@ -239,6 +245,17 @@ TEST_P(ManagerTexts, EveryActionTheGuideNamesExists)
                                    window_->recordAction()})
         EXPECT_TRUE(named.contains(withoutMnemonic(covered->text())))
             << withoutMnemonic(covered->text()).toStdString();
+    // And of the class pages, every entry of the Classroom menu.
+    const QString classroom = QCoreApplication::translate("manager::ManagerWindow", "C&lassroom");
+    int classroomEntries = 0;
+    for (const QAction* menu : window_->menuBar()->actions())
+        if (menu->text() == classroom)
+            for (const QAction* entry : menu->menu()->actions()) {
+                ++classroomEntries;
+                EXPECT_TRUE(named.contains(withoutMnemonic(entry->text())))
+                    << withoutMnemonic(entry->text()).toStdString();
+            }
+    EXPECT_EQ(classroomEntries, 2);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }
 

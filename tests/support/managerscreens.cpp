@@ -128,6 +128,13 @@ int main(int argc, char* argv[])
     checkInside(QStringLiteral("word dialog, 40 letters"), *dialog);
     dialog->wordField()->setText(QString(10000, QLatin1Char('m')));
     checkInside(QStringLiteral("word dialog, 10000 letters"), *dialog);
+    QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+    if (auto* longSearch = dialog->findChild<manager::PictureSearchDialog*>(); longSearch) {
+        if (!QTest::qWaitForWindowExposed(longSearch))
+            return 2;
+        checkInside(QStringLiteral("find a picture, 10000 letters"), *longSearch);
+        longSearch->reject();
+    }
     dialog->reject();
 
     manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), QString(), &window);
