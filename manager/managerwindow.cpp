@@ -86,7 +86,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), model_(new PictureTableModel(this)),
       view_(new QTableView(this)), banner_(new QLabel(this)),
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
-      progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)),
+      progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)), history_(*undoStack_),
       undoButton_(new QPushButton(tr("Undo"), this)), doneMessage_(new QLabel(this)),
       doneShown_(new QTimer(this)), watcher_(new QFileSystemWatcher(this)), folderSettles_(new QTimer(this)),
       pages_(new QStackedWidget(this)), emptyPage_(new QWidget(this)), emptyText_(new QLabel(this)),
@@ -578,14 +578,16 @@ void ManagerWindow::updateActions()
     showEmptyState();
 }
 
-void ManagerWindow::done(std::unique_ptr<FolderChange> change, const QString& message)
+bool ManagerWindow::makeChange(std::unique_ptr<FolderChange> change, const QString& message)
 {
-    undoStack_->push(change.release());
+    if (const QString refused = history_.push(std::move(change)); !refused.isEmpty())
+        return report(ChangeResult(refused), QString());
     model_->refresh();
     doneMessage_->setText(message);
     doneMessage_->show();
     undoButton_->show();
     doneShown_->start();
+    return true;
 }
 
 // A message that does not stop the window: the folder it speaks of goes on changing.
@@ -598,11 +600,11 @@ void ManagerWindow::warn(const QString& text)
 
 void ManagerWindow::undo()
 {
-    if (!undoStack_->canUndo() || !chosen_.writable)
+    const auto* change = static_cast<const FolderChange*>(history_.nextUndo());
+    if (!change || !chosen_.writable)
         return;
-    auto* change =
-        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index() - 1)));
     const QString text = change->text();
+    const QString shownAfter = change->fileNameAfterUndo();
     if (const QString question = change->undoQuestion(); !question.isEmpty()) {
         const std::unique_ptr<QMessageBox> box =
             tk::plainMessageBox(QMessageBox::Question, windowTitle(), question, this);
@@ -611,14 +613,13 @@ void ManagerWindow::undo()
         if (box->exec() != QMessageBox::Yes)
             return;
     }
-    if (const QString error = change->tryUndo(); !error.isEmpty()) {
+    const QString error = history_.undo();
+    model_->refresh();
+    if (!error.isEmpty()) {
         warn(tr("Cannot undo: %1").arg(error));
-        model_->refresh();
         return;
     }
-    undoStack_->undo();
-    model_->refresh();
-    selectFile(change->fileNameAfterUndo());
+    selectFile(shownAfter);
     doneMessage_->hide();
     undoButton_->hide();
     statusBar()->showMessage(tr("Undone: %1.").arg(text), 8000);
@@ -626,19 +627,18 @@ void ManagerWindow::undo()
 
 void ManagerWindow::redo()
 {
-    if (!undoStack_->canRedo() || !chosen_.writable)
+    const auto* change = static_cast<const FolderChange*>(history_.nextRedo());
+    if (!change || !chosen_.writable)
         return;
-    auto* change =
-        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index())));
     const QString text = change->text();
-    if (const QString error = change->tryRedo(); !error.isEmpty()) {
+    const QString shownAfter = change->fileNameAfterRedo();
+    const QString error = history_.redo();
+    model_->refresh();
+    if (!error.isEmpty()) {
         warn(tr("Cannot redo: %1").arg(error));
-        model_->refresh();
         return;
     }
-    undoStack_->redo();
-    model_->refresh();
-    selectFile(change->fileNameAfterRedo());
+    selectFile(shownAfter);
     statusBar()->showMessage(tr("Redone: %1.").arg(text), 8000);
 }
 
@@ -803,35 +803,25 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word)
         QDir().mkdir(game::pictureFolderOf(chosen_.folder));
         const QString pictureFolder = game::pictureFolderOf(chosen_.folder);
         const QString replaced = dialog_->replaces();
+        bool made = false;
         if (replaced.isEmpty()) {
-            if (report(manager::addPicture(chosen, pictureFolder, name.fileName), QString())) {
-                done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
-                saveRecordingOf(name.fileName, dialog_->recording());
-                selectFile(name.fileName);
-            }
-            return;
+            made = makeChange(addChange(pictureFolder, name.fileName, chosen),
+                              tr("Added %1.").arg(name.fileName));
+        } else {
+            // The old picture (and its recording, when the teacher says so) goes to the
+            // trash and the new one comes in.
+            const int row = model_->rowOfFile(replaced);
+            made = makeChange(replaceChange(pictureFolder, replaced,
+                                            dialog_->replacesRecording() ? recordingOf(replaced) : QString(),
+                                            row >= 0 ? model_->identityOf(row) : std::nullopt, name.fileName,
+                                            chosen),
+                              tr("Replaced the picture of %1; the old one is in the trash.")
+                                  .arg(gameTextsOf(name.pictureName).word));
         }
-        // The old picture (and its recording, when the teacher says so) to the trash
-        // first, then the new one in; the old one comes back if the new one fails.
-        const int row = model_->rowOfFile(replaced);
-        const QString recording = dialog_->replacesRecording() ? recordingOf(replaced) : QString();
-        const ChangeResult removed = removePicture(tk::pathInFolder(pictureFolder, replaced), recording,
-                                                   row >= 0 ? model_->identityOf(row) : std::nullopt);
-        if (!report(removed, QString()))
-            return;
-        if (const ChangeResult added = manager::addPicture(chosen, pictureFolder, name.fileName);
-            !added.ok()) {
-            for (std::size_t i = 0; i < removed.trashed.size(); ++i)
-                takeBackFromTrash(removed.trashed[i],
-                                  i == 0 ? tk::pathInFolder(pictureFolder, replaced) : recording);
-            report(added, QString());
-            return;
+        if (made) {
+            saveRecordingOf(name.fileName, dialog_->recording());
+            selectFile(name.fileName);
         }
-        done(replacedChange(pictureFolder, replaced, recording, removed, name.fileName),
-             tr("Replaced the picture of %1; the old one is in the trash.")
-                 .arg(gameTextsOf(name.pictureName).word));
-        saveRecordingOf(name.fileName, dialog_->recording());
-        selectFile(name.fileName);
     });
     connect(dialog_, &QDialog::finished, this,
             [this] { QMetaObject::invokeMethod(this, &ManagerWindow::askNextWord, Qt::QueuedConnection); });
@@ -862,13 +852,13 @@ void ManagerWindow::recordSelected()
                 const QString folder = game::pictureFolderOf(chosen_.folder);
                 // Saved or removed, the step goes on the undo stack.
                 if (!recorder->savedPath().isEmpty())
-                    done(recordingSavedChange(tr("Record the word of %1").arg(shown), folder, fileName,
-                                              recorder->savedPath(), recorder->inTrash()),
-                         tr("The recorded word of %1 is saved.").arg(shown));
+                    makeChange(recordingSavedChange(tr("Record the word of %1").arg(shown), folder, fileName,
+                                                    recorder->savedPath(), recorder->inTrash()),
+                               tr("The recorded word of %1 is saved.").arg(shown));
                 else if (recorder->removed() && recorder->inTrash())
-                    done(recordingRemovedChange(tr("Remove the recorded word of %1").arg(shown), folder,
-                                                fileName, existing, *recorder->inTrash()),
-                         tr("The recorded word of %1 is in the trash.").arg(shown));
+                    makeChange(recordingRemovedChange(tr("Remove the recorded word of %1").arg(shown), folder,
+                                                      fileName, existing, *recorder->inTrash()),
+                               tr("The recorded word of %1 is in the trash.").arg(shown));
             });
     recorder->open();
 }
@@ -897,18 +887,16 @@ void ManagerWindow::renameSelected()
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     const QString recording = recordingOf(current);
     connect(dialog_, &QDialog::accepted, this,
-            [this, path, current, recording, examined = model_->identityOf(row)] {
+            [this, current, recording, examined = model_->identityOf(row)] {
                 const QString fileName = dialog_->wordName().fileName;
                 if (fileName == current)
                     return;
-                if (report(renamePicture(path, fileName, recording, examined), QString())) {
-                    done(renamedChange(game::pictureFolderOf(chosen_.folder), current, fileName,
-                                       recording.isEmpty()
-                                           ? QString()
-                                           : recording.mid(recording.lastIndexOf(QLatin1Char('.')))),
-                         tr("Renamed %1 to %2.").arg(shownPath(current), fileName));
+                const QString extension =
+                    recording.isEmpty() ? QString() : recording.mid(recording.lastIndexOf(QLatin1Char('.')));
+                if (makeChange(renameChange(game::pictureFolderOf(chosen_.folder), current, fileName,
+                                            extension, examined),
+                               tr("Renamed %1 to %2.").arg(shownPath(current), fileName)))
                     selectFile(fileName);
-                }
             });
     dialog_->open();
 }
@@ -919,15 +907,12 @@ void ManagerWindow::remakeSelected(bool fit)
     if (row < 0 || !chosen_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    const ChangeResult remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
-    if (!report(remade, QString()))
-        return;
     const QString shown = shownPath(fileName);
-    done(remadeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
-                      game::pictureFolderOf(chosen_.folder), fileName, remade),
-         fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
-             : tr("Shrunk %1; the original is in the trash.").arg(shown));
-    selectFile(fileName);
+    if (makeChange(remakeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
+                                game::pictureFolderOf(chosen_.folder), fileName, model_->identityOf(row)),
+                   fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
+                       : tr("Shrunk %1; the original is in the trash.").arg(shown)))
+        selectFile(fileName);
 }
 
 void ManagerWindow::cropSelected()
@@ -945,17 +930,14 @@ void ManagerWindow::cropSelected()
     auto* dialog = new CropDialog(tk::displayFilePath(fileName), picture, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(dialog->sizeHint().boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
-    connect(dialog, &QDialog::accepted, this,
-            [this, dialog, fileName, path = model_->pathOf(row), examined = model_->identityOf(row)] {
-                const ChangeResult cropped = shrinkPicture(path, examined, dialog->kept());
-                if (!report(cropped, QString()))
-                    return;
-                const QString shown = tk::displayFilePath(fileName);
-                done(remadeChange(tr("Crop %1 to the frame").arg(shown),
-                                  game::pictureFolderOf(chosen_.folder), fileName, cropped),
-                     tr("Cropped %1 to the frame; the original is in the trash.").arg(shown));
-                selectFile(fileName);
-            });
+    connect(dialog, &QDialog::accepted, this, [this, dialog, fileName, examined = model_->identityOf(row)] {
+        const QString shown = tk::displayFilePath(fileName);
+        if (makeChange(remakeChange(tr("Crop %1 to the frame").arg(shown),
+                                    game::pictureFolderOf(chosen_.folder), fileName, examined,
+                                    dialog->kept()),
+                       tr("Cropped %1 to the frame; the original is in the trash.").arg(shown)))
+            selectFile(fileName);
+    });
     dialog->open();
 }
 
@@ -966,10 +948,9 @@ void ManagerWindow::removeSelected()
         return;
     const QString fileName = model_->entry(row).file.fileName;
     const QString recording = game::recordedWordPath(chosen_.folder, model_->entry(row).file.pictureName);
-    const ChangeResult removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
-    if (report(removed, QString()))
-        done(removedChange(game::pictureFolderOf(chosen_.folder), fileName, recording, removed),
-             tr("Moved %1 to the trash.").arg(shownPath(fileName)));
+    makeChange(
+        removeChange(game::pictureFolderOf(chosen_.folder), fileName, recording, model_->identityOf(row)),
+        tr("Moved %1 to the trash.").arg(shownPath(fileName)));
 }
 
 void ManagerWindow::makePersonalCopy()

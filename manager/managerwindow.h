@@ -5,6 +5,7 @@
 // dragged from the file manager, pasted), renamed, shrunk and removed.
 
 #include "programfolder.h"
+#include "refusablechange.h"
 #include "worddialog.h"
 
 #include <QImage>
@@ -60,7 +61,6 @@ public:
     QAction* cropAction() const { return crop_; }
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
-    QUndoStack& undoStack() const { return *undoStack_; }
     // The button beside the status bar's report of the last change.
     QPushButton* undoButton() const { return undoButton_; }
     QAction* settingsAction() const { return settings_; }
@@ -112,8 +112,9 @@ private:
     void removeSelected();
     void undo();
     void redo();
-    // Keeps a change made, for undo, and tells it with an Undo button beside.
-    void done(std::unique_ptr<FolderChange> change, const QString& message);
+    // Makes the change and keeps it for undo, telling it with an Undo button beside;
+    // false, with the reason shown, when it was refused.
+    bool makeChange(std::unique_ptr<FolderChange> change, const QString& message);
     void watch();
     void warn(const QString& text);
     void openSettings();
@@ -158,6 +159,7 @@ private:
     QMenu* rowMenu_ = nullptr;
     QAction* play_ = nullptr;
     QUndoStack* undoStack_;
+    UndoHistory history_; // of undoStack_
     QPushButton* undoButton_;
     QLabel* doneMessage_;
     QTimer* doneShown_;

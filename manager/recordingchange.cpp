@@ -6,12 +6,14 @@ namespace manager {
 namespace {
 
 // Which recording is at `path` and which in the trash: each step swaps them. Either
-// may be none (a first recording; a recording removed).
+// may be none (a first recording; a recording removed). The record dialog saves or
+// removes the recording itself, where the teacher hears it and sees what went wrong:
+// the change is made when the command is.
 class RecordingSwap : public FolderChange {
 public:
     RecordingSwap(const QString& text, const QString& pictureFolder, const QString& pictureFileName,
                   const QString& recordingPath, std::optional<TrashEntry> inTrash, bool atPath)
-        : FolderChange(text, pictureFolder, pictureFileName, pictureFileName), path_(recordingPath),
+        : FolderChange(text, pictureFolder, pictureFileName, pictureFileName, true), path_(recordingPath),
           inTrash_(std::move(inTrash)), atPath_(atPath)
     {
     }
