@@ -7,7 +7,8 @@
 
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
+#include "settings/keys.h"
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
@@ -305,8 +306,8 @@ QString ClassPage::forgetChild(int row)
         return error;
     // The child's results are gone for good; an undo would bring back only their name.
     undo_->clear();
-    const tk::SettingsFile settings = game::readProgramSettings(folder_);
-    const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    const QString server =
+        settings::valueOf(settings::readProgramSettings(folder_), settings::kResultsServer);
     QString problem;
     try {
         classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath_);

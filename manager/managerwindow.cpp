@@ -15,7 +15,7 @@
 #include "translations.h"
 #include "worddialog.h"
 
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
 #include "game/picturebank.h"
 #include "game/spokenwords.h"
 #include "toolkit/application.h"
@@ -775,7 +775,7 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
 
 QString ManagerWindow::suggestionLanguage() const
 {
-    return game::voiceSettingsOf(game::readProgramSettings(chosen_.folder)).language;
+    return game::voiceSettingsOf(settings::readProgramSettings(chosen_.folder)).language;
 }
 
 void ManagerWindow::newWord()
