@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
 
     // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
-    const app::ProgramFolderChoice choice = app::chooseProgramFolder(
+    const app::ProgramFolderChoice choice = app::programFolderToRead(
         executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
     if (!choice.error.isEmpty()) {
         qCritical().noquote() << manager::terminalText(choice.error);

@@ -40,7 +40,7 @@
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFileInfo>
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -200,8 +200,8 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     connect(model_, &QAbstractItemModel::modelReset, this, &ManagerWindow::showEmptyState);
     keepViewOnItsPictures();
 
-    manage(chooseProgramFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
-                               folders_.canWrite));
+    manage(folderToManage(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
+                          folders_.canWrite));
     fitTheScreen();
 }
 
@@ -359,9 +359,9 @@ void ManagerWindow::showGuide()
     auto* browser = new QTextBrowser(dialog);
     browser->setOpenExternalLinks(true);
     // The guide in the language of the window's texts: Italian, or else English.
-    const bool italian = tr("Guide for Teachers") != QLatin1String("Guide for Teachers");
-    browser->setSource(QUrl(italian ? QStringLiteral("qrc:/help/guide_it.html")
-                                    : QStringLiteral("qrc:/help/guide_en.html")));
+    browser->setSource(QUrl(windowLanguage() == QLocale::Italian
+                                ? QStringLiteral("qrc:/help/guide_it.html")
+                                : QStringLiteral("qrc:/help/guide_en.html")));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
@@ -729,11 +729,15 @@ void ManagerWindow::askNextWord()
         QString error;
     };
     reading_ = true;
-    auto* watcher = new QFutureWatcher<Read>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, word = next.word] {
+    // Only what will be saved is kept: the picture at the size the game gets.
+    QtConcurrent::run(&reader_, [path = next.path] {
+        Read read;
+        const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
+        if (!picture.isNull())
+            read.picture = pictureForGame(picture);
+        return read;
+    }).then(this, [this, word = next.word](const Read& read) {
         reading_ = false;
-        const Read read = watcher->result();
-        watcher->deleteLater();
         if (!read.picture.isNull()) {
             askWord(read.picture, word);
             return;
@@ -744,14 +748,6 @@ void ManagerWindow::askNextWord()
         connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
         box->open();
     });
-    // Only what will be saved is kept: the picture at the size the game gets.
-    watcher->setFuture(QtConcurrent::run(&reader_, [path = next.path] {
-        Read read;
-        const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
-        if (!picture.isNull())
-            read.picture = pictureForGame(picture);
-        return read;
-    }));
 }
 
 // The file of the folder whose solved word is that of `name`, as the game compares

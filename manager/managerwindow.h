@@ -64,10 +64,6 @@ public:
     // The button beside the status bar's report of the last change.
     QPushButton* undoButton() const { return undoButton_; }
     QAction* settingsAction() const { return settings_; }
-    QAction* playAction() const { return play_; }
-    // The page an empty folder shows in place of the table, with its Add button.
-    QWidget* emptyPage() const { return emptyPage_; }
-    QPushButton* emptyAddButton() const { return emptyAdd_; }
     // The menu of a row: the actions that mend its problems.
     QMenu* rowMenu();
     QAction* removeAction() const { return remove_; }
@@ -168,7 +164,7 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer* folderSettles_;
     QStackedWidget* pages_;
-    QWidget* emptyPage_;
+    QWidget* emptyPage_;          // shown in place of the table when the folder is empty, with its Add button
     QLabel* emptyIcon_ = nullptr; // its picture drawn when the page is first shown
     QLabel* emptyText_;
     QPushButton* emptyAdd_;

@@ -94,9 +94,9 @@ ChangeResult mergeInto(const QString& from, const QString& to)
 
 } // namespace
 
-ChosenProgramFolder chooseProgramFolder(const QString& programFolder, bool namedOnCommandLine,
-                                        const QString& personalFolder,
-                                        const std::function<bool(const QString&)>& canWrite)
+ChosenProgramFolder folderToManage(const QString& programFolder, bool namedOnCommandLine,
+                                   const QString& personalFolder,
+                                   const std::function<bool(const QString&)>& canWrite)
 {
     if (namedOnCommandLine || canWrite(programFolder))
         return {programFolder, canWrite(programFolder), false};

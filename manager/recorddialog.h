@@ -31,9 +31,7 @@ public:
 
     WordRecorder& recorder() { return recorder_; }
     QPushButton* recordButton() const { return record_; }
-    QPushButton* stopButton() const { return stop_; }
     QPushButton* playButton() const { return play_; }
-    QPushButton* removeButton() const { return remove_; }
     QProgressBar* meter() const { return meter_; }
     // The recording made here, as a WAV file; empty when none was made.
     const QByteArray& recorded() const { return recorder_.wav(); }
