@@ -582,12 +582,17 @@ bool ManagerWindow::makeChange(std::unique_ptr<FolderChange> change, const QStri
 {
     if (const QString refused = history_.push(std::move(change)); !refused.isEmpty())
         return report(ChangeResult(refused), QString());
+    tellDone(message);
+    return true;
+}
+
+void ManagerWindow::tellDone(const QString& message)
+{
     model_->refresh();
     doneMessage_->setText(message);
     doneMessage_->show();
     undoButton_->show();
     doneShown_->start();
-    return true;
 }
 
 // A message that does not stop the window: the folder it speaks of goes on changing.
@@ -839,23 +844,24 @@ void ManagerWindow::recordSelected()
     if (row < 0 || !chosen_.writable)
         return;
     const PictureTableModel::Entry& entry = model_->entry(row);
-    auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, model_->pathOf(row),
-                                      recordingOf(entry.file.fileName), this);
+    const QString existing = recordingOf(entry.file.fileName);
+    auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, existing, this);
     recorder->setAttribute(Qt::WA_DeleteOnClose);
-    connect(recorder, &QDialog::accepted, this,
-            [this, recorder, shown = entry.shownName, fileName = entry.file.fileName,
-             existing = recordingOf(entry.file.fileName)] {
-                const QString folder = game::pictureFolderOf(chosen_.folder);
-                // Saved or removed, the step goes on the undo stack.
-                if (!recorder->savedPath().isEmpty())
-                    makeChange(recordingSavedChange(tr("Record the word of %1").arg(shown), folder, fileName,
-                                                    recorder->savedPath(), recorder->inTrash()),
-                               tr("The recorded word of %1 is saved.").arg(shown));
-                else if (recorder->removed() && recorder->inTrash())
-                    makeChange(recordingRemovedChange(tr("Remove the recorded word of %1").arg(shown), folder,
-                                                      fileName, existing, *recorder->inTrash()),
-                               tr("The recorded word of %1 is in the trash.").arg(shown));
-            });
+    // Saved or removed, the step goes on the undo stack; what refuses it shows in the
+    // dialog, which stays open.
+    recorder->setSave([this, recorder, existing, shown = entry.shownName, fileName = entry.file.fileName] {
+        const QString folder = game::pictureFolderOf(chosen_.folder);
+        const bool saving = !recorder->recorded().isEmpty();
+        const QString refused =
+            history_.push(saving ? recordingSaveChange(tr("Record the word of %1").arg(shown), folder,
+                                                       fileName, recorder->recorded())
+                                 : recordingRemoveChange(tr("Remove the recorded word of %1").arg(shown),
+                                                         folder, fileName, existing));
+        if (refused.isEmpty())
+            tellDone(saving ? tr("The recorded word of %1 is saved.").arg(shown)
+                            : tr("The recorded word of %1 is in the trash.").arg(shown));
+        return refused;
+    });
     recorder->open();
 }
 

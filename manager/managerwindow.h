@@ -111,6 +111,8 @@ private:
     // Makes the change and keeps it for undo, telling it with an Undo button beside;
     // false, with the reason shown, when it was refused.
     bool makeChange(std::unique_ptr<FolderChange> change, const QString& message);
+    // Tells a change made, with the Undo button beside.
+    void tellDone(const QString& message);
     void watch();
     void warn(const QString& text);
     void openSettings();

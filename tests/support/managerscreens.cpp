@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     checkInside(QStringLiteral("word dialog, 10000 letters"), *dialog);
     dialog->reject();
 
-    manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), QString(), &window);
+    manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), &window);
     recorder.show();
     if (!QTest::qWaitForWindowExposed(&recorder))
         return 2;
