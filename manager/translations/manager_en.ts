@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../programfolder.cpp" line="55"/>
+        <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../programfolder.cpp" line="90"/>
+        <location filename="../programfolder.cpp" line="144"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="291"/>
+        <location filename="../wordrecorder.cpp" line="74"/>
+        <location filename="../wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../programfolder.cpp" line="70"/>
+        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../picturefiles.cpp" line="51"/>
+        <location filename="../trash.cpp" line="188"/>
+        <location filename="../trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../picturefiles.cpp" line="53"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../picturefiles.cpp" line="63"/>
+        <location filename="../picturefiles.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="226"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../picturefiles.cpp" line="96"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../picturefiles.cpp" line="246"/>
+        <location filename="../picturefiles.cpp" line="253"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="287"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../trash.cpp" line="85"/>
+        <location filename="../trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../trash.cpp" line="209"/>
+        <location filename="../trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="114"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="127"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="148"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="159"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="161"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="181"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="268"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="301"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="283"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="293"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="322"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="364"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="365"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="370"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -583,7 +583,6 @@
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="358"/>
-        <location filename="../managerwindow.cpp" line="362"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,122 +637,122 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="615"/>
+        <location filename="../managerwindow.cpp" line="624"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="624"/>
+        <location filename="../managerwindow.cpp" line="630"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="635"/>
+        <location filename="../managerwindow.cpp" line="643"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="642"/>
+        <location filename="../managerwindow.cpp" line="647"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="669"/>
+        <location filename="../managerwindow.cpp" line="674"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="670"/>
+        <location filename="../managerwindow.cpp" line="675"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="684"/>
+        <location filename="../managerwindow.cpp" line="689"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="790"/>
+        <location filename="../managerwindow.cpp" line="791"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="808"/>
+        <location filename="../managerwindow.cpp" line="810"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="831"/>
+        <location filename="../managerwindow.cpp" line="819"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="865"/>
+        <location filename="../managerwindow.cpp" line="856"/>
         <source>Record the word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="867"/>
+        <location filename="../managerwindow.cpp" line="861"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="869"/>
+        <location filename="../managerwindow.cpp" line="858"/>
         <source>Remove the recorded word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="871"/>
+        <location filename="../managerwindow.cpp" line="862"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="891"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="909"/>
+        <location filename="../managerwindow.cpp" line="900"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="913"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="913"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="928"/>
+        <location filename="../managerwindow.cpp" line="915"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="929"/>
+        <location filename="../managerwindow.cpp" line="916"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="954"/>
+        <location filename="../managerwindow.cpp" line="937"/>
         <source>Crop %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="956"/>
+        <location filename="../managerwindow.cpp" line="940"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="972"/>
+        <location filename="../managerwindow.cpp" line="955"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="982"/>
+        <location filename="../managerwindow.cpp" line="965"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -986,135 +985,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Words found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
         <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Missed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Wrong tiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Seconds to find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="75"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="91"/>
+        <location filename="../progresspage.cpp" line="92"/>
         <source>&amp;Children</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="92"/>
+        <location filename="../progresspage.cpp" line="93"/>
         <source>&amp;Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="95"/>
+        <location filename="../progresspage.cpp" line="96"/>
         <source>&amp;Export to CSV…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="99"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>Export the Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="100"/>
+        <location filename="../progresspage.cpp" line="101"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
-        <location filename="../progresspage.cpp" line="183"/>
-        <location filename="../progresspage.cpp" line="274"/>
+        <location filename="../progresspage.cpp" line="120"/>
+        <location filename="../progresspage.cpp" line="184"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>(no child chosen)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="135"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="137"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="152"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>This computer&apos;s results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="157"/>
+        <location filename="../progresspage.cpp" line="158"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="213"/>
+        <location filename="../progresspage.cpp" line="214"/>
         <source>%1, day by day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="215"/>
+        <location filename="../progresspage.cpp" line="216"/>
         <source>Words found (solid, ●)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="222"/>
+        <location filename="../progresspage.cpp" line="223"/>
         <source>Games (dashed, ■)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="245"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>Days played</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="277"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1122,57 +1121,57 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>&amp;Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="28"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>Re&amp;move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="30"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Record the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="32"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="42"/>
+        <location filename="../recorddialog.cpp" line="40"/>
         <source>Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="65"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="78"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="79"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="133"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1215,104 +1214,104 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="81"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="95"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game starts &amp;in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="99"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
         <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
+        <location filename="../settingsdialog.cpp" line="102"/>
         <source> days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="104"/>
+        <location filename="../settingsdialog.cpp" line="103"/>
         <source>Always</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
+        <location filename="../settingsdialog.cpp" line="105"/>
         <source>Classroom l&amp;ock: full screen, ESCI quits only when held for two seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="107"/>
+        <location filename="../settingsdialog.cpp" line="106"/>
         <source>Classroom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
+        <location filename="../settingsdialog.cpp" line="108"/>
         <source>Results se&amp;rver:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="110"/>
+        <location filename="../settingsdialog.cpp" line="109"/>
         <source>&amp;Keep results for:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="118"/>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="151"/>
-        <location filename="../settingsdialog.cpp" line="245"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="233"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="158"/>
-        <location filename="../settingsdialog.cpp" line="250"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="238"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="161"/>
+        <location filename="../settingsdialog.cpp" line="160"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="164"/>
+        <location filename="../settingsdialog.cpp" line="163"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="199"/>
+        <location filename="../settingsdialog.cpp" line="198"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="254"/>
+        <location filename="../settingsdialog.cpp" line="242"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="278"/>
+        <location filename="../settingsdialog.cpp" line="266"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,27 +1479,27 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>

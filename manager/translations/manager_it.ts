@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../programfolder.cpp" line="55"/>
+        <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../programfolder.cpp" line="90"/>
+        <location filename="../programfolder.cpp" line="144"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="291"/>
+        <location filename="../wordrecorder.cpp" line="74"/>
+        <location filename="../wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../programfolder.cpp" line="70"/>
+        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../picturefiles.cpp" line="51"/>
+        <location filename="../trash.cpp" line="188"/>
+        <location filename="../trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../picturefiles.cpp" line="53"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../picturefiles.cpp" line="63"/>
+        <location filename="../picturefiles.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="226"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../picturefiles.cpp" line="96"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../picturefiles.cpp" line="246"/>
+        <location filename="../picturefiles.cpp" line="253"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="287"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation>Non c&apos;è una cartella personale, quindi non c&apos;è un cestino.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../trash.cpp" line="85"/>
+        <location filename="../trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation>Non si può creare il cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation>Non si può leggere la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation>Il file system di %1 non ha un cestino che si possa usare.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation>Non si può leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../trash.cpp" line="209"/>
+        <location filename="../trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation>Non si può scrivere nel cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation>%1 non può andare nel cestino: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="114"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="127"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="148"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="159"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="161"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Add…</source>
         <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>Move &amp;Up</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="181"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="268"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="301"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="283"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="293"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="322"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="364"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="365"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="370"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -583,7 +583,6 @@
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="358"/>
-        <location filename="../managerwindow.cpp" line="362"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
@@ -638,122 +637,122 @@
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="615"/>
+        <location filename="../managerwindow.cpp" line="624"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="624"/>
+        <location filename="../managerwindow.cpp" line="630"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="635"/>
+        <location filename="../managerwindow.cpp" line="643"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="642"/>
+        <location filename="../managerwindow.cpp" line="647"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="669"/>
+        <location filename="../managerwindow.cpp" line="674"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="670"/>
+        <location filename="../managerwindow.cpp" line="675"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="684"/>
+        <location filename="../managerwindow.cpp" line="689"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="790"/>
+        <location filename="../managerwindow.cpp" line="791"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="808"/>
+        <location filename="../managerwindow.cpp" line="810"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="831"/>
+        <location filename="../managerwindow.cpp" line="819"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="865"/>
+        <location filename="../managerwindow.cpp" line="856"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="867"/>
+        <location filename="../managerwindow.cpp" line="861"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="869"/>
+        <location filename="../managerwindow.cpp" line="858"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="871"/>
+        <location filename="../managerwindow.cpp" line="862"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="891"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="909"/>
+        <location filename="../managerwindow.cpp" line="900"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="913"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="926"/>
+        <location filename="../managerwindow.cpp" line="913"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="928"/>
+        <location filename="../managerwindow.cpp" line="915"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="929"/>
+        <location filename="../managerwindow.cpp" line="916"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="954"/>
+        <location filename="../managerwindow.cpp" line="937"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="956"/>
+        <location filename="../managerwindow.cpp" line="940"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="972"/>
+        <location filename="../managerwindow.cpp" line="955"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="982"/>
+        <location filename="../managerwindow.cpp" line="965"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -986,135 +985,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Games</source>
         <translation>Partite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Finished</source>
         <translation>Finite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Words found</source>
         <translation>Parole trovate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
         <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Word</source>
         <translation>Parola</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Missed</source>
         <translation>Mancate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Wrong tiles</source>
         <translation>Tessere sbagliate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Seconds to find</source>
         <translation>Secondi per trovarla</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="75"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="91"/>
+        <location filename="../progresspage.cpp" line="92"/>
         <source>&amp;Children</source>
         <translation>&amp;Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="92"/>
+        <location filename="../progresspage.cpp" line="93"/>
         <source>&amp;Words</source>
         <translation>&amp;Parole</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="95"/>
+        <location filename="../progresspage.cpp" line="96"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="99"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>Export the Results</source>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="100"/>
+        <location filename="../progresspage.cpp" line="101"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
-        <location filename="../progresspage.cpp" line="183"/>
-        <location filename="../progresspage.cpp" line="274"/>
+        <location filename="../progresspage.cpp" line="120"/>
+        <location filename="../progresspage.cpp" line="184"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>(no child chosen)</source>
         <translation>(nessun bambino scelto)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="135"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="137"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="152"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Un archivio dei risultati danneggiato è stato messo da parte come %1: i risultati che contiene non sono mostrati qui.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>This computer&apos;s results.</source>
         <translation>I risultati di questo computer.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="157"/>
+        <location filename="../progresspage.cpp" line="158"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partite in attesa di essere inviate al server: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="213"/>
+        <location filename="../progresspage.cpp" line="214"/>
         <source>%1, day by day</source>
         <translation>%1, giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="215"/>
+        <location filename="../progresspage.cpp" line="216"/>
         <source>Words found (solid, ●)</source>
         <translation>Parole trovate (linea piena, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="222"/>
+        <location filename="../progresspage.cpp" line="223"/>
         <source>Games (dashed, ■)</source>
         <translation>Partite (tratteggio, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="245"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>Days played</source>
         <translation>Giorni di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="277"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>
@@ -1122,57 +1121,57 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>&amp;Play</source>
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="28"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>Re&amp;move</source>
         <translation>&amp;Togli</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="30"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Record the Word</source>
         <translation>Registra la parola</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="32"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation>Dite &lt;b&gt;%1&lt;/b&gt; dopo aver premuto Registra, poi premete Ferma. Al massimo %2 secondi; il silenzio prima e dopo viene tolto.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="42"/>
+        <location filename="../recorddialog.cpp" line="40"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="65"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="78"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation>È stato registrato solo silenzio. Parlate più vicino al microfono e riprovate.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="79"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation>Registrati %1 secondi.</translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="133"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation>La registrazione va nel cestino quando salvate.</translation>
     </message>
@@ -1215,104 +1214,104 @@
         <translation>Come il gioco è fatto (scritte in italiano)</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="81"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation>&amp;Velocità:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation>&amp;Lingua della voce:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="95"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game starts &amp;in:</source>
         <translation>Il gioco parte &amp;in:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="99"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
         <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
         <translation>Vuoto: ogni computer tiene i propri risultati. La password va in ~/.pgpass, mai qui.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
+        <location filename="../settingsdialog.cpp" line="102"/>
         <source> days</source>
         <translation> giorni</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="104"/>
+        <location filename="../settingsdialog.cpp" line="103"/>
         <source>Always</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
+        <location filename="../settingsdialog.cpp" line="105"/>
         <source>Classroom l&amp;ock: full screen, ESCI quits only when held for two seconds</source>
         <translation>&amp;Blocco della classe: schermo intero, ESCI chiude solo se tenuto premuto due secondi</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="107"/>
+        <location filename="../settingsdialog.cpp" line="106"/>
         <source>Classroom</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
+        <location filename="../settingsdialog.cpp" line="108"/>
         <source>Results se&amp;rver:</source>
         <translation>&amp;Server dei risultati:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="110"/>
+        <location filename="../settingsdialog.cpp" line="109"/>
         <source>&amp;Keep results for:</source>
         <translation>&amp;Tieni i risultati per:</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="118"/>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation>Il gioco legge queste impostazioni alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="151"/>
-        <location filename="../settingsdialog.cpp" line="245"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="233"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation>%1 è un collegamento a un altro file, quindi le impostazioni non vengono salvate attraverso di esso. Mettete al suo posto un file vero e proprio.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="158"/>
-        <location filename="../settingsdialog.cpp" line="250"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="238"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation>%1 non è un file di impostazioni che il gioco legge, quindi qui le impostazioni non si possono salvare.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="161"/>
+        <location filename="../settingsdialog.cpp" line="160"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation>Le impostazioni non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="164"/>
+        <location filename="../settingsdialog.cpp" line="163"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation>Le impostazioni non si possono cambiare: non si può scrivere %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="199"/>
+        <location filename="../settingsdialog.cpp" line="198"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation>Non compreso, quindi il gioco usa il valore predefinito mostrato: %1.</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="254"/>
+        <location filename="../settingsdialog.cpp" line="242"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="278"/>
+        <location filename="../settingsdialog.cpp" line="266"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
@@ -1481,27 +1480,27 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
