@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
 #include "game/picturebank.h"
 #include "game/random.h"
 #include "tessellinoconfig.h"
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
 
     // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
-    const app::ProgramFolderChoice choice = app::chooseProgramFolder(
+    const app::ProgramFolderChoice choice = app::programFolderToRead(
         executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
     if (!choice.error.isEmpty()) {
         qCritical().noquote() << manager::terminalText(choice.error);
@@ -110,16 +110,16 @@ int main(int argc, char* argv[])
     app::TPrincipale principale(application, programFolder, random, QStringLiteral(TESSELLINO_MAKER_URL));
 
     // The teacher's settings, read once.
-    const tk::SettingsFile settings = game::readProgramSettings(programFolder);
-    principale.setBoardSettings(game::boardSettingsOf(settings));
-    const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
+    const tk::SettingsFile programSettings = settings::readProgramSettings(programFolder);
+    principale.setBoardSettings(game::boardSettingsOf(programSettings));
+    const speech::VoiceSettings voice = game::voiceSettingsOf(programSettings);
     std::unique_ptr<speech::DeferredSpeaker> speaker;
-    if (speech::voiceWanted(options.isSet(mute), voice)) {
+    if (game::voiceWanted(options.isSet(mute), voice)) {
         speaker = std::make_unique<speech::DeferredSpeaker>(voice);
         principale.setSpeaker(speaker.get());
     }
     // The class list, the results and the lock: off unless the folder or the settings ask.
-    app::Classroom classroom(principale, programFolder, app::classroomSettingsOf(settings));
+    app::Classroom classroom(principale, programFolder, app::classroomSettingsOf(programSettings));
     classroom.show();
     // The sound starts once the board is on the screen; a word said before then waits.
     if (speaker)

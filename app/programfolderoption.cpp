@@ -13,7 +13,7 @@
 
 namespace app {
 
-ProgramFolderChoice chooseProgramFolder(const QString& executable, const std::optional<QString>& namedFolder)
+ProgramFolderChoice programFolderToRead(const QString& executable, const std::optional<QString>& namedFolder)
 {
     if (namedFolder) {
         QByteArray path = tk::encodeFilePath(*namedFolder);

@@ -16,7 +16,7 @@ struct ProgramFolderChoice {
 // `namedFolder` (the --folder option) when given, made absolute; else the folder of
 // `executable`. Paths are lossless (tk::decodeFilePath): a folder whose name is not
 // UTF-8 is found by its bytes.
-ProgramFolderChoice chooseProgramFolder(const QString& executable, const std::optional<QString>& namedFolder);
+ProgramFolderChoice programFolderToRead(const QString& executable, const std::optional<QString>& namedFolder);
 
 // The value of the option `name` ("--folder") in the program's arguments, taken from
 // their bytes: QCommandLineParser decodes arguments with the locale's codec, which

@@ -9,6 +9,7 @@
 #include "game/picturebank.h"
 #include "lang/chooser.h"
 #include "lang/languagelist.h"
+#include "settings/folderlayout.h"
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/filepath.h"
@@ -78,9 +79,9 @@ void TPrincipale::setBoardSettings(const game::BoardSettings& settings)
     // reported as a choice in the chooser would be.
     bool listed = false;
     try {
-        lang::readLanguageList(
-            tk::pathInFolder(programFolder_, QStringLiteral("lingue.txt")),
-            [&](const std::string& entry) { listed = listed || entry == settings.language; });
+        lang::readLanguageList(settings::languageListPath(programFolder_), [&](const std::string& entry) {
+            listed = listed || entry == settings.language;
+        });
     } catch (const tk::Error&) {
     }
     if (listed)

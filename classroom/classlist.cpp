@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classlist.h"
 
+#include "settings/folderlayout.h"
+
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/filewriter.h"
@@ -42,7 +44,7 @@ bool hasControlCharacters(const QString& text)
 
 QString listPath(const QString& programFolder)
 {
-    return tk::pathInFolder(programFolder, QString::fromLatin1(kClassListFileName));
+    return settings::classListPath(programFolder);
 }
 
 } // namespace

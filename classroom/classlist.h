@@ -42,7 +42,6 @@ struct ClassList {
     const Child* find(const QString& id) const;
 };
 
-inline constexpr auto kClassListFileName = "classe.txt";
 // The longest first name kept, in characters (emoji count as one each).
 inline constexpr int kMaxNameCharacters = 200;
 inline constexpr int kMaxSignCharacters = 16;

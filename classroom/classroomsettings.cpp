@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroomsettings.h"
 
+#include "settings/keys.h"
+
 namespace classroom {
 
-ClassroomSettings classroomSettingsOf(const tk::SettingsFile& settings)
+ClassroomSettings classroomSettingsOf(const tk::SettingsFile& file)
 {
     ClassroomSettings classroom;
-    classroom.kiosk = settings.boolean(QStringLiteral("classroom/kiosk")).value_or(false);
-    classroom.record = settings.boolean(QStringLiteral("results/record")).value_or(false);
-    classroom.server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
-    classroom.keepDays = settings.integer(QStringLiteral("results/keep_days"), 0, 36500).value_or(365);
+    classroom.kiosk = settings::valueOf(file, settings::kKiosk);
+    classroom.record = settings::valueOf(file, settings::kRecordResults);
+    classroom.server = settings::valueOf(file, settings::kResultsServer);
+    classroom.keepDays = settings::valueOf(file, settings::kKeepResultsDays);
     return classroom;
 }
 

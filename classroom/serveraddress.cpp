@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serveraddress.h"
 
+#include "settings/folderlayout.h"
+
 #include <libpq-fe.h>
 
 #include <QStringList>
@@ -50,9 +52,10 @@ std::variant<ServerAddress, QString> parseServerAddress(const QString& uri)
         const QString key = QString::fromUtf8(option->keyword);
         const QString value = QString::fromUtf8(option->val);
         if (key == QLatin1String("password")) {
-            problem = QStringLiteral("The results server address holds a password: tessellino.conf is read "
-                                     "by every computer of the school, so the password belongs in each "
-                                     "user's ~/.pgpass instead. Remove it from the address.");
+            problem = QStringLiteral("The results server address holds a password: %1 is read by every "
+                                     "computer of the school, so the password belongs in each user's "
+                                     "~/.pgpass instead. Remove it from the address.")
+                          .arg(QLatin1String(settings::kSettingsFileName));
             break;
         }
         // Qt's driver turns every ';' of its options into a blank.

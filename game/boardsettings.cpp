@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardsettings.h"
 
+#include "settings/keys.h"
 #include "toolkit/settingsfile.h"
 #include "toolkit/text.h"
 
@@ -8,32 +9,33 @@ namespace game {
 
 BoardSettings boardSettingsOf(const tk::SettingsFile& file)
 {
-    BoardSettings settings;
-    settings.animations = file.boolean(kAnimationsKey).value_or(settings.animations);
-    settings.differentWords = file.boolean(kDifferentWordsKey).value_or(settings.differentWords);
+    BoardSettings board;
+    board.animations = settings::valueOf(file, settings::kAnimations);
+    board.differentWords = settings::valueOf(file, settings::kDifferentWords);
     // A name the game's texts cannot hold is no name of the list.
-    const QString language = file.value(kStartLanguageKey).value_or(QString()).trimmed();
+    const QString language = settings::valueOf(file, settings::kStartLanguage);
     if (tk::fromWindows1252(tk::toWindows1252(language)) == language)
-        settings.language = tk::toWindows1252(language);
-    return settings;
+        board.language = tk::toWindows1252(language);
+    return board;
 }
 
 speech::VoiceSettings voiceSettingsOf(const tk::SettingsFile& file)
 {
-    speech::VoiceSettings settings;
-    settings.enabled = file.boolean(speech::kVoiceEnabledKey).value_or(settings.enabled);
-    const QString language = file.value(speech::kVoiceLanguageKey).value_or(QString()).trimmed();
-    if (!language.isEmpty())
-        settings.language = language;
-    // espeak-ng speaks from 80 to 450 words a minute.
-    settings.rate = file.integer(speech::kVoiceRateKey, speech::kSlowestRate, speech::kFastestRate)
-                        .value_or(settings.rate);
-    return settings;
+    speech::VoiceSettings voice;
+    voice.enabled = settings::valueOf(file, settings::kVoiceEnabled);
+    voice.language = settings::valueOf(file, settings::kVoiceLanguage);
+    voice.rate = settings::valueOf(file, settings::kVoiceRate);
+    return voice;
 }
 
 speech::VoiceSettings readVoiceSettings(const QString& path)
 {
     return voiceSettingsOf(tk::SettingsFile::load(path));
+}
+
+bool voiceWanted(bool muteOption, const speech::VoiceSettings& settings)
+{
+    return !muteOption && settings.enabled;
 }
 
 } // namespace game

@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's settings of the board and the game in tessellino.conf, read once at
-// start:
-//   [board]
-//   animations=true        false: no glide back, no celebration (for children upset by motion)
-//   [game]
-//   different_words=false  true: ten different pictures a deal where there are ten
-//   language=english       the language the game starts in, a name of lingue.txt;
-//                          none: the captions of the layout
-// The defaults keep the game as designed.
+// The teacher's settings of the board, the game and the voice, as the game takes them
+// from the settings file (its keys: settings/keys.h), read once at start.
 
 #include "speech/voicesettings.h"
 
@@ -25,13 +18,8 @@ namespace game {
 struct BoardSettings {
     bool animations = true;
     bool differentWords = false;
-    std::string language{}; // Windows-1252, as lingue.txt names it; empty: as designed
+    std::string language{}; // Windows-1252, as the language list names it; empty: as designed
 };
-
-// The keys of the settings file, for the settings dialog that writes them.
-inline const QString kAnimationsKey = QStringLiteral("board/animations");
-inline const QString kDifferentWordsKey = QStringLiteral("game/different_words");
-inline const QString kStartLanguageKey = QStringLiteral("game/language");
 
 BoardSettings boardSettingsOf(const tk::SettingsFile& file);
 
@@ -40,5 +28,8 @@ BoardSettings boardSettingsOf(const tk::SettingsFile& file);
 // engine's own list only when the engine starts.
 speech::VoiceSettings voiceSettingsOf(const tk::SettingsFile& file);
 speech::VoiceSettings readVoiceSettings(const QString& path);
+
+// Whether the program speaks: not with --mute, not when the settings switch it off.
+bool voiceWanted(bool muteOption, const speech::VoiceSettings& settings);
 
 } // namespace game

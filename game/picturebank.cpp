@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturebank.h"
 
+#include "settings/folderlayout.h"
+
 #include "toolkit/filepath.h"
 #include "toolkit/filesystem.h"
 #include "toolkit/text.h"
@@ -76,7 +78,7 @@ std::string pictureNameOf(std::string_view fileName)
 
 QString pictureFolderOf(const QString& programFolder)
 {
-    return programFolder + QStringLiteral("/immagini/");
+    return settings::pictureFolderOf(programFolder);
 }
 
 namespace {

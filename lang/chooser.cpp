@@ -3,14 +3,14 @@
 
 #include "languagelist.h"
 
-#include "toolkit/filepath.h"
+#include "settings/folderlayout.h"
 
 namespace lang {
 
 void openChooser(tk::DropDown& chooser, const QString& programFolder)
 {
     chooser.clearItems();
-    readLanguageList(tk::pathInFolder(programFolder, QStringLiteral("lingue.txt")),
+    readLanguageList(settings::languageListPath(programFolder),
                      [&](const std::string& entry) { chooser.addItem(entry); });
     chooser.show();
     chooser.openList();

@@ -11,7 +11,7 @@
 
 namespace lang {
 
-// Refills the chooser's list from "lingue.txt" in the program folder (its field keeps
+// Refills the chooser's list from the program folder's language list (its field keeps
 // its text), then shows the chooser with its list open. A reading error leaves the
 // entries read so far and does not show the chooser.
 void openChooser(tk::DropDown& chooser, const QString& programFolder);

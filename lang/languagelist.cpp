@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagelist.h"
 
+#include "settings/folderlayout.h"
+
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
@@ -91,8 +93,7 @@ void takeLanguageList(const tk::WholeFile& file, const QString& path,
 
 QString LanguageFilePath(const QString& programFolder, const std::string& languageName)
 {
-    return tk::pathInFolder(programFolder,
-                            tk::fromWindows1252(tk::ToSmallLetters(languageName)) + QStringLiteral(".lng"));
+    return settings::languageFilePath(programFolder, tk::fromWindows1252(tk::ToSmallLetters(languageName)));
 }
 
 } // namespace lang

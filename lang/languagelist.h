@@ -37,8 +37,8 @@ InOutFailure inOutFailure(int systemError);
 // The code of EInOutError for a file too large to read (the system's EFBIG).
 inline constexpr int kFileTooLargeCode = 27;
 
-// The language file of a language: the program folder, the name with A..Z made small
-// (nothing trimmed), and ".lng".
+// The language file of a language in the program folder: the name with A..Z made
+// small (nothing trimmed), as settings::languageFilePath names it.
 QString LanguageFilePath(const QString& programFolder, const std::string& languageName);
 
 } // namespace lang

@@ -7,7 +7,8 @@
 
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
+#include "settings/keys.h"
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -41,16 +41,19 @@ QIcon signIcon(const QString& sign)
 
 } // namespace
 
-// One change of the class list: the list before and after, each written whole.
-class ClassListChange : public QUndoCommand {
+// One change of the class list: the list before and after, each written whole. A
+// list the disk refuses leaves the file, the page and the stack as they were.
+class ClassListChange : public RefusableChange {
 public:
     ClassListChange(ClassPage& page, const QString& text, QList<classroom::Child> before,
                     QList<classroom::Child> after)
-        : QUndoCommand(text), page_(page), before_(std::move(before)), after_(std::move(after))
+        : RefusableChange(text), page_(page), before_(std::move(before)), after_(std::move(after))
     {
     }
-    void redo() override { page_.store(after_); }
-    void undo() override { page_.store(before_); }
+
+private:
+    QString redoChange() override { return page_.store(after_); }
+    QString undoChange() override { return page_.store(before_); }
 
 private:
     ClassPage& page_;
@@ -139,7 +142,8 @@ bool askForChild(QWidget* parent, QString* name, QString* sign)
 ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* parent, const QString& resultsPath)
     : QDialog(parent), folder_(programFolder),
       resultsPath_(resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath),
-      writable_(writable), list_(new QListWidget(this)), note_(new QLabel(this)), undo_(new QUndoStack(this))
+      writable_(writable), list_(new QListWidget(this)), note_(new QLabel(this)), undo_(new QUndoStack(this)),
+      history_(*undo_)
 {
     setWindowTitle(tr("Class"));
     list_->setIconSize(QSize(40, 40));
@@ -173,8 +177,9 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     buttons->addWidget(downButton_ = button(tr("Move &Down"), [this] { moveChild(selectedRow(), 1); }));
     buttons->addWidget(forgetButton_ = button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
     buttons->addStretch();
-    auto* undoButton = button(tr("&Undo"), [this] { undo_->undo(); });
-    auto* redoButton = button(tr("&Redo"), [this] { undo_->redo(); });
+    // A step the disk refuses says why in the note, from store().
+    auto* undoButton = button(tr("&Undo"), [this] { history_.undo(); });
+    auto* redoButton = button(tr("&Redo"), [this] { history_.redo(); });
     undoButton->setEnabled(false);
     redoButton->setEnabled(false);
     connect(undo_, &QUndoStack::canUndoChanged, undoButton,
@@ -251,14 +256,7 @@ QString ClassPage::store(const QList<classroom::Child>& children)
 
 QString ClassPage::change(const QString& text, const QList<classroom::Child>& after)
 {
-    const QList<classroom::Child> before = children_;
-    // Written first: a change the disk refused never reaches the undo stack.
-    if (const QString error = store(after); !error.isEmpty())
-        return error;
-    auto* command = new ClassListChange(*this, text, before, after);
-    // The stack runs redo() on push; the list is already written, which it writes again.
-    undo_->push(command);
-    return {};
+    return history_.push(std::make_unique<ClassListChange>(*this, text, children_, after));
 }
 
 QString ClassPage::addChild(const QString& name, const QString& sign)
@@ -308,8 +306,8 @@ QString ClassPage::forgetChild(int row)
         return error;
     // The child's results are gone for good; an undo would bring back only their name.
     undo_->clear();
-    const tk::SettingsFile settings = game::readProgramSettings(folder_);
-    const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    const QString server =
+        settings::valueOf(settings::readProgramSettings(folder_), settings::kResultsServer);
     QString problem;
     try {
         classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath_);

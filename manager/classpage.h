@@ -6,6 +6,8 @@
 // list and every result of theirs goes from this computer's database, the queue of
 // unsent games and the school's server. Every change is written at once, atomically.
 
+#include "refusablechange.h"
+
 #include "classroom/classlist.h"
 
 #include <QDialog>
@@ -40,7 +42,7 @@ public:
 
 private:
     friend class ClassListChange;
-    // Puts a change on the undo stack, whose command writes it in redo().
+    // Writes the change by the redo() of its command, kept on the undo stack.
     QString change(const QString& text, const QList<classroom::Child>& after);
     void refill();
     // The row chosen in the list, or -1 when none is.
@@ -64,6 +66,7 @@ private:
     QPushButton* downButton_ = nullptr;
     QPushButton* forgetButton_ = nullptr;
     QUndoStack* undo_;
+    UndoHistory history_; // of undo_
 };
 
 // Asks for a first name and a sign; false when cancelled.

@@ -32,13 +32,26 @@ QString recordingName(const QString& fileName, const QString& extension)
 
 class Added : public FolderChange {
 public:
-    Added(const QString& text, const QString& pictureFolder, const QString& fileName)
-        : FolderChange(text, pictureFolder, {}, fileName), fileName_(fileName),
-          identity_(identityOf(pathOf(fileName)))
+    Added(const QString& text, const QString& pictureFolder, const QString& fileName, const QImage& picture)
+        : FolderChange(text, pictureFolder, {}, fileName), fileName_(fileName), picture_(picture)
     {
     }
 
 private:
+    QString redoChange() override
+    {
+        const QString path = pathOf(fileName_);
+        if (!wasMade()) {
+            if (const ChangeResult added = addPicture(picture_, pictureFolder_, fileName_); !added.ok())
+                return added.error;
+            picture_ = QImage(); // the file holds it now, and the trash will
+            identity_ = identityOf(path);
+            return {};
+        }
+        if (const int code = takeBackFromTrash(inTrash_, path); code != 0)
+            return takeBackError(code, path);
+        return {};
+    }
     QString undoChange() override
     {
         const QString path = pathOf(fileName_);
@@ -50,14 +63,9 @@ private:
         inTrash_ = trashed.entry;
         return {};
     }
-    QString redoChange() override
-    {
-        if (const int code = takeBackFromTrash(inTrash_, pathOf(fileName_)); code != 0)
-            return takeBackError(code, pathOf(fileName_));
-        return {};
-    }
 
     QString fileName_;
+    QImage picture_;
     std::optional<FileIdentity> identity_;
     TrashEntry inTrash_;
 };
@@ -65,9 +73,9 @@ private:
 class Renamed : public FolderChange {
 public:
     Renamed(const QString& text, const QString& pictureFolder, const QString& from, const QString& to,
-            const QString& extension)
+            const QString& extension, const std::optional<FileIdentity>& examined)
         : FolderChange(text, pictureFolder, from, to), from_(from), to_(to), extension_(extension),
-          identity_(identityOf(pathOf(to)))
+          identity_(examined)
     {
     }
 
@@ -75,25 +83,27 @@ private:
     QString move(const QString& from, const QString& to)
     {
         const QString recording = extension_.isEmpty() ? QString() : pathOf(recordingName(from, extension_));
-        return renamePicture(pathOf(from), to, recording, identity_).error;
+        if (QString error = renamePicture(pathOf(from), to, recording, identity_).error; !error.isEmpty())
+            return error;
+        identity_ = identityOf(pathOf(to)); // a rename keeps it
+        return {};
     }
-    QString undoChange() override { return move(to_, from_); }
     QString redoChange() override { return move(from_, to_); }
+    QString undoChange() override { return move(to_, from_); }
 
     QString from_;
     QString to_;
     QString extension_;
-    std::optional<FileIdentity> identity_; // a rename keeps it
+    std::optional<FileIdentity> identity_;
 };
 
 class Removed : public FolderChange {
 public:
     Removed(const QString& text, const QString& pictureFolder, const QString& fileName,
-            const QString& recordingPath, const ChangeResult& done)
+            const QString& recordingPath, const std::optional<FileIdentity>& examined)
         : FolderChange(text, pictureFolder, fileName, {}), fileName_(fileName), recordingPath_(recordingPath),
-          inTrash_(done.trashed)
+          withRecording_(!recordingPath.isEmpty()), identity_(examined)
     {
-        rememberTrash();
     }
 
     QString undoQuestion() const override
@@ -105,13 +115,20 @@ public:
     }
 
 private:
-    void rememberTrash()
+    QString redoChange() override
     {
+        const ChangeResult removed =
+            removePicture(pathOf(fileName_), withRecording_ ? recordingPath_ : QString(), identity_);
+        if (!removed.ok())
+            return removed.error;
+        inTrash_ = removed.trashed;
+        // What went, as it went: a recording named but not there is not looked for again.
+        withRecording_ = inTrash_.size() > 1;
         trashedIdentities_.clear();
         for (const TrashEntry& entry : inTrash_)
             trashedIdentities_.push_back(identityInTrash(entry));
+        return {};
     }
-
     QString undoChange() override
     {
         const QString paths[] = {pathOf(fileName_), recordingPath_};
@@ -129,19 +146,10 @@ private:
         identity_ = identityOf(paths[0]);
         return {};
     }
-    QString redoChange() override
-    {
-        const ChangeResult removed =
-            removePicture(pathOf(fileName_), inTrash_.size() > 1 ? recordingPath_ : QString(), identity_);
-        if (removed.ok()) {
-            inTrash_ = removed.trashed;
-            rememberTrash();
-        }
-        return removed.error;
-    }
 
     QString fileName_;
     QString recordingPath_;
+    bool withRecording_;
     std::vector<TrashEntry> inTrash_;
     std::vector<std::optional<FileIdentity>> trashedIdentities_; // as they went to the trash
     std::optional<FileIdentity> identity_;
@@ -150,10 +158,9 @@ private:
 class Remade : public FolderChange {
 public:
     Remade(const QString& text, const QString& pictureFolder, const QString& fileName,
-           const ChangeResult& done)
-        : FolderChange(text, pictureFolder, fileName, fileName), fileName_(fileName),
-          identity_(identityOf(pathOf(fileName))), other_(done.trashed.at(0)),
-          otherIdentity_(identityInTrash(other_))
+           const std::optional<FileIdentity>& examined, const QRectF& keep)
+        : FolderChange(text, pictureFolder, fileName, fileName), fileName_(fileName), identity_(examined),
+          keep_(keep)
     {
     }
 
@@ -164,6 +171,21 @@ public:
     }
 
 private:
+    QString redoChange() override
+    {
+        if (wasMade())
+            return swap();
+        const QString path = pathOf(fileName_);
+        const ChangeResult remade = shrinkPicture(path, identity_, keep_);
+        if (!remade.ok())
+            return remade.error;
+        other_ = remade.trashed.at(0);
+        otherIdentity_ = identityInTrash(other_);
+        identity_ = identityOf(path);
+        return {};
+    }
+    QString undoChange() override { return swap(); }
+
     // The copy in the folder and the one in the trash change places.
     QString swap()
     {
@@ -182,16 +204,15 @@ private:
         identity_ = identityOf(path);
         return {};
     }
-    QString undoChange() override { return swap(); }
-    QString redoChange() override { return swap(); }
 
     QString fileName_;
     std::optional<FileIdentity> identity_;
+    QRectF keep_;
     TrashEntry other_;
     std::optional<FileIdentity> otherIdentity_;
 };
 
-// Two changes as one: the old picture out, the new one in.
+// Two changes as one: the old picture out, the new one in; each step all or nothing.
 class Replaced : public FolderChange {
 public:
     Replaced(const QString& text, const QString& pictureFolder, const QString& newFileName,
@@ -204,22 +225,22 @@ public:
     QString undoQuestion() const override { return removed_->undoQuestion(); }
 
 private:
-    QString undoChange() override
-    {
-        if (QString error = added_->tryUndo(); !error.isEmpty())
-            return error;
-        if (QString error = removed_->tryUndo(); !error.isEmpty()) {
-            added_->tryRedo();
-            return error;
-        }
-        return {};
-    }
     QString redoChange() override
     {
         if (QString error = removed_->tryRedo(); !error.isEmpty())
             return error;
         if (QString error = added_->tryRedo(); !error.isEmpty()) {
             removed_->tryUndo();
+            return error;
+        }
+        return {};
+    }
+    QString undoChange() override
+    {
+        if (QString error = added_->tryUndo(); !error.isEmpty())
+            return error;
+        if (QString error = removed_->tryUndo(); !error.isEmpty()) {
+            added_->tryRedo();
             return error;
         }
         return {};
@@ -231,42 +252,16 @@ private:
 
 } // namespace
 
-FolderChange::FolderChange(const QString& text, QString pictureFolder, QString afterUndo, QString afterRedo)
-    : pictureFolder_(std::move(pictureFolder)), afterUndo_(std::move(afterUndo)),
+FolderChange::FolderChange(const QString& text, QString pictureFolder, QString afterUndo, QString afterRedo,
+                           bool made)
+    : RefusableChange(text, made), pictureFolder_(std::move(pictureFolder)), afterUndo_(std::move(afterUndo)),
       afterRedo_(std::move(afterRedo))
 {
-    setText(text);
 }
 
 QString FolderChange::pathOf(const QString& fileName) const
 {
     return tk::pathInFolder(pictureFolder_, fileName);
-}
-
-QString FolderChange::tryUndo()
-{
-    QString error = undoChange();
-    skipNext_ = error.isEmpty();
-    return error;
-}
-
-QString FolderChange::tryRedo()
-{
-    QString error = redoChange();
-    skipNext_ = error.isEmpty();
-    return error;
-}
-
-void FolderChange::undo()
-{
-    if (!std::exchange(skipNext_, false))
-        undoChange();
-}
-
-void FolderChange::redo()
-{
-    if (!std::exchange(skipNext_, false))
-        redoChange();
 }
 
 QString changedInTrashQuestion(const QString& path)
@@ -287,41 +282,46 @@ QString takeBackError(int systemError, const QString& path)
     return tr("Cannot bring back %1: %2").arg(shown(path), reasonOf(systemError));
 }
 
-std::unique_ptr<FolderChange> addedChange(const QString& pictureFolder, const QString& fileName)
+std::unique_ptr<FolderChange> addChange(const QString& pictureFolder, const QString& fileName,
+                                        const QImage& picture)
 {
     // The texts are made here, outside the classes, so that lupdate finds them in the
     // context their tr() uses.
-    return std::make_unique<Added>(tr("Add %1").arg(shown(fileName)), pictureFolder, fileName);
+    return std::make_unique<Added>(tr("Add %1").arg(shown(fileName)), pictureFolder, fileName, picture);
 }
 
-std::unique_ptr<FolderChange> renamedChange(const QString& pictureFolder, const QString& fileName,
-                                            const QString& newFileName, const QString& recordingExtension)
+std::unique_ptr<FolderChange> renameChange(const QString& pictureFolder, const QString& fileName,
+                                           const QString& newFileName, const QString& recordingExtension,
+                                           const std::optional<FileIdentity>& examined)
 {
     return std::make_unique<Renamed>(tr("Rename %1 to %2").arg(shown(fileName), shown(newFileName)),
-                                     pictureFolder, fileName, newFileName, recordingExtension);
+                                     pictureFolder, fileName, newFileName, recordingExtension, examined);
 }
 
-std::unique_ptr<FolderChange> removedChange(const QString& pictureFolder, const QString& fileName,
-                                            const QString& recordingPath, const ChangeResult& done)
+std::unique_ptr<FolderChange> removeChange(const QString& pictureFolder, const QString& fileName,
+                                           const QString& recordingPath,
+                                           const std::optional<FileIdentity>& examined)
 {
     return std::make_unique<Removed>(tr("Move %1 to the trash").arg(shown(fileName)), pictureFolder, fileName,
-                                     recordingPath, done);
+                                     recordingPath, examined);
 }
 
-std::unique_ptr<FolderChange> replacedChange(const QString& pictureFolder, const QString& fileName,
-                                             const QString& recordingPath, const ChangeResult& removed,
-                                             const QString& newFileName)
+std::unique_ptr<FolderChange> replaceChange(const QString& pictureFolder, const QString& fileName,
+                                            const QString& recordingPath,
+                                            const std::optional<FileIdentity>& examined,
+                                            const QString& newFileName, const QImage& picture)
 {
     return std::make_unique<Replaced>(tr("Replace the picture of %1").arg(shown(newFileName)), pictureFolder,
                                       newFileName,
-                                      removedChange(pictureFolder, fileName, recordingPath, removed),
-                                      addedChange(pictureFolder, newFileName));
+                                      removeChange(pictureFolder, fileName, recordingPath, examined),
+                                      addChange(pictureFolder, newFileName, picture));
 }
 
-std::unique_ptr<FolderChange> remadeChange(const QString& text, const QString& pictureFolder,
-                                           const QString& fileName, const ChangeResult& done)
+std::unique_ptr<FolderChange> remakeChange(const QString& text, const QString& pictureFolder,
+                                           const QString& fileName,
+                                           const std::optional<FileIdentity>& examined, const QRectF& keep)
 {
-    return std::make_unique<Remade>(text, pictureFolder, fileName, done);
+    return std::make_unique<Remade>(text, pictureFolder, fileName, examined, keep);
 }
 
 } // namespace manager

@@ -15,7 +15,7 @@
 #include "translations.h"
 #include "worddialog.h"
 
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
 #include "game/picturebank.h"
 #include "game/spokenwords.h"
 #include "toolkit/application.h"
@@ -41,7 +41,7 @@
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFileInfo>
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -89,7 +89,7 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), model_(new PictureTableModel(this)),
       view_(new QTableView(this)), banner_(new QLabel(this)),
       copyButton_(new QPushButton(tr("Make My Own Copy"), this)), summary_(new QLabel(this)),
-      progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)),
+      progress_(new QProgressBar(this)), undoStack_(new QUndoStack(this)), history_(*undoStack_),
       undoButton_(new QPushButton(tr("Undo"), this)), doneMessage_(new QLabel(this)),
       doneShown_(new QTimer(this)), watcher_(new QFileSystemWatcher(this)), folderSettles_(new QTimer(this)),
       pages_(new QStackedWidget(this)), emptyPage_(new QWidget(this)), emptyText_(new QLabel(this)),
@@ -203,8 +203,8 @@ ManagerWindow::ManagerWindow(Folders folders, QWidget* parent)
     connect(model_, &QAbstractItemModel::modelReset, this, &ManagerWindow::showEmptyState);
     keepViewOnItsPictures();
 
-    manage(chooseProgramFolder(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
-                               folders_.canWrite));
+    manage(folderToManage(folders_.programFolder, folders_.namedOnCommandLine, folders_.personalFolder,
+                          folders_.canWrite));
     fitTheScreen();
 }
 
@@ -362,9 +362,9 @@ void ManagerWindow::showGuide()
     auto* browser = new QTextBrowser(dialog);
     browser->setOpenExternalLinks(true);
     // The guide in the language of the window's texts: Italian, or else English.
-    const bool italian = tr("Guide for Teachers") != QLatin1String("Guide for Teachers");
-    browser->setSource(QUrl(italian ? QStringLiteral("qrc:/help/guide_it.html")
-                                    : QStringLiteral("qrc:/help/guide_en.html")));
+    browser->setSource(QUrl(windowLanguage() == QLocale::Italian
+                                ? QStringLiteral("qrc:/help/guide_it.html")
+                                : QStringLiteral("qrc:/help/guide_en.html")));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
@@ -581,9 +581,16 @@ void ManagerWindow::updateActions()
     showEmptyState();
 }
 
-void ManagerWindow::done(std::unique_ptr<FolderChange> change, const QString& message)
+bool ManagerWindow::makeChange(std::unique_ptr<FolderChange> change, const QString& message)
 {
-    undoStack_->push(change.release());
+    if (const QString refused = history_.push(std::move(change)); !refused.isEmpty())
+        return report(ChangeResult(refused), QString());
+    tellDone(message);
+    return true;
+}
+
+void ManagerWindow::tellDone(const QString& message)
+{
     model_->refresh();
     doneMessage_->setText(message);
     doneMessage_->show();
@@ -601,11 +608,11 @@ void ManagerWindow::warn(const QString& text)
 
 void ManagerWindow::undo()
 {
-    if (!undoStack_->canUndo() || !chosen_.writable)
+    const auto* change = static_cast<const FolderChange*>(history_.nextUndo());
+    if (!change || !chosen_.writable)
         return;
-    auto* change =
-        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index() - 1)));
     const QString text = change->text();
+    const QString shownAfter = change->fileNameAfterUndo();
     if (const QString question = change->undoQuestion(); !question.isEmpty()) {
         const std::unique_ptr<QMessageBox> box =
             tk::plainMessageBox(QMessageBox::Question, windowTitle(), question, this);
@@ -614,14 +621,13 @@ void ManagerWindow::undo()
         if (box->exec() != QMessageBox::Yes)
             return;
     }
-    if (const QString error = change->tryUndo(); !error.isEmpty()) {
+    const QString error = history_.undo();
+    model_->refresh();
+    if (!error.isEmpty()) {
         warn(tr("Cannot undo: %1").arg(error));
-        model_->refresh();
         return;
     }
-    undoStack_->undo();
-    model_->refresh();
-    selectFile(change->fileNameAfterUndo());
+    selectFile(shownAfter);
     doneMessage_->hide();
     undoButton_->hide();
     statusBar()->showMessage(tr("Undone: %1.").arg(text), 8000);
@@ -629,19 +635,18 @@ void ManagerWindow::undo()
 
 void ManagerWindow::redo()
 {
-    if (!undoStack_->canRedo() || !chosen_.writable)
+    const auto* change = static_cast<const FolderChange*>(history_.nextRedo());
+    if (!change || !chosen_.writable)
         return;
-    auto* change =
-        static_cast<FolderChange*>(const_cast<QUndoCommand*>(undoStack_->command(undoStack_->index())));
     const QString text = change->text();
-    if (const QString error = change->tryRedo(); !error.isEmpty()) {
+    const QString shownAfter = change->fileNameAfterRedo();
+    const QString error = history_.redo();
+    model_->refresh();
+    if (!error.isEmpty()) {
         warn(tr("Cannot redo: %1").arg(error));
-        model_->refresh();
         return;
     }
-    undoStack_->redo();
-    model_->refresh();
-    selectFile(change->fileNameAfterRedo());
+    selectFile(shownAfter);
     statusBar()->showMessage(tr("Redone: %1.").arg(text), 8000);
 }
 
@@ -736,25 +741,10 @@ void ManagerWindow::askNextWord()
         QImage photo;
     };
     reading_ = true;
-    auto* watcher = new QFutureWatcher<Read>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, word = next.word] {
-        reading_ = false;
-        const Read read = watcher->result();
-        watcher->deleteLater();
-        if (!read.picture.isNull()) {
-            askWord(read.picture, word, read.photo);
-            return;
-        }
-        QMessageBox* box =
-            tk::plainMessageBox(QMessageBox::Warning, windowTitle(), read.error, this).release();
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
-        box->open();
-    });
     // Only what will be saved is kept: the picture at the size the game gets.
-    watcher->setFuture(QtConcurrent::run(&reader_, [path = next.path] {
+    QtConcurrent::run(&reader_, [path = next.path] {
         Read read;
-        QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
+        const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
         if (picture.isNull())
             return read;
         read.picture = pictureForGame(picture);
@@ -771,7 +761,18 @@ void ManagerWindow::askNextWord()
             read.photo = larger.isNull() ? picture : larger;
         }
         return read;
-    }));
+    }).then(this, [this, word = next.word](const Read& read) {
+        reading_ = false;
+        if (!read.picture.isNull()) {
+            askWord(read.picture, word, read.photo);
+            return;
+        }
+        QMessageBox* box =
+            tk::plainMessageBox(QMessageBox::Warning, windowTitle(), read.error, this).release();
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
+        box->open();
+    });
 }
 
 // The file of the folder whose solved word is that of `name`, as the game compares
@@ -795,7 +796,7 @@ QString ManagerWindow::sameWordAs(const WordName& name, const QString& except) c
 
 QString ManagerWindow::suggestionLanguage() const
 {
-    return game::voiceSettingsOf(game::readProgramSettings(chosen_.folder)).language;
+    return game::voiceSettingsOf(settings::readProgramSettings(chosen_.folder)).language;
 }
 
 void ManagerWindow::newWord()
@@ -825,35 +826,25 @@ void ManagerWindow::askWord(const QImage& picture, const QString& word, const QI
         QDir().mkdir(game::pictureFolderOf(chosen_.folder));
         const QString pictureFolder = game::pictureFolderOf(chosen_.folder);
         const QString replaced = dialog_->replaces();
+        bool made = false;
         if (replaced.isEmpty()) {
-            if (report(manager::addPicture(chosen, pictureFolder, name.fileName), QString())) {
-                done(addedChange(pictureFolder, name.fileName), tr("Added %1.").arg(name.fileName));
-                saveRecordingOf(name.fileName, dialog_->recording());
-                selectFile(name.fileName);
-            }
-            return;
+            made = makeChange(addChange(pictureFolder, name.fileName, chosen),
+                              tr("Added %1.").arg(name.fileName));
+        } else {
+            // The old picture (and its recording, when the teacher says so) goes to the
+            // trash and the new one comes in.
+            const int row = model_->rowOfFile(replaced);
+            made = makeChange(replaceChange(pictureFolder, replaced,
+                                            dialog_->replacesRecording() ? recordingOf(replaced) : QString(),
+                                            row >= 0 ? model_->identityOf(row) : std::nullopt, name.fileName,
+                                            chosen),
+                              tr("Replaced the picture of %1; the old one is in the trash.")
+                                  .arg(gameTextsOf(name.pictureName).word));
         }
-        // The old picture (and its recording, when the teacher says so) to the trash
-        // first, then the new one in; the old one comes back if the new one fails.
-        const int row = model_->rowOfFile(replaced);
-        const QString recording = dialog_->replacesRecording() ? recordingOf(replaced) : QString();
-        const ChangeResult removed = removePicture(tk::pathInFolder(pictureFolder, replaced), recording,
-                                                   row >= 0 ? model_->identityOf(row) : std::nullopt);
-        if (!report(removed, QString()))
-            return;
-        if (const ChangeResult added = manager::addPicture(chosen, pictureFolder, name.fileName);
-            !added.ok()) {
-            for (std::size_t i = 0; i < removed.trashed.size(); ++i)
-                takeBackFromTrash(removed.trashed[i],
-                                  i == 0 ? tk::pathInFolder(pictureFolder, replaced) : recording);
-            report(added, QString());
-            return;
+        if (made) {
+            saveRecordingOf(name.fileName, dialog_->recording());
+            selectFile(name.fileName);
         }
-        done(replacedChange(pictureFolder, replaced, recording, removed, name.fileName),
-             tr("Replaced the picture of %1; the old one is in the trash.")
-                 .arg(gameTextsOf(name.pictureName).word));
-        saveRecordingOf(name.fileName, dialog_->recording());
-        selectFile(name.fileName);
     });
     connect(dialog_, &QDialog::finished, this,
             [this] { QMetaObject::invokeMethod(this, &ManagerWindow::askNextWord, Qt::QueuedConnection); });
@@ -875,23 +866,24 @@ void ManagerWindow::recordSelected()
     if (row < 0 || !chosen_.writable)
         return;
     const PictureTableModel::Entry& entry = model_->entry(row);
-    auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, model_->pathOf(row),
-                                      recordingOf(entry.file.fileName), this);
+    const QString existing = recordingOf(entry.file.fileName);
+    auto* recorder = new RecordDialog(gameTextsOf(entry.file.pictureName).word, existing, this);
     recorder->setAttribute(Qt::WA_DeleteOnClose);
-    connect(recorder, &QDialog::accepted, this,
-            [this, recorder, shown = entry.shownName, fileName = entry.file.fileName,
-             existing = recordingOf(entry.file.fileName)] {
-                const QString folder = game::pictureFolderOf(chosen_.folder);
-                // Saved or removed, the step goes on the undo stack.
-                if (!recorder->savedPath().isEmpty())
-                    done(recordingSavedChange(tr("Record the word of %1").arg(shown), folder, fileName,
-                                              recorder->savedPath(), recorder->inTrash()),
-                         tr("The recorded word of %1 is saved.").arg(shown));
-                else if (recorder->removed() && recorder->inTrash())
-                    done(recordingRemovedChange(tr("Remove the recorded word of %1").arg(shown), folder,
-                                                fileName, existing, *recorder->inTrash()),
-                         tr("The recorded word of %1 is in the trash.").arg(shown));
-            });
+    // Saved or removed, the step goes on the undo stack; what refuses it shows in the
+    // dialog, which stays open.
+    recorder->setSave([this, recorder, existing, shown = entry.shownName, fileName = entry.file.fileName] {
+        const QString folder = game::pictureFolderOf(chosen_.folder);
+        const bool saving = !recorder->recorded().isEmpty();
+        const QString refused =
+            history_.push(saving ? recordingSaveChange(tr("Record the word of %1").arg(shown), folder,
+                                                       fileName, recorder->recorded())
+                                 : recordingRemoveChange(tr("Remove the recorded word of %1").arg(shown),
+                                                         folder, fileName, existing));
+        if (refused.isEmpty())
+            tellDone(saving ? tr("The recorded word of %1 is saved.").arg(shown)
+                            : tr("The recorded word of %1 is in the trash.").arg(shown));
+        return refused;
+    });
     recorder->open();
 }
 
@@ -919,18 +911,16 @@ void ManagerWindow::renameSelected()
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     const QString recording = recordingOf(current);
     connect(dialog_, &QDialog::accepted, this,
-            [this, path, current, recording, examined = model_->identityOf(row)] {
+            [this, current, recording, examined = model_->identityOf(row)] {
                 const QString fileName = dialog_->wordName().fileName;
                 if (fileName == current)
                     return;
-                if (report(renamePicture(path, fileName, recording, examined), QString())) {
-                    done(renamedChange(game::pictureFolderOf(chosen_.folder), current, fileName,
-                                       recording.isEmpty()
-                                           ? QString()
-                                           : recording.mid(recording.lastIndexOf(QLatin1Char('.')))),
-                         tr("Renamed %1 to %2.").arg(shownPath(current), fileName));
+                const QString extension =
+                    recording.isEmpty() ? QString() : recording.mid(recording.lastIndexOf(QLatin1Char('.')));
+                if (makeChange(renameChange(game::pictureFolderOf(chosen_.folder), current, fileName,
+                                            extension, examined),
+                               tr("Renamed %1 to %2.").arg(shownPath(current), fileName)))
                     selectFile(fileName);
-                }
             });
     dialog_->open();
 }
@@ -941,15 +931,12 @@ void ManagerWindow::remakeSelected(bool fit)
     if (row < 0 || !chosen_.writable || !(fit ? model_->isSquashed(row) : model_->isOversized(row)))
         return;
     const QString fileName = model_->entry(row).file.fileName;
-    const ChangeResult remade = shrinkPicture(model_->pathOf(row), model_->identityOf(row));
-    if (!report(remade, QString()))
-        return;
     const QString shown = shownPath(fileName);
-    done(remadeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
-                      game::pictureFolderOf(chosen_.folder), fileName, remade),
-         fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
-             : tr("Shrunk %1; the original is in the trash.").arg(shown));
-    selectFile(fileName);
+    if (makeChange(remakeChange(fit ? tr("Fit %1 to the frame").arg(shown) : tr("Shrink %1").arg(shown),
+                                game::pictureFolderOf(chosen_.folder), fileName, model_->identityOf(row)),
+                   fit ? tr("Fitted %1 to the frame; the original is in the trash.").arg(shown)
+                       : tr("Shrunk %1; the original is in the trash.").arg(shown)))
+        selectFile(fileName);
 }
 
 void ManagerWindow::cropSelected()
@@ -967,17 +954,14 @@ void ManagerWindow::cropSelected()
     auto* dialog = new CropDialog(tk::displayFilePath(fileName), picture, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(dialog->sizeHint().boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
-    connect(dialog, &QDialog::accepted, this,
-            [this, dialog, fileName, path = model_->pathOf(row), examined = model_->identityOf(row)] {
-                const ChangeResult cropped = shrinkPicture(path, examined, dialog->kept());
-                if (!report(cropped, QString()))
-                    return;
-                const QString shown = tk::displayFilePath(fileName);
-                done(remadeChange(tr("Crop %1 to the frame").arg(shown),
-                                  game::pictureFolderOf(chosen_.folder), fileName, cropped),
-                     tr("Cropped %1 to the frame; the original is in the trash.").arg(shown));
-                selectFile(fileName);
-            });
+    connect(dialog, &QDialog::accepted, this, [this, dialog, fileName, examined = model_->identityOf(row)] {
+        const QString shown = tk::displayFilePath(fileName);
+        if (makeChange(remakeChange(tr("Crop %1 to the frame").arg(shown),
+                                    game::pictureFolderOf(chosen_.folder), fileName, examined,
+                                    dialog->kept()),
+                       tr("Cropped %1 to the frame; the original is in the trash.").arg(shown)))
+            selectFile(fileName);
+    });
     dialog->open();
 }
 
@@ -988,10 +972,9 @@ void ManagerWindow::removeSelected()
         return;
     const QString fileName = model_->entry(row).file.fileName;
     const QString recording = game::recordedWordPath(chosen_.folder, model_->entry(row).file.pictureName);
-    const ChangeResult removed = removePicture(model_->pathOf(row), recording, model_->identityOf(row));
-    if (report(removed, QString()))
-        done(removedChange(game::pictureFolderOf(chosen_.folder), fileName, recording, removed),
-             tr("Moved %1 to the trash.").arg(shownPath(fileName)));
+    makeChange(
+        removeChange(game::pictureFolderOf(chosen_.folder), fileName, recording, model_->identityOf(row)),
+        tr("Moved %1 to the trash.").arg(shownPath(fileName)));
 }
 
 void ManagerWindow::makePersonalCopy()

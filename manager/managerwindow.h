@@ -5,6 +5,7 @@
 // dragged from the file manager, pasted), renamed, shrunk and removed.
 
 #include "programfolder.h"
+#include "refusablechange.h"
 #include "worddialog.h"
 
 #include <QImage>
@@ -60,14 +61,9 @@ public:
     QAction* cropAction() const { return crop_; }
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
-    QUndoStack& undoStack() const { return *undoStack_; }
     // The button beside the status bar's report of the last change.
     QPushButton* undoButton() const { return undoButton_; }
     QAction* settingsAction() const { return settings_; }
-    QAction* playAction() const { return play_; }
-    // The page an empty folder shows in place of the table, with its Add button.
-    QWidget* emptyPage() const { return emptyPage_; }
-    QPushButton* emptyAddButton() const { return emptyAdd_; }
     // The menu of a row: the actions that mend its problems.
     QMenu* rowMenu();
     QAction* removeAction() const { return remove_; }
@@ -113,8 +109,11 @@ private:
     void removeSelected();
     void undo();
     void redo();
-    // Keeps a change made, for undo, and tells it with an Undo button beside.
-    void done(std::unique_ptr<FolderChange> change, const QString& message);
+    // Makes the change and keeps it for undo, telling it with an Undo button beside;
+    // false, with the reason shown, when it was refused.
+    bool makeChange(std::unique_ptr<FolderChange> change, const QString& message);
+    // Tells a change made, with the Undo button beside.
+    void tellDone(const QString& message);
     void watch();
     void warn(const QString& text);
     void openSettings();
@@ -159,6 +158,7 @@ private:
     QMenu* rowMenu_ = nullptr;
     QAction* play_ = nullptr;
     QUndoStack* undoStack_;
+    UndoHistory history_; // of undoStack_
     QPushButton* undoButton_;
     QLabel* doneMessage_;
     QTimer* doneShown_;
@@ -167,7 +167,7 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer* folderSettles_;
     QStackedWidget* pages_;
-    QWidget* emptyPage_;
+    QWidget* emptyPage_;          // shown in place of the table when the folder is empty, with its Add button
     QLabel* emptyIcon_ = nullptr; // its picture drawn when the page is first shown
     QLabel* emptyText_;
     QPushButton* emptyAdd_;

@@ -6,6 +6,7 @@
 #include "trash.h"
 
 #include "game/picturebank.h"
+#include "settings/folderlayout.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/filesystem.h"
@@ -46,11 +47,6 @@ std::vector<std::string> filesIn(const QString& folder, const std::function<bool
     return names;
 }
 
-bool endsWith(std::string_view name, std::string_view ending)
-{
-    return name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
-}
-
 ChangeResult copyFile(const QString& from, const QString& to)
 {
     const tk::WholeFile file = tk::readRegularFile(from, tk::kMaxPictureFileBytes);
@@ -86,7 +82,7 @@ ChangeResult copyFiles(const QString& from, const QString& to,
 ChangeResult mergeInto(const QString& from, const QString& to)
 {
     std::vector<std::string> names = filesIn(from, [](std::string_view) { return true; });
-    names.emplace_back("immagini");
+    names.emplace_back(settings::kPictureFolderName);
     for (const std::string& name : names) {
         const QString target = tk::pathInFolder(to, tk::decodeFilePath(name));
         const int code = tk::renameNoReplace(tk::pathInFolder(from, tk::decodeFilePath(name)), target);
@@ -98,9 +94,9 @@ ChangeResult mergeInto(const QString& from, const QString& to)
 
 } // namespace
 
-ChosenProgramFolder chooseProgramFolder(const QString& programFolder, bool namedOnCommandLine,
-                                        const QString& personalFolder,
-                                        const std::function<bool(const QString&)>& canWrite)
+ChosenProgramFolder folderToManage(const QString& programFolder, bool namedOnCommandLine,
+                                   const QString& personalFolder,
+                                   const std::function<bool(const QString&)>& canWrite)
 {
     if (namedOnCommandLine || canWrite(programFolder))
         return {programFolder, canWrite(programFolder), false};
@@ -137,12 +133,7 @@ ChangeResult makePersonalCopy(const QString& programFolder, const QString& perso
                                         [](std::string_view) { return true; });
         !copied.ok())
         return copied;
-    if (ChangeResult copied = copyFiles(programFolder, partial,
-                                        [](std::string_view name) {
-                                            return name == "lingue.txt" || name == "tessellino.conf" ||
-                                                   endsWith(name, ".lng");
-                                        });
-        !copied.ok())
+    if (ChangeResult copied = copyFiles(programFolder, partial, &settings::isProgramFolderFile); !copied.ok())
         return copied;
     const int code = tk::renameNoReplace(partial, destination);
     if (code == EEXIST || code == ENOTEMPTY) {

@@ -20,9 +20,9 @@ struct ChosenProgramFolder {
 // The folder to manage: the one named on the command line; else the program's own
 // folder when it can be written; else the personal copy when there is one; else the
 // program's own folder, read-only (the manager then offers a personal copy).
-ChosenProgramFolder chooseProgramFolder(const QString& programFolder, bool namedOnCommandLine,
-                                        const QString& personalFolder,
-                                        const std::function<bool(const QString&)>& canWrite);
+ChosenProgramFolder folderToManage(const QString& programFolder, bool namedOnCommandLine,
+                                   const QString& personalFolder,
+                                   const std::function<bool(const QString&)>& canWrite);
 
 // Whether files can be made in the picture folder of `programFolder` (or, where it is
 // not there yet, the picture folder can be made).

@@ -5,7 +5,8 @@
 
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
-#include "game/programsettings.h"
+#include "settings/folderlayout.h"
+#include "settings/keys.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
@@ -121,8 +122,8 @@ QString ProgressPage::nameOf(const classroom::ChildFigures& child) const
 
 void ProgressPage::load()
 {
-    const tk::SettingsFile settings = game::readProgramSettings(folder_);
-    const QString server = settings.value(QStringLiteral("results/server")).value_or(QString()).trimmed();
+    const QString server =
+        settings::valueOf(settings::readProgramSettings(folder_), settings::kResultsServer);
     QStringList notes;
     try {
         std::optional<classroom::ResultStore> store;

@@ -2,7 +2,6 @@
 #include "recorddialog.h"
 
 #include "themedicon.h"
-#include "trash.h"
 
 #include "speech/soundmodule.h"
 #include "toolkit/application.h"
@@ -20,12 +19,11 @@
 
 namespace manager {
 
-RecordDialog::RecordDialog(const QString& word, const QString& picturePath, const QString& existing,
-                           QWidget* parent)
-    : QDialog(parent), picturePath_(picturePath), existing_(existing), status_(new QLabel(this)),
-      meter_(new QProgressBar(this)), record_(new QPushButton(tr("&Record"), this)),
-      stop_(new QPushButton(tr("&Stop"), this)), play_(new QPushButton(tr("&Play"), this)),
-      remove_(new QPushButton(tr("Re&move"), this)), save_(nullptr)
+RecordDialog::RecordDialog(const QString& word, const QString& existing, QWidget* parent)
+    : QDialog(parent), existing_(existing), status_(new QLabel(this)), meter_(new QProgressBar(this)),
+      record_(new QPushButton(tr("&Record"), this)), stop_(new QPushButton(tr("&Stop"), this)),
+      play_(new QPushButton(tr("&Play"), this)), remove_(new QPushButton(tr("Re&move"), this)),
+      saveButton_(nullptr)
 {
     setWindowTitle(tr("Record the Word"));
     auto* title =
@@ -50,7 +48,7 @@ RecordDialog::RecordDialog(const QString& word, const QString& picturePath, cons
         status_->setText(WordRecorder::unavailableReason());
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    save_ = buttons->button(QDialogButtonBox::Save);
+    saveButton_ = buttons->button(QDialogButtonBox::Save);
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {record_, stop_, play_, remove_})
         row->addWidget(button);
@@ -98,7 +96,7 @@ void RecordDialog::updateButtons()
     stop_->setEnabled(recording);
     play_->setEnabled(!recording && hasSound);
     remove_->setEnabled(!recording && hasSound);
-    save_->setEnabled(!recording && (!recorder_.wav().isEmpty() || removed_));
+    saveButton_->setEnabled(!recording && (!recorder_.wav().isEmpty() || removed_));
 }
 
 void RecordDialog::play()
@@ -136,20 +134,8 @@ void RecordDialog::removeRecording()
 
 void RecordDialog::accept()
 {
-    if (!picturePath_.isEmpty()) {
-        QString error;
-        if (!recorder_.wav().isEmpty()) {
-            error = saveRecording(picturePath_, recorder_.wav(), &inTrash_);
-            if (error.isEmpty())
-                savedPath_ =
-                    picturePath_.left(picturePath_.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".wav");
-        } else if (removed_) {
-            const Trashing trashed = moveToTrash(existing_);
-            error = trashed.ok() ? QString() : trashed.error;
-            if (trashed.ok())
-                inTrash_ = trashed.entry;
-        }
-        if (!error.isEmpty()) {
+    if (save_ && (!recorder_.wav().isEmpty() || removed_)) {
+        if (const QString error = save_(); !error.isEmpty()) {
             status_->setText(error);
             return;
         }

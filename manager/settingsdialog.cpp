@@ -6,12 +6,12 @@
 #include "classroom/classroomsettings.h"
 #include "classroom/serveraddress.h"
 #include "game/boardsettings.h"
-#include "game/programsettings.h"
 #include "lang/languagelist.h"
+#include "settings/folderlayout.h"
+#include "settings/keys.h"
 #include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
 #include "toolkit/errors.h"
-#include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/settingsfile.h"
 #include "toolkit/text.h"
@@ -47,7 +47,7 @@ constexpr Voice kVoices[] = {
 } // namespace
 
 SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWidget* parent)
-    : QDialog(parent), path_(game::settingsFilePath(programFolder)), folder_(programFolder),
+    : QDialog(parent), path_(settings::settingsFilePath(programFolder)), folder_(programFolder),
       writable_(writable), voice_(new QCheckBox(tr("Say the words aloud"), this)), rate_(new QSpinBox(this)),
       voiceLanguage_(new QComboBox(this)), try_(new QPushButton(tr("&Try"), this)),
       animations_(new QCheckBox(tr("Tiles glide back and a finished game is celebrated"), this)),
@@ -55,7 +55,7 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
       startLanguage_(new QComboBox(this)), note_(new QLabel(this))
 {
     setWindowTitle(tr("Settings of the Game"));
-    rate_->setRange(speech::kSlowestRate, speech::kFastestRate);
+    rate_->setRange(settings::kVoiceRate.lowest, settings::kVoiceRate.highest);
     rate_->setSingleStep(10);
     rate_->setSuffix(tr(" words a minute"));
     for (const Voice& voice : kVoices) {
@@ -65,11 +65,10 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     }
     startLanguage_->addItem(tr("As the game is made (Italian captions)"), QString());
     try {
-        lang::readLanguageList(tk::pathInFolder(programFolder, QStringLiteral("lingue.txt")),
-                               [this](const std::string& entry) {
-                                   const QString name = tk::fromWindows1252(entry);
-                                   startLanguage_->addItem(name, name);
-                               });
+        lang::readLanguageList(settings::languageListPath(programFolder), [this](const std::string& entry) {
+            const QString name = tk::fromWindows1252(entry);
+            startLanguage_->addItem(name, name);
+        });
     } catch (const tk::Error&) {
         // The list's own problems show in the game's chooser; here it offers what it read.
     }
@@ -99,7 +98,7 @@ SettingsDialog::SettingsDialog(const QString& programFolder, bool writable, QWid
     server_->setToolTip(tr("Empty: each computer keeps its own results. The password goes in ~/.pgpass, "
                            "never here."));
     keepDays_ = new QSpinBox(this);
-    keepDays_->setRange(0, 3650);
+    keepDays_->setRange(settings::kKeepResultsDays.lowest, settings::kKeepResultsDays.highest);
     keepDays_->setSuffix(tr(" days"));
     keepDays_->setSpecialValueText(tr("Always"));
     kiosk_ =
@@ -165,9 +164,9 @@ void SettingsDialog::load()
     }
     // What the game runs with, the administrator's defaults included; Save writes the
     // folder's own file.
-    const tk::SettingsFile settings = game::readProgramSettings(folder_);
-    const speech::VoiceSettings voice = game::voiceSettingsOf(settings);
-    const game::BoardSettings board = game::boardSettingsOf(settings);
+    const tk::SettingsFile values = settings::readProgramSettings(folder_);
+    const speech::VoiceSettings voice = game::voiceSettingsOf(values);
+    const game::BoardSettings board = game::boardSettingsOf(values);
     voice_->setChecked(voice.enabled);
     rate_->setValue(voice.rate);
     if (voiceLanguage_->findData(voice.language) < 0)
@@ -175,26 +174,26 @@ void SettingsDialog::load()
     voiceLanguage_->setCurrentIndex(voiceLanguage_->findData(voice.language));
     animations_->setChecked(board.animations);
     differentWords_->setChecked(board.differentWords);
-    const classroom::ClassroomSettings classroom = classroom::classroomSettingsOf(settings);
+    const classroom::ClassroomSettings classroom = classroom::classroomSettingsOf(values);
     server_->setText(classroom.server);
     kiosk_->setChecked(classroom.kiosk);
     keepDays_->setValue(classroom.keepDays);
     const int language = startLanguage_->findData(tk::fromWindows1252(board.language));
     startLanguage_->setCurrentIndex(std::max(language, 0));
 
-    // What is in the file and was not taken: the game uses the default in its place.
+    // What is in the values and was not taken: the game uses the default in its place.
     QStringList notTaken;
-    const auto check = [&](const QString& key, bool taken) {
-        if (const std::optional<QString> value = settings.value(key); value && !taken)
-            notTaken.append(QStringLiteral("%1 = %2").arg(key, *value));
+    const auto check = [&](const char* key, bool misread) {
+        if (misread)
+            notTaken.append(QStringLiteral("%1 = %2").arg(
+                QLatin1String(key), values.value(QLatin1String(key)).value_or(QString())));
     };
-    check(speech::kVoiceEnabledKey, settings.boolean(speech::kVoiceEnabledKey).has_value());
-    check(speech::kVoiceRateKey,
-          settings.integer(speech::kVoiceRateKey, speech::kSlowestRate, speech::kFastestRate).has_value());
-    check(game::kAnimationsKey, settings.boolean(game::kAnimationsKey).has_value());
-    check(game::kDifferentWordsKey, settings.boolean(game::kDifferentWordsKey).has_value());
-    check(game::kStartLanguageKey,
-          settings.value(game::kStartLanguageKey).value_or(QString()).trimmed().isEmpty() || language > 0);
+    check(settings::kVoiceEnabled.name, settings::isMisread(values, settings::kVoiceEnabled));
+    check(settings::kVoiceRate.name, settings::isMisread(values, settings::kVoiceRate));
+    check(settings::kAnimations.name, settings::isMisread(values, settings::kAnimations));
+    check(settings::kDifferentWords.name, settings::isMisread(values, settings::kDifferentWords));
+    check(settings::kStartLanguage.name,
+          !settings::valueOf(values, settings::kStartLanguage).isEmpty() && language <= 0);
     if (!notTaken.isEmpty())
         notes.append(tr("Not understood, so the game uses the default shown: %1.")
                          .arg(notTaken.join(QStringLiteral("; "))));
@@ -213,29 +212,18 @@ QString SettingsDialog::save()
     const QString language = startLanguage_->currentData().toString();
     // Read again and changed line by line: what the teacher wrote by hand meanwhile,
     // comments and keys of other versions stay as they are.
-    const tk::SettingsWrite written = tk::changeSettingsFile(path_, [&](tk::SettingsFile& settings) {
-        if (server.isEmpty())
-            settings.remove(QStringLiteral("results/server"));
-        else
-            settings.setValue(QStringLiteral("results/server"), server);
+    const tk::SettingsWrite written = settings::changeProgramSettings(folder_, [&](tk::SettingsFile& file) {
+        settings::write(file, settings::kResultsServer, server);
         // The classroom's keys are written once they are set or differ from the
         // defaults, so that saving the voice adds no classroom lines to a file.
-        const classroom::ClassroomSettings defaults;
-        if (const QString key = QStringLiteral("results/keep_days");
-            settings.value(key) || keepDays_->value() != defaults.keepDays)
-            settings.setInteger(key, keepDays_->value());
-        if (const QString key = QStringLiteral("classroom/kiosk");
-            settings.value(key) || kiosk_->isChecked() != defaults.kiosk)
-            settings.setBoolean(key, kiosk_->isChecked());
-        settings.setBoolean(speech::kVoiceEnabledKey, voice_->isChecked());
-        settings.setInteger(speech::kVoiceRateKey, rate_->value());
-        settings.setValue(speech::kVoiceLanguageKey, voiceLanguage_->currentData().toString());
-        settings.setBoolean(game::kAnimationsKey, animations_->isChecked());
-        settings.setBoolean(game::kDifferentWordsKey, differentWords_->isChecked());
-        if (language.isEmpty())
-            settings.remove(game::kStartLanguageKey);
-        else
-            settings.setValue(game::kStartLanguageKey, language);
+        settings::writeIfSet(file, settings::kKeepResultsDays, keepDays_->value());
+        settings::writeIfSet(file, settings::kKiosk, kiosk_->isChecked());
+        settings::write(file, settings::kVoiceEnabled, voice_->isChecked());
+        settings::write(file, settings::kVoiceRate, rate_->value());
+        settings::write(file, settings::kVoiceLanguage, voiceLanguage_->currentData().toString());
+        settings::write(file, settings::kAnimations, animations_->isChecked());
+        settings::write(file, settings::kDifferentWords, differentWords_->isChecked());
+        settings::write(file, settings::kStartLanguage, language);
     });
     const QString shown = shownPath(path_);
     switch (written.outcome) {

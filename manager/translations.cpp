@@ -31,6 +31,12 @@ QLocale& windowLocale()
     return locale;
 }
 
+QLocale::Language& loadedLanguage()
+{
+    static QLocale::Language language = QLocale::English;
+    return language;
+}
+
 } // namespace
 
 void loadTranslations(const QLocale& locale)
@@ -43,15 +49,23 @@ void loadTranslations(const QLocale& locale)
             QCoreApplication::removeTranslator(loaded);
             delete loaded;
         }
+    loadedLanguage() = QLocale::English; // the texts of the code, where nothing loads
     // English is a translation too: it holds the plural forms ("1 picture ready").
     own = new QTranslator(QCoreApplication::instance());
     if (own->load(locale, QStringLiteral("manager"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
-        own->load(QStringLiteral("manager_en"), QStringLiteral(":/i18n")))
+        own->load(QStringLiteral("manager_en"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(own);
+        loadedLanguage() = QLocale(own->language()).language();
+    }
     qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+}
+
+QLocale::Language windowLanguage()
+{
+    return loadedLanguage();
 }
 
 QString studioLanguage()

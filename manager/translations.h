@@ -14,6 +14,8 @@ QString tr(const char* text);
 // Loads the manager's texts, and Qt's own for the standard dialogs, in the language
 // of `locale` (the system's by default); English where there is no translation.
 void loadTranslations(const QLocale& locale = QLocale::system());
+// The language of the manager's texts as loaded (English before any are).
+QLocale::Language windowLanguage();
 
 // The language of the word studio's suggested syllables and picture search ("it",
 // "en", "fr", "de", "es"): the one the teacher last chose, remembered for this user;

@@ -371,7 +371,7 @@ void WordDialog::recordWord()
 {
     auto* recorder = new RecordDialog(
         gameTextsOf(name_.pictureName).word.isEmpty() ? word_->text() : gameTextsOf(name_.pictureName).word,
-        QString(), QString(), this);
+        QString(), this);
     recorder->setAttribute(Qt::WA_DeleteOnClose);
     connect(recorder, &QDialog::accepted, this, [this, recorder] {
         recording_ = recorder->removed() ? QByteArray() : recorder->recorded();

@@ -2,7 +2,7 @@
 #include "soundmodule.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QThread>
@@ -73,12 +73,7 @@ const LoadedSoundModule& soundModule()
 
 void loadSoundModuleInBackground(QObject* context, std::function<void(const LoadedSoundModule&)> done)
 {
-    auto* watcher = new QFutureWatcher<void>(context);
-    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(soundModule());
-    });
-    watcher->setFuture(QtConcurrent::run([] { soundModule(); }));
+    QtConcurrent::run([] { soundModule(); }).then(context, [done = std::move(done)] { done(soundModule()); });
 }
 
 void useSoundModule(SoundModule* module)

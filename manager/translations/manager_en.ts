@@ -991,135 +991,135 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="69"/>
+        <location filename="../progresspage.cpp" line="70"/>
         <source>Words found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
         <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Missed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Wrong tiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="71"/>
         <source>Seconds to find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="72"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="75"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="91"/>
+        <location filename="../progresspage.cpp" line="92"/>
         <source>&amp;Children</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="92"/>
+        <location filename="../progresspage.cpp" line="93"/>
         <source>&amp;Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="95"/>
+        <location filename="../progresspage.cpp" line="96"/>
         <source>&amp;Export to CSV…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="99"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>Export the Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="100"/>
+        <location filename="../progresspage.cpp" line="101"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
-        <location filename="../progresspage.cpp" line="183"/>
-        <location filename="../progresspage.cpp" line="274"/>
+        <location filename="../progresspage.cpp" line="120"/>
+        <location filename="../progresspage.cpp" line="184"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>(no child chosen)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="135"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="137"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="152"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>This computer&apos;s results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="157"/>
+        <location filename="../progresspage.cpp" line="158"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="213"/>
+        <location filename="../progresspage.cpp" line="214"/>
         <source>%1, day by day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="215"/>
+        <location filename="../progresspage.cpp" line="216"/>
         <source>Words found (solid, ●)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="222"/>
+        <location filename="../progresspage.cpp" line="223"/>
         <source>Games (dashed, ■)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="245"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>Days played</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="277"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1127,57 +1127,57 @@
 <context>
     <name>manager::RecordDialog</name>
     <message>
-        <location filename="../recorddialog.cpp" line="26"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="24"/>
         <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="27"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>&amp;Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="28"/>
+        <location filename="../recorddialog.cpp" line="25"/>
         <source>Re&amp;move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="30"/>
+        <location filename="../recorddialog.cpp" line="28"/>
         <source>Record the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="32"/>
+        <location filename="../recorddialog.cpp" line="30"/>
         <source>Say &lt;b&gt;%1&lt;/b&gt; after pressing Record, then press Stop. At most %2 seconds; the silence before and after is cut off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="42"/>
+        <location filename="../recorddialog.cpp" line="40"/>
         <source>Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="65"/>
+        <location filename="../recorddialog.cpp" line="63"/>
         <source>Recording…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="78"/>
+        <location filename="../recorddialog.cpp" line="76"/>
         <source>Only silence was recorded. Speak closer to the microphone and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="79"/>
+        <location filename="../recorddialog.cpp" line="77"/>
         <source>Recorded %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../recorddialog.cpp" line="133"/>
+        <location filename="../recorddialog.cpp" line="131"/>
         <source>The recording goes to the trash when you save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1220,104 +1220,104 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="81"/>
+        <location filename="../settingsdialog.cpp" line="80"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="87"/>
+        <location filename="../settingsdialog.cpp" line="86"/>
         <source>&amp;Speed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="90"/>
+        <location filename="../settingsdialog.cpp" line="89"/>
         <source>&amp;Language of the voice:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="91"/>
+        <location filename="../settingsdialog.cpp" line="90"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="95"/>
+        <location filename="../settingsdialog.cpp" line="94"/>
         <source>The game starts &amp;in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="99"/>
+        <location filename="../settingsdialog.cpp" line="98"/>
         <source>Empty: each computer keeps its own results. The password goes in ~/.pgpass, never here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="103"/>
+        <location filename="../settingsdialog.cpp" line="102"/>
         <source> days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="104"/>
+        <location filename="../settingsdialog.cpp" line="103"/>
         <source>Always</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="106"/>
+        <location filename="../settingsdialog.cpp" line="105"/>
         <source>Classroom l&amp;ock: full screen, ESCI quits only when held for two seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="107"/>
+        <location filename="../settingsdialog.cpp" line="106"/>
         <source>Classroom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="109"/>
+        <location filename="../settingsdialog.cpp" line="108"/>
         <source>Results se&amp;rver:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="110"/>
+        <location filename="../settingsdialog.cpp" line="109"/>
         <source>&amp;Keep results for:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="118"/>
+        <location filename="../settingsdialog.cpp" line="117"/>
         <source>The game takes these settings at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="151"/>
-        <location filename="../settingsdialog.cpp" line="245"/>
+        <location filename="../settingsdialog.cpp" line="150"/>
+        <location filename="../settingsdialog.cpp" line="233"/>
         <source>%1 is a link to another file, so the settings are not saved through it. Put a file of its own in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="158"/>
-        <location filename="../settingsdialog.cpp" line="250"/>
+        <location filename="../settingsdialog.cpp" line="157"/>
+        <location filename="../settingsdialog.cpp" line="238"/>
         <source>%1 is no settings file the game reads, so the settings cannot be saved here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="161"/>
+        <location filename="../settingsdialog.cpp" line="160"/>
         <source>The settings cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="164"/>
+        <location filename="../settingsdialog.cpp" line="163"/>
         <source>The settings cannot be changed: %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="199"/>
+        <location filename="../settingsdialog.cpp" line="198"/>
         <source>Not understood, so the game uses the default shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="254"/>
+        <location filename="../settingsdialog.cpp" line="242"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../settingsdialog.cpp" line="278"/>
+        <location filename="../settingsdialog.cpp" line="266"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -58,16 +58,16 @@ TEST(ProgramFolderOption, NamesTheFolderTheGameReads)
 {
     QTemporaryDir copy;
     const app::ProgramFolderChoice named =
-        app::chooseProgramFolder(QStringLiteral("/usr/lib/tessellino/tessellino"), copy.path());
+        app::programFolderToRead(QStringLiteral("/usr/lib/tessellino/tessellino"), copy.path());
     EXPECT_EQ(named.folder, copy.path() + QLatin1Char('/'));
     EXPECT_TRUE(named.error.isEmpty());
-    EXPECT_EQ(app::chooseProgramFolder(QStringLiteral("/usr/lib/tessellino/tessellino"), std::nullopt).folder,
+    EXPECT_EQ(app::programFolderToRead(QStringLiteral("/usr/lib/tessellino/tessellino"), std::nullopt).folder,
               QStringLiteral("/usr/lib/tessellino/"));
-    const app::ProgramFolderChoice missing = app::chooseProgramFolder(
+    const app::ProgramFolderChoice missing = app::programFolderToRead(
         QStringLiteral("/usr/lib/tessellino/tessellino"), copy.path() + QStringLiteral("/gone"));
     EXPECT_TRUE(missing.folder.isEmpty());
     EXPECT_EQ(missing.error, QStringLiteral("There is no folder %1/gone.").arg(copy.path()));
-    EXPECT_FALSE(app::chooseProgramFolder({}, std::nullopt).error.isEmpty());
+    EXPECT_FALSE(app::programFolderToRead({}, std::nullopt).error.isEmpty());
 
     // A folder whose name is not UTF-8 is found by its bytes, from the argument's bytes.
     const QByteArray latin1 = QFile::encodeName(copy.path()) + "/caff\xE8";
@@ -75,7 +75,7 @@ TEST(ProgramFolderOption, NamesTheFolderTheGameReads)
     const char* const argv[] = {"tessellino", "--pictures", "--folder", latin1.constData()};
     const std::optional<QString> value = app::optionValueFromBytes(4, argv, "--folder");
     ASSERT_TRUE(value.has_value());
-    const app::ProgramFolderChoice choice = app::chooseProgramFolder({}, value);
+    const app::ProgramFolderChoice choice = app::programFolderToRead({}, value);
     EXPECT_EQ(tk::encodeFilePath(choice.folder), latin1 + "/");
 }
 

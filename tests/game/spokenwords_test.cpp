@@ -95,9 +95,9 @@ TEST(VoiceSettings, ComeFromTheConfigurationFileOrTheDefaults)
         EXPECT_EQ(settings.language, c.language) << c.what;
         EXPECT_EQ(settings.rate, c.rate) << c.what;
     }
-    EXPECT_TRUE(speech::voiceWanted(false, {}));
-    EXPECT_FALSE(speech::voiceWanted(true, {}));
-    EXPECT_FALSE(speech::voiceWanted(false, {.enabled = false}));
+    EXPECT_TRUE(game::voiceWanted(false, {}));
+    EXPECT_FALSE(game::voiceWanted(true, {}));
+    EXPECT_FALSE(game::voiceWanted(false, {.enabled = false}));
 }
 
 TEST(VoiceSettings, OnlyARegularFileIsReadAndNothingElseBlocks)

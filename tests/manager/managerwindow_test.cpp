@@ -40,6 +40,7 @@
 #include <QTableView>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTest>
@@ -986,6 +987,34 @@ TEST_F(ManagerWindowTest, SpeaksTheLanguageOfTheSystem)
     EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 immagine pronta, 0 con problemi."));
     manager::loadTranslations(QLocale(QLocale::English));
     EXPECT_EQ(window.model().summary(), QString::fromUtf8("1 picture ready, 0 with problems."));
+}
+
+// The guide is in the language the window's texts were loaded in: Italian, else
+// English (a French teacher gets the English texts, and the English guide).
+TEST_F(ManagerWindowTest, TheGuideIsInTheLanguageOfTheWindowsTexts)
+{
+    ManagerWindow& window = open();
+    QAction* guide = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(QKeySequence::HelpContents))
+            guide = action;
+    ASSERT_NE(guide, nullptr);
+    const struct {
+        QLocale::Language language;
+        const char* page;
+    } cases[] = {{QLocale::Italian, "qrc:/help/guide_it.html"},
+                 {QLocale::English, "qrc:/help/guide_en.html"},
+                 {QLocale::French, "qrc:/help/guide_en.html"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        manager::loadTranslations(QLocale(c.language));
+        guide->trigger();
+        auto* browser = window.findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->source().toString(), QString::fromLatin1(c.page));
+        delete browser->window();
+    }
+    manager::loadTranslations(QLocale(QLocale::English));
 }
 
 TEST(ThemedIcon, IsTheThemesIconWhereItHasOneAndOursElse)

@@ -362,14 +362,14 @@ TEST_F(PictureFiles, APersonalCopyHoldsTheContentAndTheMenuStartsTheGameOnIt)
     const auto never = [](const QString&) { return false; };
     const auto always = [](const QString&) { return true; };
     const auto onlyCopy = [&](const QString& f) { return f == copy; };
-    EXPECT_EQ(manager::chooseProgramFolder(folder.path(), false, copy, always).folder, folder.path());
-    EXPECT_EQ(manager::chooseProgramFolder(folder.path(), true, copy, never).folder, folder.path());
+    EXPECT_EQ(manager::folderToManage(folder.path(), false, copy, always).folder, folder.path());
+    EXPECT_EQ(manager::folderToManage(folder.path(), true, copy, never).folder, folder.path());
     const manager::ChosenProgramFolder readOnly =
-        manager::chooseProgramFolder(folder.path(), false, copy, onlyCopy);
+        manager::folderToManage(folder.path(), false, copy, onlyCopy);
     EXPECT_EQ(readOnly.folder, copy);
     EXPECT_TRUE(readOnly.personalCopy && readOnly.writable);
     const manager::ChosenProgramFolder noCopyYet =
-        manager::chooseProgramFolder(folder.path(), false, home_.path() + QStringLiteral("/none/"), never);
+        manager::folderToManage(folder.path(), false, home_.path() + QStringLiteral("/none/"), never);
     EXPECT_EQ(noCopyYet.folder, folder.path());
     EXPECT_FALSE(noCopyYet.writable || noCopyYet.personalCopy);
 

@@ -107,8 +107,8 @@ protected:
         made.emplace_back(QStringLiteral("word dialog"), std::make_unique<manager::WordDialog>(setup));
         made.emplace_back(QStringLiteral("picture search"),
                           std::make_unique<manager::PictureSearchDialog>(QString(), QStringLiteral("it")));
-        made.emplace_back(QStringLiteral("recorder"), std::make_unique<manager::RecordDialog>(
-                                                          QStringLiteral("CASA"), QString(), QString()));
+        made.emplace_back(QStringLiteral("recorder"),
+                          std::make_unique<manager::RecordDialog>(QStringLiteral("CASA"), QString()));
         made.emplace_back(QStringLiteral("settings"),
                           std::make_unique<manager::SettingsDialog>(folder.path(), true));
         made.emplace_back(QStringLiteral("crop"),

@@ -4,12 +4,14 @@
 #include "game/picturebank.h"
 #include "manager/picturefiles.h"
 #include "manager/recordingchange.h"
+#include "manager/refusablechange.h"
 #include "manager/wordrecorder.h"
 
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUndoStack>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -136,6 +138,53 @@ TEST(WordRecording, SavingAndRemovingAreUndone)
     EXPECT_EQ(contents(), wav);
     EXPECT_EQ(gone->tryRedo(), QString());
     EXPECT_FALSE(QFile::exists(recording));
+}
+
+// Saving and removing as the window does them: the command's first redo() writes the
+// recording or moves it to the trash, undo and redo swap; a save the folder refuses
+// (a folder where the recording goes) leaves the undo stack as it was.
+TEST(WordRecording, SavingAndRemovingAreMadeByTheirCommands)
+{
+    testing_support::TemporaryProgramFolder folder;
+    testing_support::DataHome home;
+    folder.addPicture("ca[1]sa[2].jpg");
+    folder.addFile(QStringLiteral("immagini/ca[1]sa[2].wav"), "RIFF older");
+    const QString recording = folder.picturePath("ca[1]sa[2].wav");
+    const auto contents = [&] {
+        QFile file(recording);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString pictures = game::pictureFolderOf(folder.path());
+    const QString picture = QStringLiteral("ca[1]sa[2].jpg");
+    const QByteArray wav = manager::wavFile({1000, 2000}, 22050);
+    QUndoStack stack;
+    manager::UndoHistory history(stack);
+
+    ASSERT_EQ(history.push(manager::recordingSaveChange(QStringLiteral("Record"), pictures, picture, wav)),
+              QString());
+    EXPECT_EQ(contents(), wav);
+    ASSERT_EQ(history.undo(), QString());
+    EXPECT_EQ(contents(), "RIFF older");
+    ASSERT_EQ(history.redo(), QString());
+    EXPECT_EQ(contents(), wav);
+
+    ASSERT_EQ(
+        history.push(manager::recordingRemoveChange(QStringLiteral("Remove"), pictures, picture, recording)),
+        QString());
+    EXPECT_FALSE(QFile::exists(recording));
+    ASSERT_EQ(history.undo(), QString());
+    EXPECT_EQ(contents(), wav);
+
+    folder.addPicture("lu[1]na[2].jpg");
+    ASSERT_TRUE(QDir().mkpath(folder.picturePath("lu[1]na[2].wav") + QStringLiteral("/held")));
+    const int index = stack.index();
+    const int count = stack.count();
+    EXPECT_NE(history.push(manager::recordingSaveChange(QStringLiteral("Record"), pictures,
+                                                        QStringLiteral("lu[1]na[2].jpg"), wav)),
+              QString());
+    EXPECT_EQ(stack.index(), index);
+    EXPECT_EQ(stack.count(), count) << "the step that could be redone stays";
+    EXPECT_TRUE(QFile::exists(folder.picturePath("lu[1]na[2].wav") + QStringLiteral("/held")));
 }
 
 // Without a microphone (no sound server here unless a test starts one) there is

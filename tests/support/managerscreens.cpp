@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     }
     dialog->reject();
 
-    manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), QString(), &window);
+    manager::RecordDialog recorder(QStringLiteral("CONIGLIO"), QString(), &window);
     recorder.show();
     if (!QTest::qWaitForWindowExposed(&recorder))
         return 2;

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every key of the settings file (folderlayout.h), with its default and its range:
+//   [voice]
+//   enabled=true            false: the game says nothing
+//   language=it             an espeak-ng voice
+//   rate=120                words a minute, 80 to 450 (espeak-ng's range)
+//   [board]
+//   animations=true         false: no glide back, no celebration (for children upset by motion)
+//   [game]
+//   different_words=false   true: ten different pictures a deal where there are ten
+//   language=english        the language the game starts in, a name of the language
+//                           list; none: the captions of the layout
+//   [results]
+//   record=true             results without a class list (no child)
+//   server=URI              the school's PostgreSQL server (results on)
+//   keep_days=N             results older than N days are dropped (365; 0 keeps all)
+//   [classroom]
+//   kiosk=true              full screen, no decorations, the exit held 2 s
+// A value missing, or one that cannot be read or lies outside its range, counts as
+// the default. The defaults keep the game as designed; the voice's are those of its
+// own type (speech::VoiceSettings).
+
+#include "toolkit/settingsfile.h"
+
+#include <QString>
+
+namespace settings {
+
+struct FlagKey {
+    const char* name; // "section/key"
+    bool fallback;
+};
+struct NumberKey {
+    const char* name;
+    int fallback;
+    int lowest;
+    int highest;
+};
+// Taken trimmed; empty counts as missing.
+struct TextKey {
+    const char* name;
+    QString fallback;
+};
+
+extern const FlagKey kVoiceEnabled;
+extern const TextKey kVoiceLanguage;
+extern const NumberKey kVoiceRate;
+inline constexpr FlagKey kAnimations{"board/animations", true};
+inline constexpr FlagKey kDifferentWords{"game/different_words", false};
+extern const TextKey kStartLanguage;
+inline constexpr FlagKey kRecordResults{"results/record", false};
+extern const TextKey kResultsServer;
+// One school year, and the summer after it.
+inline constexpr NumberKey kKeepResultsDays{"results/keep_days", 365, 0, 36500};
+inline constexpr FlagKey kKiosk{"classroom/kiosk", false};
+
+template <typename Key> QString nameOf(const Key& key)
+{
+    return QString::fromLatin1(key.name);
+}
+
+bool valueOf(const tk::SettingsFile& file, const FlagKey& key);
+int valueOf(const tk::SettingsFile& file, const NumberKey& key);
+QString valueOf(const tk::SettingsFile& file, const TextKey& key);
+
+// Whether the file gives the key a value that is not taken, so that the default is
+// used in its place.
+bool isMisread(const tk::SettingsFile& file, const FlagKey& key);
+bool isMisread(const tk::SettingsFile& file, const NumberKey& key);
+
+// Changes the key's line; a text that is empty removes the key.
+void write(tk::SettingsFile& file, const FlagKey& key, bool value);
+void write(tk::SettingsFile& file, const NumberKey& key, int value);
+void write(tk::SettingsFile& file, const TextKey& key, const QString& value);
+// Writes the key only where the file has it already or the value is not the default:
+// saving one group of settings adds no lines of another to a file.
+void writeIfSet(tk::SettingsFile& file, const FlagKey& key, bool value);
+void writeIfSet(tk::SettingsFile& file, const NumberKey& key, int value);
+
+} // namespace settings
