@@ -581,6 +581,26 @@ TEST_F(BoardTest, FromTheStartKeysDealAndReachGiocaBeforeEsci)
     EXPECT_TRUE(reports.texts.empty());
 }
 
+TEST_F(BoardTest, AGameEndedByThePointerLeavesTheKeysOnGiocaForTheNext)
+{
+    openAndDeal({.animations = false});
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    for (int row = 1; row <= 10; ++row)
+        drag(tileOfRow(row), panel(10 + row));
+    ASSERT_TRUE(panel(35).isVisible());
+    // The tiles are all empty now: Return on one would only lift an empty tile.
+    ASSERT_EQ(QApplication::focusWidget(), &panel(35));
+    std::vector<int> draws(10);
+    std::iota(draws.begin(), draws.end(), 0);
+    scriptDeal(draws, kLayout);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(panel(35).isVisible()) << "Return dealt";
+    EXPECT_EQ(panel(33).caption(), "0");
+    EXPECT_EQ(window().hand().held(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &panel(1));
+}
+
 TEST_F(BoardTest, GiocaAndEsciCarryTheirPictogramsBesideTheirCaptionsAtEverySize)
 {
     const auto count = [](const QImage& image, const QColor& colour) {
