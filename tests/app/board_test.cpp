@@ -514,6 +514,21 @@ TEST_F(BoardTest, ATileTakenByATapLooksLiftedAsInADragAndTheRowUnderThePointerLi
     EXPECT_EQ(heldLook, dragLook);
     EXPECT_NE(heldLook, disabledLook);
     EXPECT_NE(heldLook, dimmedLook);
+    // Taken by a key from the focus, it looks the same: the focus, gone on to a row,
+    // leaves no frame on the tile.
+    click(tile); // a second tap puts it back
+    ASSERT_EQ(window().hand().held(), nullptr);
+    tile.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tile.showsFocusFrame());
+    key(tile, Qt::Key_Space);
+    ASSERT_EQ(window().hand().held(), &tile);
+    ASSERT_NE(QApplication::focusWidget(), &tile);
+    EXPECT_EQ(board().copy(lifted), heldLook);
+    key(*QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(window().hand().held(), nullptr);
+    press(tile);
+    release(at(tile));
+    ASSERT_EQ(window().hand().held(), &tile);
 
     // The pointer moving over the board while the tile is held: the row under it lights
     // up and shows its preview; elsewhere none is lit.
