@@ -482,8 +482,12 @@ void TPrincipale::FormCreate()
     game_->onWordFound = [this](const std::string& pictureName) {
         if (speaker_)
             speaker_->say(game::wordFound(programFolder_, pictureName));
-        if (game_->foundCount() == game::kWords)
+        if (game_->foundCount() == game::kWords) {
+            // Every tile is empty now: the keys go on from GIOCA, however the last
+            // word was found.
+            panel(35).setFocus(Qt::OtherFocusReason);
             celebrate();
+        }
     };
 }
 

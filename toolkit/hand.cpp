@@ -124,8 +124,7 @@ void Hand::showHeld()
 {
     if (!source_)
         return;
-    source_->setLifted(false);
-    image_->setPixmap(source_->grab());
+    image_->setPixmap(source_->handImage());
     source_->setLifted(true);
     image_->move(source_->mapTo(&board_, QPoint(0, 0)));
     image_->show();
@@ -173,8 +172,7 @@ void Hand::press(Panel& source, QPoint globalPos)
     moved_ = false;
     grip_ = source.mapFromGlobal(globalPos);
     // The image shows the panel as it was, before it looks lifted.
-    source.setLifted(false);
-    image_->setPixmap(source.grab());
+    image_->setPixmap(source.handImage());
     source.setLifted(true);
     showImage(globalPos);
     Panel* target = dropTargetAt(source, globalPos);
@@ -249,8 +247,7 @@ bool Hand::dropOn(Panel& target)
     if (!accepted)
         return false;
     // Without a drag the image starts from the row, so a refused tile is seen going back.
-    source_->setLifted(false);
-    image_->setPixmap(source_->grab());
+    image_->setPixmap(source_->handImage());
     source_->setLifted(true);
     grip_ = QPoint(image_->width() / 2, image_->height() / 2);
     image_->move(target.mapTo(&board_, target.rect().center()) - grip_);

@@ -123,6 +123,16 @@ void Panel::setLifted(bool on)
         update();
 }
 
+QPixmap Panel::handImage()
+{
+    const bool lifted = std::exchange(lifted_, false);
+    drawingHandImage_ = true;
+    QPixmap image = grab();
+    drawingHandImage_ = false;
+    lifted_ = lifted;
+    return image;
+}
+
 void Panel::setHighlighted(bool on)
 {
     if (std::exchange(highlighted_, on) != on)
@@ -150,7 +160,7 @@ void Panel::setPictogram(Pictogram paint, qreal widthPerHeight)
 
 bool Panel::showsFocusFrame() const
 {
-    return hasFocus() && (focusByKeys_ || KeysInUse::instance().inUse());
+    return hasFocus() && !drawingHandImage_ && (focusByKeys_ || KeysInUse::instance().inUse());
 }
 
 void Panel::layOut(QRectF& pictogram, QRectF& caption) const

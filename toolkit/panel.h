@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -47,6 +48,9 @@ public:
     bool lifted() const { return lifted_; }
     void setHighlighted(bool on);
     bool highlighted() const { return highlighted_; }
+    // The panel as the board shows it, neither lifted nor framed by the focus: the
+    // picture a hand carries (the focus moves on while the panel is held).
+    QPixmap handImage();
     // While the panel is disabled and holds a caption (what it was made to hold: a
     // solved row its word) it is drawn in `color` with a star at its right end; an
     // invalid colour keeps the normal look.
@@ -110,6 +114,7 @@ private:
     Hand* hand_ = nullptr;
     bool lifted_ = false;
     bool highlighted_ = false;
+    bool drawingHandImage_ = false;
     QColor doneColor_;
     Pictogram pictogram_;
     qreal pictogramShape_ = 1;

@@ -514,6 +514,21 @@ TEST_F(BoardTest, ATileTakenByATapLooksLiftedAsInADragAndTheRowUnderThePointerLi
     EXPECT_EQ(heldLook, dragLook);
     EXPECT_NE(heldLook, disabledLook);
     EXPECT_NE(heldLook, dimmedLook);
+    // Taken by a key from the focus, it looks the same: the focus, gone on to a row,
+    // leaves no frame on the tile.
+    click(tile); // a second tap puts it back
+    ASSERT_EQ(window().hand().held(), nullptr);
+    tile.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tile.showsFocusFrame());
+    key(tile, Qt::Key_Space);
+    ASSERT_EQ(window().hand().held(), &tile);
+    ASSERT_NE(QApplication::focusWidget(), &tile);
+    EXPECT_EQ(board().copy(lifted), heldLook);
+    key(*QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(window().hand().held(), nullptr);
+    press(tile);
+    release(at(tile));
+    ASSERT_EQ(window().hand().held(), &tile);
 
     // The pointer moving over the board while the tile is held: the row under it lights
     // up and shows its preview; elsewhere none is lit.
@@ -579,6 +594,26 @@ TEST_F(BoardTest, FromTheStartKeysDealAndReachGiocaBeforeEsci)
     EXPECT_EQ(QApplication::focusWidget(), &panel(1)) << "the first tile";
     EXPECT_TRUE(panel(1).showsFocusFrame());
     EXPECT_TRUE(reports.texts.empty());
+}
+
+TEST_F(BoardTest, AGameEndedByThePointerLeavesTheKeysOnGiocaForTheNext)
+{
+    openAndDeal({.animations = false});
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    for (int row = 1; row <= 10; ++row)
+        drag(tileOfRow(row), panel(10 + row));
+    ASSERT_TRUE(panel(35).isVisible());
+    // The tiles are all empty now: Return on one would only lift an empty tile.
+    ASSERT_EQ(QApplication::focusWidget(), &panel(35));
+    std::vector<int> draws(10);
+    std::iota(draws.begin(), draws.end(), 0);
+    scriptDeal(draws, kLayout);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(panel(35).isVisible()) << "Return dealt";
+    EXPECT_EQ(panel(33).caption(), "0");
+    EXPECT_EQ(window().hand().held(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &panel(1));
 }
 
 TEST_F(BoardTest, GiocaAndEsciCarryTheirPictogramsBesideTheirCaptionsAtEverySize)
