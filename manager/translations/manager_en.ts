@@ -30,14 +30,14 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="59"/>
+        <location filename="../programfolder.cpp" line="55"/>
         <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="94"/>
-        <location filename="../programfolder.cpp" line="153"/>
+        <location filename="../programfolder.cpp" line="90"/>
+        <location filename="../programfolder.cpp" line="144"/>
         <location filename="../picturefiles.cpp" line="66"/>
         <location filename="../picturefiles.cpp" line="291"/>
         <location filename="../wordrecorder.cpp" line="74"/>
@@ -46,69 +46,69 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="74"/>
-        <location filename="../programfolder.cpp" line="132"/>
-        <location filename="../programfolder.cpp" line="226"/>
+        <location filename="../programfolder.cpp" line="70"/>
+        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="176"/>
+        <location filename="../programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="219"/>
+        <location filename="../programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="238"/>
+        <location filename="../programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="274"/>
+        <location filename="../folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="282"/>
+        <location filename="../folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="286"/>
+        <location filename="../folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="287"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="294"/>
+        <location filename="../folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="300"/>
+        <location filename="../folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="307"/>
+        <location filename="../folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="315"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="64"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="64"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="66"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="111"/>
+        <location filename="../classpage.cpp" line="114"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="124"/>
+        <location filename="../classpage.cpp" line="127"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="144"/>
+        <location filename="../classpage.cpp" line="148"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="155"/>
+        <location filename="../classpage.cpp" line="159"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="157"/>
+        <location filename="../classpage.cpp" line="161"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="170"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>Move U&amp;p</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="181"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="193"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="270"/>
+        <location filename="../classpage.cpp" line="268"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="279"/>
-        <location filename="../classpage.cpp" line="303"/>
+        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="301"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="285"/>
+        <location filename="../classpage.cpp" line="283"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="295"/>
+        <location filename="../classpage.cpp" line="293"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="322"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="366"/>
+        <location filename="../classpage.cpp" line="364"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="365"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="372"/>
+        <location filename="../classpage.cpp" line="370"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +588,6 @@
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="361"/>
-        <location filename="../managerwindow.cpp" line="365"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,122 +642,122 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="618"/>
+        <location filename="../managerwindow.cpp" line="627"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="627"/>
+        <location filename="../managerwindow.cpp" line="633"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="638"/>
+        <location filename="../managerwindow.cpp" line="646"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="645"/>
+        <location filename="../managerwindow.cpp" line="650"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="672"/>
+        <location filename="../managerwindow.cpp" line="677"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="673"/>
+        <location filename="../managerwindow.cpp" line="678"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="687"/>
+        <location filename="../managerwindow.cpp" line="692"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="810"/>
+        <location filename="../managerwindow.cpp" line="811"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="830"/>
+        <location filename="../managerwindow.cpp" line="832"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="853"/>
+        <location filename="../managerwindow.cpp" line="841"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="887"/>
+        <location filename="../managerwindow.cpp" line="878"/>
         <source>Record the word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="889"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="891"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Remove the recorded word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="893"/>
+        <location filename="../managerwindow.cpp" line="884"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="913"/>
+        <location filename="../managerwindow.cpp" line="905"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="931"/>
+        <location filename="../managerwindow.cpp" line="922"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="948"/>
+        <location filename="../managerwindow.cpp" line="935"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="948"/>
+        <location filename="../managerwindow.cpp" line="935"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="950"/>
+        <location filename="../managerwindow.cpp" line="937"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="938"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="976"/>
+        <location filename="../managerwindow.cpp" line="959"/>
         <source>Crop %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="978"/>
+        <location filename="../managerwindow.cpp" line="962"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="994"/>
+        <location filename="../managerwindow.cpp" line="977"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="1004"/>
+        <location filename="../managerwindow.cpp" line="987"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1331,7 +1330,7 @@
     </message>
     <message>
         <location filename="../worddialog.cpp" line="103"/>
-        <location filename="../worddialog.cpp" line="379"/>
+        <location filename="../worddialog.cpp" line="378"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1447,32 +1446,32 @@ find one by its word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="324"/>
+        <location filename="../worddialog.cpp" line="323"/>
         <source>Suggested: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="325"/>
+        <location filename="../worddialog.cpp" line="324"/>
         <source>Use It (Tab)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="335"/>
+        <location filename="../worddialog.cpp" line="334"/>
         <source>%1 is already there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="379"/>
+        <location filename="../worddialog.cpp" line="378"/>
         <source>Record the &amp;Word Again…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="410"/>
+        <location filename="../worddialog.cpp" line="409"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="413"/>
+        <location filename="../worddialog.cpp" line="412"/>
         <source>&amp;Use %1</source>
         <translation type="unfinished"></translation>
     </message>

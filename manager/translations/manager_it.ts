@@ -30,14 +30,14 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="59"/>
+        <location filename="../programfolder.cpp" line="55"/>
         <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="94"/>
-        <location filename="../programfolder.cpp" line="153"/>
+        <location filename="../programfolder.cpp" line="90"/>
+        <location filename="../programfolder.cpp" line="144"/>
         <location filename="../picturefiles.cpp" line="66"/>
         <location filename="../picturefiles.cpp" line="291"/>
         <location filename="../wordrecorder.cpp" line="74"/>
@@ -46,69 +46,69 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="74"/>
-        <location filename="../programfolder.cpp" line="132"/>
-        <location filename="../programfolder.cpp" line="226"/>
+        <location filename="../programfolder.cpp" line="70"/>
+        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="128"/>
+        <location filename="../programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="176"/>
+        <location filename="../programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="219"/>
+        <location filename="../programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="238"/>
+        <location filename="../programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="274"/>
+        <location filename="../folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="282"/>
+        <location filename="../folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="286"/>
+        <location filename="../folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="287"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="294"/>
+        <location filename="../folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="300"/>
+        <location filename="../folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="307"/>
+        <location filename="../folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="315"/>
+        <location filename="../folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="64"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="64"/>
+        <location filename="../classpage.cpp" line="67"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="66"/>
+        <location filename="../classpage.cpp" line="69"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="68"/>
+        <location filename="../classpage.cpp" line="71"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="111"/>
+        <location filename="../classpage.cpp" line="114"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="124"/>
+        <location filename="../classpage.cpp" line="127"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,98 +264,98 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="144"/>
+        <location filename="../classpage.cpp" line="148"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="155"/>
+        <location filename="../classpage.cpp" line="159"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="157"/>
+        <location filename="../classpage.cpp" line="161"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="170"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Add…</source>
         <translation>Aggi&amp;ungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>Move U&amp;p</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="181"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="193"/>
+        <location filename="../classpage.cpp" line="198"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="270"/>
+        <location filename="../classpage.cpp" line="268"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="279"/>
-        <location filename="../classpage.cpp" line="303"/>
+        <location filename="../classpage.cpp" line="277"/>
+        <location filename="../classpage.cpp" line="301"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="285"/>
+        <location filename="../classpage.cpp" line="283"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="295"/>
+        <location filename="../classpage.cpp" line="293"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="322"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="366"/>
+        <location filename="../classpage.cpp" line="364"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="365"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="372"/>
+        <location filename="../classpage.cpp" line="370"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -588,7 +588,6 @@
     </message>
     <message>
         <location filename="../managerwindow.cpp" line="361"/>
-        <location filename="../managerwindow.cpp" line="365"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
@@ -643,122 +642,122 @@
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="618"/>
+        <location filename="../managerwindow.cpp" line="627"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="627"/>
+        <location filename="../managerwindow.cpp" line="633"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="638"/>
+        <location filename="../managerwindow.cpp" line="646"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="645"/>
+        <location filename="../managerwindow.cpp" line="650"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="672"/>
+        <location filename="../managerwindow.cpp" line="677"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="673"/>
+        <location filename="../managerwindow.cpp" line="678"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="687"/>
+        <location filename="../managerwindow.cpp" line="692"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="810"/>
+        <location filename="../managerwindow.cpp" line="811"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="830"/>
+        <location filename="../managerwindow.cpp" line="832"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="853"/>
+        <location filename="../managerwindow.cpp" line="841"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="887"/>
+        <location filename="../managerwindow.cpp" line="878"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="889"/>
+        <location filename="../managerwindow.cpp" line="883"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="891"/>
+        <location filename="../managerwindow.cpp" line="880"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="893"/>
+        <location filename="../managerwindow.cpp" line="884"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="913"/>
+        <location filename="../managerwindow.cpp" line="905"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="931"/>
+        <location filename="../managerwindow.cpp" line="922"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="948"/>
+        <location filename="../managerwindow.cpp" line="935"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="948"/>
+        <location filename="../managerwindow.cpp" line="935"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="950"/>
+        <location filename="../managerwindow.cpp" line="937"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="938"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="976"/>
+        <location filename="../managerwindow.cpp" line="959"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="978"/>
+        <location filename="../managerwindow.cpp" line="962"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="994"/>
+        <location filename="../managerwindow.cpp" line="977"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="1004"/>
+        <location filename="../managerwindow.cpp" line="987"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -1331,7 +1330,7 @@
     </message>
     <message>
         <location filename="../worddialog.cpp" line="103"/>
-        <location filename="../worddialog.cpp" line="379"/>
+        <location filename="../worddialog.cpp" line="378"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
@@ -1448,32 +1447,32 @@ find one by its word</source>
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="324"/>
+        <location filename="../worddialog.cpp" line="323"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="325"/>
+        <location filename="../worddialog.cpp" line="324"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="335"/>
+        <location filename="../worddialog.cpp" line="334"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="379"/>
+        <location filename="../worddialog.cpp" line="378"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="410"/>
+        <location filename="../worddialog.cpp" line="409"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="413"/>
+        <location filename="../worddialog.cpp" line="412"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
