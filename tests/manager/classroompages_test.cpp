@@ -179,6 +179,23 @@ TEST_F(ClassroomPages, TheClassPageKeepsTheLinesItCannotRead)
     EXPECT_EQ(testing_support::readNativeFile(path).split('\n')[1], bad);
 }
 
+// A child's name is text from outside: the class list's tooltip shows it as it is, and
+// nothing its HTML names is opened (a FIFO would hang the manager).
+TEST_F(ClassroomPages, AChildsNameHoldingHtmlIsShownAsItIsAndOpensNothing)
+{
+    QTemporaryDir trapFolder;
+    testing_support::FifoTrap fifo(trapFolder.path() + QStringLiteral("/fifo"));
+    const QString name = testing_support::richTextBait(fifo.path()) + QStringLiteral("Ada");
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    ASSERT_EQ(page.addChild(name, QStringLiteral("🐱")), QString());
+    auto* list = page.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), name);
+    EXPECT_EQ(testing_support::shownToolTip(list->item(0)->toolTip()), name);
+    EXPECT_EQ(fifo.openings(), 0) << "the FIFO the name points at was opened";
+}
+
 TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
 {
     const QString ada = classroom::newChildId();
