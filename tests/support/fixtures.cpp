@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -144,8 +145,20 @@ QString shownToolTip(const QString& tip)
             seen = document.toPlainText();
         }
     }
+    // Hidden and deleted before the next test: the label would outlive its test.
     QToolTip::hideText();
-    QCoreApplication::processEvents();
+    const auto tipShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel"))
+                return true;
+        return false;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (tipShown() && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return seen;
 }
 
