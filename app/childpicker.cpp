@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childpicker.h"
 
+#include "toolkit/application.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -49,7 +51,7 @@ void ChildPicker::setChildren(const QList<classroom::Child>& children)
         auto* button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAccessibleName(child.name);
-        button->setToolTip(child.name);
+        button->setToolTip(tk::plainToolTip(child.name));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(false);
         button->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "classroomgame.h"
 
 #include "speech/deferredspeaker.h"
+#include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
 #include "toolkit/application.h"
 #include "toolkit/filepath.h"
@@ -41,9 +42,7 @@ bool checkOnly(int argc, char* argv[])
     return false;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
     if (checkOnly(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -125,4 +124,12 @@ int main(int argc, char* argv[])
     if (speaker)
         tk::afterFirstPaint(principale, [&speaker] { speaker->start(); });
     return QApplication::exec();
+}
+
+} // namespace
+
+// The sound, when it was used, ends with the program and not in the libraries' teardown.
+int main(int argc, char* argv[])
+{
+    speech::endProgram(run(argc, argv));
 }

@@ -8,6 +8,7 @@
 // the file each time but decode it once, so they should cost at most 1.5 decodes.
 
 #include "game/showpicture.h"
+#include "speech/soundmodule.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -157,9 +158,7 @@ private:
     std::map<std::string, std::map<std::string, double>> times_;
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+int runBenchmarks(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -174,4 +173,13 @@ int main(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace
+
+// The speech benchmarks play: the program ends past the sound libraries' teardown.
+int main(int argc, char* argv[])
+{
+    speech::endProgram(runBenchmarks(argc, argv));
 }

@@ -9,6 +9,7 @@
 #include "classroom/resultstore.h"
 #include "settings/folderlayout.h"
 #include "settings/keys.h"
+#include "toolkit/application.h"
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
 
@@ -219,7 +220,7 @@ void ClassPage::refill()
     list_->clear();
     for (const classroom::Child& child : children_) {
         auto* item = new QListWidgetItem(signIcon(child.sign), child.name, list_);
-        item->setToolTip(child.name);
+        item->setToolTip(tk::plainToolTip(child.name));
     }
     list_->setCurrentRow(std::clamp(current, 0, static_cast<int>(children_.size()) - 1));
     enableButtons();

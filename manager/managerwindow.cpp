@@ -74,6 +74,18 @@ namespace manager {
 
 namespace {
 
+// A menu text as it shows: "&&" is "&", a lone "&" marks the shortcut and shows not.
+QString withoutMnemonics(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 QStringList localFiles(const QMimeData& data)
 {
     QStringList paths;
@@ -576,6 +588,10 @@ void ManagerWindow::updateActions()
     undo_->setIconText(tr("Undo")); // the toolbar's, short whatever is undone
     redo_->setEnabled(writable && undoStack_->canRedo());
     redo_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(named(undoStack_->redoText())) : tr("&Redo"));
+    // The toolbar's tooltips are the texts, which name files: plain text, else Qt would
+    // take a name holding HTML for rich text and open what it names.
+    for (QAction* action : {undo_, redo_})
+        action->setToolTip(tk::plainToolTip(withoutMnemonics(action->text())));
     undoButton_->setEnabled(undo_->isEnabled());
     play_->setEnabled(!folders_.executable.isEmpty());
     showEmptyState();

@@ -211,7 +211,9 @@ void ProgressPage::showChild(int row)
 
     // Two lines told apart by their style and their marks, not by colour alone: the
     // words found, solid with round marks; the games, dashed with square marks.
-    chart->setTitle(tr("%1, day by day").arg(nameOf(child)));
+    // A chart title is HTML: the name is escaped, else a name holding HTML would be
+    // read as it, and what it names opened.
+    chart->setTitle(tr("%1, day by day").arg(nameOf(child).toHtmlEscaped()));
     auto* found = new QLineSeries;
     found->setName(tr("Words found (solid, ●)"));
     found->setPen(QPen(QColor(0x1a, 0x5f, 0xb4), 3, Qt::SolidLine));

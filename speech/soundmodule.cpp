@@ -8,6 +8,21 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstdio>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSELLINO_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSELLINO_LEAK_CHECK 1
+#endif
+#ifdef TESSELLINO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace speech {
 
 namespace {
@@ -79,6 +94,15 @@ void loadSoundModuleInBackground(QObject* context, std::function<void(const Load
 void useSoundModule(SoundModule* module)
 {
     linkedIn = module;
+}
+
+void endProgram(int status)
+{
+    std::fflush(nullptr);
+#ifdef TESSELLINO_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    ::_exit(status);
 }
 
 } // namespace speech

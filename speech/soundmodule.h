@@ -65,6 +65,15 @@ void loadSoundModuleInBackground(QObject* context, std::function<void(const Load
 // used instead of loading one. Called before the first soundModule().
 void useSoundModule(SoundModule* module);
 
+// Ends a program that may have used the sound, with `status`, once main's own objects
+// are gone: standard output and error are flushed, a sanitizer build checks for leaks
+// as at any end, and then the process ends without the libraries' exit-time teardown.
+// Qt Multimedia 6.4 closes its sound server connection there without the lock of the
+// thread that still serves that connection, which now and then aborts the program
+// inside libpulse (a queue freed twice, an eventfd closed under the other thread). The
+// sound server sees the connection close with the process all the same.
+[[noreturn]] void endProgram(int status);
+
 } // namespace speech
 
 // The interface's id, which the module's metadata names. A new number whenever

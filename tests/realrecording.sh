@@ -5,7 +5,8 @@
 # two) is a pipe fed with a known sound (half a second of silence, one second of a 440 Hz tone, silence),
 # recorded by the manager's recorder beside a picture; the file must hold the tone,
 # trimmed; then the program's own sound plays it into a null sink, whose monitor is
-# recorded. Prints the lengths and levels.
+# recorded. Prints the lengths and levels. Then a dozen short recordings in a row, each
+# saved whole, none stopped inside the sound libraries as it ends.
 #   realrecording.sh RECORDONCE SPEAKONCE
 set -euo pipefail
 recordonce=$1
@@ -70,3 +71,25 @@ errors=$("$speakonce" --file "$work/immagini/broken.wav" 2>&1 >/dev/null) || sta
 lines=$(grep -c "^Tessellino is silent: cannot play .*broken.wav" <<<"$errors" || true)
 [ "$lines" -eq 1 ] || fail "a broken recording: $lines lines say why, not one: $errors"
 echo "a broken recording: $(grep "^Tessellino is silent" <<<"$errors")"
+
+# Short recordings one after another: each ends whole, its file saved, and nothing of
+# the sound libraries stops the program as it ends (their teardown at exit raced with
+# their own thread, one run in four).
+# A sound server of their own whose microphone says a tone without end (the pipe
+# takes it as fast as it comes).
+kill "$feeder" "$server" 2>/dev/null || true
+wait 2>/dev/null || true
+rm -rf "$work/runtime" "$work/pulse.sock"
+start_sound_server \
+  "module-pipe-source source_name=tessellino_tone file=$work/tone format=s16le rate=22050 channels=1"
+pactl set-default-source tessellino_tone
+sox -n -r 22050 -c 1 -b 16 -t raw - synth 100000 sine 440 vol 0.5 >"$work/tone" 2>/dev/null &
+feeder=$!
+for take in $(seq 12); do
+  "$recordonce" "$work/immagini/take$take.jpg" 0.3 >/dev/null 2>"$work/take.err" ||
+    fail "short recording $take: status $?: $(head -c 300 "$work/take.err")"
+  ! grep -q "Aborting\|Assertion\|eventfd" "$work/take.err" ||
+    fail "short recording $take: the sound libraries stopped the program: $(head -c 300 "$work/take.err")"
+done
+rm -f "$work"/immagini/take*
+echo "12 short recordings, each saved whole"

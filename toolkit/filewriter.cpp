@@ -55,8 +55,13 @@ int makeFolders(const QByteArray& path, unsigned mode)
 
 namespace {
 
+// A temporary file's name: the prefix, six random letters, the suffix. The suffix
+// keeps a teacher's own hidden file (".tessellino-backup") from being taken for a
+// writer's leftover and removed.
 constexpr char kTemporaryPrefix[] = ".tessellino-";
-constexpr int kTemporarySuffixLength = 6;
+constexpr int kTemporaryRandomLength = 6;
+constexpr char kTemporarySuffix[] = ".partial";
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // Creates a new file with a free temporary name in `folder` (ending in "/"). Made by
 // hand rather than with mkstemp: mkstemp gives the file the mode 0600, and the only
@@ -64,11 +69,11 @@ constexpr int kTemporarySuffixLength = 6;
 // which other threads share. open() with 0666 applies the umask itself.
 int createTemporary(const QByteArray& folder, QByteArray& name)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + kTemporaryPrefix;
-        for (int i = 0; i < kTemporarySuffixLength; ++i)
+        for (int i = 0; i < kTemporaryRandomLength; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+        name += kTemporarySuffix;
         const int fd =
             ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -81,7 +86,12 @@ int createTemporary(const QByteArray& folder, QByteArray& name)
 bool isTemporaryName(std::string_view name)
 {
     const std::string_view prefix = kTemporaryPrefix;
-    return name.size() == prefix.size() + kTemporarySuffixLength && name.substr(0, prefix.size()) == prefix;
+    const std::string_view suffix = kTemporarySuffix;
+    if (name.size() != prefix.size() + kTemporaryRandomLength + suffix.size() ||
+        name.substr(0, prefix.size()) != prefix || name.substr(name.size() - suffix.size()) != suffix)
+        return false;
+    const std::string_view random = name.substr(prefix.size(), kTemporaryRandomLength);
+    return random.find_first_not_of(kLetters) == std::string_view::npos;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // lock; and the game as designed when none of it is asked for.
 #include "windowfixture.h"
 
+#include "support/fixtures.h"
+
 #include "app/classroomgame.h"
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVariant>
 
 namespace {
@@ -122,6 +125,23 @@ TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
 
 // However the child before left the board, the next child starts on it as the program
 // opens: no word, no count, no picture, GIOCA shown and taking the keys.
+// A child's name is text from outside: its tooltip on the signs page shows it as it is,
+// and nothing its HTML names is opened (a FIFO would hang the game).
+TEST_F(ClassroomTest, AChildsNameHoldingHtmlIsShownAsItIsAndOpensNothing)
+{
+    QTemporaryDir trapFolder;
+    testing_support::FifoTrap fifo(trapFolder.path() + QStringLiteral("/fifo"));
+    const QString name = testing_support::richTextBait(fifo.path()) + QStringLiteral("Ada");
+    ASSERT_FALSE(classroom::saveClassList(folder.path(), {{kAda, QStringLiteral("🐱"), name}}));
+    app::Classroom& classroom = start();
+    ASSERT_NE(classroom.picker(), nullptr);
+    ASSERT_EQ(classroom.picker()->buttons().size(), 1);
+    QToolButton& sign = *classroom.picker()->buttons()[0];
+    EXPECT_EQ(sign.accessibleName(), name);
+    EXPECT_EQ(testing_support::shownToolTip(sign.toolTip()), name);
+    EXPECT_EQ(fifo.openings(), 0) << "the FIFO the name points at was opened";
+}
+
 TEST_F(ClassroomTest, TheNextChildStartsOnTheBoardAsItOpens)
 {
     withClass();

@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QVariant>
@@ -177,6 +179,46 @@ TEST_F(ClassroomPages, TheClassPageKeepsTheLinesItCannotRead)
     page.undoStack()->undo();
     ASSERT_EQ(page.forgetChild(0), QString());
     EXPECT_EQ(testing_support::readNativeFile(path).split('\n')[1], bad);
+}
+
+// A child's name is text from outside: the class list's tooltip shows it as it is, and
+// nothing its HTML names is opened (a FIFO would hang the manager).
+TEST_F(ClassroomPages, AChildsNameHoldingHtmlIsShownAsItIsAndOpensNothing)
+{
+    QTemporaryDir trapFolder;
+    testing_support::FifoTrap fifo(trapFolder.path() + QStringLiteral("/fifo"));
+    const QString name = testing_support::richTextBait(fifo.path()) + QStringLiteral("Ada");
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    ASSERT_EQ(page.addChild(name, QStringLiteral("🐱")), QString());
+    auto* list = page.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), name);
+    EXPECT_EQ(testing_support::shownToolTip(list->item(0)->toolTip()), name);
+    EXPECT_EQ(fifo.openings(), 0) << "the FIFO the name points at was opened";
+}
+
+// The progress chart's title names the child; a chart title is HTML, so the name is
+// escaped: it shows as it is, and nothing its HTML names is opened.
+TEST_F(ClassroomPages, TheProgressChartShowsAChildsNameHoldingHtmlAsItIs)
+{
+    QTemporaryDir trapFolder;
+    testing_support::FifoTrap fifo(trapFolder.path() + QStringLiteral("/fifo"));
+    const QString name = testing_support::richTextBait(fifo.path()) + QStringLiteral("Ada");
+    const QString ada = classroom::newChildId();
+    ASSERT_FALSE(classroom::saveClassList(folder_.path(), {{ada, QStringLiteral("🐱"), name}}));
+    play(ada, name, {QStringLiteral("CANE")}, {true});
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    page.resize(900, 700);
+    page.showChild(0);
+    auto* view = page.findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    page.grab(); // laid out and painted: an HTML title loads its images now
+    QCoreApplication::processEvents();
+    QTextDocument title;
+    title.setHtml(view->chart()->title());
+    EXPECT_EQ(title.toPlainText(), name + QStringLiteral(", day by day"));
+    EXPECT_EQ(fifo.openings(), 0) << "the FIFO the name points at was opened";
 }
 
 TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)

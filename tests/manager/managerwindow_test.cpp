@@ -507,7 +507,14 @@ TEST_F(ManagerWindowTest, NamesHoldingHtmlAreShownAsTheyAreAndOpenNothing)
     window.removeAction()->trigger();
     EXPECT_TRUE(shows(window, QStringLiteral("Moved %1 to the trash.").arg(faulty)));
     checkShown(window, "the trash message");
+    // The Undo button's tooltip names the file too.
+    EXPECT_EQ(testing_support::shownToolTip(window.undoAction()->toolTip()),
+              QStringLiteral("Undo Move %1 to the trash").arg(faulty));
+    EXPECT_EQ(fifo.openings(), 0) << "the Undo button's tooltip: the FIFO named in the text was opened";
     window.undoAction()->trigger();
+    EXPECT_EQ(testing_support::shownToolTip(window.redoAction()->toolTip()),
+              QStringLiteral("Redo Move %1 to the trash").arg(faulty));
+    EXPECT_EQ(fifo.openings(), 0) << "the Redo button's tooltip: the FIFO named in the text was opened";
     EXPECT_EQ(window.statusBar()->currentMessage(),
               QStringLiteral("Undone: Move %1 to the trash.").arg(faulty));
     checkShown(window, "the undo");

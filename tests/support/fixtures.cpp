@@ -5,9 +5,14 @@
 #include "toolkit/filereader.h"
 #include "toolkit/text.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTextDocument>
+#include <QToolTip>
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
@@ -119,6 +124,42 @@ QString richTextBait(const QString& path)
     escapedSlashes.replace(QLatin1Char('/'), QStringLiteral("&#47;"));
     // No closing tags: a file name cannot hold their "/".
     return QStringLiteral("x<img src=%1><a href=\"%1\">&amp;<b>b").arg(escapedSlashes);
+}
+
+QString shownToolTip(const QString& tip)
+{
+    QToolTip::showText(QPoint(40, 40), tip);
+    QCoreApplication::processEvents();
+    QString seen;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || !label->inherits("QTipLabel") || !label->isVisible())
+            continue;
+        label->grab();
+        if (label->textFormat() == Qt::PlainText ||
+            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()))) {
+            seen = label->text();
+        } else {
+            QTextDocument document;
+            document.setHtml(label->text());
+            seen = document.toPlainText();
+        }
+    }
+    // Hidden and deleted before the next test: the label would outlive its test.
+    QToolTip::hideText();
+    const auto tipShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel"))
+                return true;
+        return false;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (tipShown() && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return seen;
 }
 
 void makeSparseFile(const QString& path, std::uint64_t size)

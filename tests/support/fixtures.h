@@ -67,6 +67,10 @@ private:
 // link, bold, and the path's slashes written as the character reference "&#47;"; no
 // "/" of its own, so that it can be a file's name.
 QString richTextBait(const QString& path);
+// Shows `tip` as the toolkit shows a widget's tooltip (as rich text when it looks like
+// rich text: what it names is loaded then), painted, and hides it again: the text a
+// reader sees in it.
+QString shownToolTip(const QString& tip);
 // Makes a file of `size` bytes that takes no room on disk (a hole).
 void makeSparseFile(const QString& path, std::uint64_t size);
 

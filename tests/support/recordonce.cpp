@@ -7,6 +7,7 @@
 //   recordonce PICTURE SECONDS [SAVE_AFTER]
 #include "manager/wordrecorder.h"
 #include "speech/soundengine.h"
+#include "speech/soundmodule.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -14,7 +15,9 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+namespace {
+
+int recordOnce(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -52,4 +55,12 @@ int main(int argc, char* argv[])
                        &manager::WordRecorder::stop);
     application.exec();
     return status;
+}
+
+} // namespace
+
+// Every object of the sound gone, the program ends past the libraries' teardown.
+int main(int argc, char* argv[])
+{
+    speech::endProgram(recordOnce(argc, argv));
 }

@@ -4,12 +4,15 @@
 // the program stayed silent.
 //   speakonce [--voice it] [--times N] WORD...   the words, N times over
 //   speakonce --file RECORDING                   a teacher's recording
+#include "speech/soundmodule.h"
 #include "speech/soundspeaker.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-int main(int argc, char* argv[])
+namespace {
+
+int speakOnce(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QStringList words = QCoreApplication::arguments().mid(1);
@@ -44,4 +47,12 @@ int main(int argc, char* argv[])
         QTimer::singleShot(i * 200, &application, [&] { speaker.say(utterance); });
     const int result = QCoreApplication::exec();
     return result == 0 ? status : result;
+}
+
+} // namespace
+
+// Every object of the sound gone, the program ends past the libraries' teardown.
+int main(int argc, char* argv[])
+{
+    speech::endProgram(speakOnce(argc, argv));
 }

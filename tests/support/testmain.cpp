@@ -2,11 +2,14 @@
 // Runs the tests of one executable inside a Qt application on the offscreen platform,
 // with the sound engine linked in rather than loaded as the program's module.
 #include "speech/soundengine.h"
+#include "speech/soundmodule.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
+namespace {
+
+int runTests(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,4 +17,12 @@ int main(int argc, char* argv[])
     speech::useSoundModule(&speech::soundEngine());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+} // namespace
+
+// A test that played or recorded ends past the sound libraries' teardown.
+int main(int argc, char* argv[])
+{
+    speech::endProgram(runTests(argc, argv));
 }

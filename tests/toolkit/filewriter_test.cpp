@@ -60,20 +60,23 @@ TEST(FileWriter, StaleTemporaryFilesAreRemovedAndALiveWritersKept)
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     // Left by a writer killed with kill -9: nobody holds it.
-    testing_support::writeFile(folder + ".tessellino-AbC123", "half a picture");
-    // Not ours: other names stay whatever they hold.
+    testing_support::writeFile(folder + ".tessellino-AbC123.partial", "half a picture");
+    // Not ours: other names stay whatever they hold, a teacher's own hidden file of our
+    // prefix too.
     testing_support::writeFile(folder + ".tessellino-toolongname", "x");
+    testing_support::writeFile(folder + ".tessellino-backup", "the teacher's");
     testing_support::writeFile(folder + "ca[1]sa[2].jpg", "x");
     {
         // A writer at work holds its file until it is in place.
         tk::PendingFile live(folder + QStringLiteral("pe[1]ra[2].jpg"), "picture");
         ASSERT_EQ(live.error(), 0);
         EXPECT_EQ(tk::removeStaleTemporaryFiles(folder), 1);
-        EXPECT_EQ(testing_support::entriesIn(folder).size(), 3);
+        EXPECT_EQ(testing_support::entriesIn(folder).size(), 4);
         EXPECT_EQ(live.commit(tk::PendingFile::Place::Beside), 0);
     }
-    EXPECT_EQ(testing_support::entriesIn(folder),
-              (QStringList{".tessellino-toolongname", "ca[1]sa[2].jpg", "pe[1]ra[2].jpg"}));
+    EXPECT_EQ(
+        testing_support::entriesIn(folder),
+        (QStringList{".tessellino-backup", ".tessellino-toolongname", "ca[1]sa[2].jpg", "pe[1]ra[2].jpg"}));
 }
 
 } // namespace
