@@ -120,6 +120,33 @@ TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
               (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
 }
 
+// The arrows and Enter alone, as a child without a mouse: the first sign has the focus
+// when the page opens and when the house sign brings it back, so one Right reaches the
+// second child.
+TEST_F(ClassroomTest, TheKeysStartFromTheFirstSign)
+{
+    withClass();
+    app::Classroom& classroom = start();
+    classroom.show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const auto& signs = classroom.picker()->buttons();
+    EXPECT_EQ(QApplication::focusWidget(), signs[0]) << "at start";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(classroom.picker()->isVisible());
+    deal();
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games")),
+              QStringList{QStringLiteral("Bo")});
+
+    click(*classroom.houseSign());
+    EXPECT_EQ(QApplication::focusWidget(), signs[0]) << "back from the board";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    deal();
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games ORDER BY started")),
+              (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
+}
+
 // However the child before left the board, the next child starts on it as the program
 // opens: no word, no count, no picture, GIOCA shown and taking the keys.
 TEST_F(ClassroomTest, TheNextChildStartsOnTheBoardAsItOpens)
