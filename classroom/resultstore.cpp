@@ -262,6 +262,9 @@ ResultStore ResultStore::openLocal(const QString& path, QString* notice)
             Query(database).direct(QStringLiteral("PRAGMA journal_mode=WAL"));
             // Every committed game survives a power cut, not only a killed program.
             Query(database).direct(QStringLiteral("PRAGMA synchronous=FULL"));
+            // A forgotten child's rows are overwritten, not only unlinked (some SQLite
+            // builds leave deleted rows readable in free pages).
+            Query(database).direct(QStringLiteral("PRAGMA secure_delete=ON"));
             store->ensureSchema();
             return std::move(*store);
         }
@@ -566,6 +569,11 @@ void ResultStore::forgetChild(const QString& childId)
             .prepare(sql("INSERT INTO %forgotten (child_id) VALUES (?) ON CONFLICT DO NOTHING"))
             .run(id);
     transaction.commit();
+    // The log still holds the pages as they were before, name and all: folded into the
+    // file and emptied, so that the child's name is nowhere on the disk. A reader of
+    // another program holding the log keeps it until the next forget or close.
+    if (backend_ == Backend::SQLite)
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 QStringList ResultStore::forgottenChildren()

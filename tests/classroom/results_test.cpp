@@ -418,10 +418,10 @@ TEST_F(Results, ForgetLeavesNoRowOfTheChildAnywhere)
             "SELECT COUNT(*) FROM tessellino_slots WHERE game_id NOT IN (SELECT id FROM tessellino_games)")),
         QStringLiteral("0"));
     EXPECT_EQ(server_->psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_games")), QStringLiteral("2"));
-    // The name is nowhere in the local file's pages either, once the WAL is folded in.
-    QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    QSqlQuery(store.database()).exec(QStringLiteral("VACUUM"));
-    EXPECT_FALSE(testing_support::readNativeFile(localPath_).contains("Ada"));
+    // The name is nowhere in the bytes on the disk either, with the database still open
+    // (as the game keeps it): neither in the file's free pages nor in its log.
+    for (const QString& file : {localPath_, localPath_ + QStringLiteral("-wal")})
+        EXPECT_FALSE(testing_support::readNativeFile(file).contains("Ada")) << file.toStdString();
 }
 
 TEST_F(Results, RetentionDropsOlderGames)
