@@ -3,6 +3,8 @@
 
 #include "resultstore.h"
 
+#include "toolkit/text.h"
+
 #include <QDebug>
 #include <QSemaphore>
 #include <QTimer>
@@ -90,7 +92,7 @@ ResultsService::ResultsService(ResultsSettings settings, QObject* parent)
             notice = error.message();
         }
         if (!notice.isEmpty()) {
-            qWarning().noquote() << notice;
+            qWarning().noquote() << tk::terminalText(notice);
             emit problem(notice);
         }
     });
@@ -144,7 +146,7 @@ void ResultsService::record(const GameRecord& game, bool playing)
         try {
             writer->store->writeGame(game, playing);
         } catch (const StoreError& error) {
-            qWarning().noquote() << error.message();
+            qWarning().noquote() << tk::terminalText(error.message());
             emit problem(error.message());
             return;
         }
