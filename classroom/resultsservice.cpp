@@ -32,8 +32,10 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, i
             local.clearPendingForget(child);
         }
         // A child forgotten at another computer: their games waiting here go too.
+        const QStringList forgottenHere = local.forgottenChildren();
         for (const QString& child : server.forgottenChildren())
-            local.forgetChild(child);
+            if (!forgottenHere.contains(child))
+                local.forgetChild(child);
         if (keepDays > 0)
             server.dropOlderThan(retentionLimit(keepDays));
         for (;;) {
