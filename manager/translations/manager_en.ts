@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="72"/>
+        <location filename="../consolecheck.cpp" line="45"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="79"/>
+        <location filename="../consolecheck.cpp" line="52"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../programfolder.cpp" line="59"/>
+        <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../programfolder.cpp" line="94"/>
+        <location filename="../programfolder.cpp" line="153"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="291"/>
+        <location filename="../wordrecorder.cpp" line="74"/>
+        <location filename="../wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../programfolder.cpp" line="74"/>
+        <location filename="../programfolder.cpp" line="132"/>
+        <location filename="../programfolder.cpp" line="226"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../programfolder.cpp" line="128"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../programfolder.cpp" line="176"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../programfolder.cpp" line="219"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../programfolder.cpp" line="238"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../folderchange.cpp" line="274"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../folderchange.cpp" line="286"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="287"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../folderchange.cpp" line="300"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../folderchange.cpp" line="315"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../picturefiles.cpp" line="51"/>
+        <location filename="../trash.cpp" line="188"/>
+        <location filename="../trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../picturefiles.cpp" line="53"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../picturefiles.cpp" line="63"/>
+        <location filename="../picturefiles.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="226"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../picturefiles.cpp" line="96"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../picturefiles.cpp" line="246"/>
+        <location filename="../picturefiles.cpp" line="253"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="287"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../trash.cpp" line="85"/>
+        <location filename="../trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../trash.cpp" line="209"/>
+        <location filename="../trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="66"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="111"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="112"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="124"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,98 +264,103 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="144"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="155"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="157"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="170"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="171"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="172"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="193"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="270"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="279"/>
+        <location filename="../classpage.cpp" line="303"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="285"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="295"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="324"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="344"/>
+        <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="380"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="381"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="386"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,27 +1485,27 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="72"/>
+        <location filename="../consolecheck.cpp" line="45"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="79"/>
+        <location filename="../consolecheck.cpp" line="52"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation>Nessuna immagine: il gioco non può distribuire le tessere. Aggiungete immagini in %1.</translation>
     </message>
@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../programfolder.cpp" line="59"/>
+        <location filename="../picturefiles.cpp" line="148"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../programfolder.cpp" line="94"/>
+        <location filename="../programfolder.cpp" line="153"/>
+        <location filename="../picturefiles.cpp" line="66"/>
+        <location filename="../picturefiles.cpp" line="291"/>
+        <location filename="../wordrecorder.cpp" line="74"/>
+        <location filename="../wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../programfolder.cpp" line="74"/>
+        <location filename="../programfolder.cpp" line="132"/>
+        <location filename="../programfolder.cpp" line="226"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../programfolder.cpp" line="128"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../programfolder.cpp" line="176"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../programfolder.cpp" line="219"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../programfolder.cpp" line="238"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../folderchange.cpp" line="274"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../folderchange.cpp" line="282"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../folderchange.cpp" line="286"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../folderchange.cpp" line="287"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../folderchange.cpp" line="294"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../folderchange.cpp" line="300"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../folderchange.cpp" line="307"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../folderchange.cpp" line="315"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../picturefiles.cpp" line="51"/>
+        <location filename="../trash.cpp" line="188"/>
+        <location filename="../trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../picturefiles.cpp" line="53"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../picturefiles.cpp" line="63"/>
+        <location filename="../picturefiles.cpp" line="65"/>
+        <location filename="../picturefiles.cpp" line="226"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../picturefiles.cpp" line="94"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../picturefiles.cpp" line="96"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../picturefiles.cpp" line="98"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../picturefiles.cpp" line="145"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../picturefiles.cpp" line="154"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../picturefiles.cpp" line="228"/>
+        <location filename="../picturefiles.cpp" line="232"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../picturefiles.cpp" line="246"/>
+        <location filename="../picturefiles.cpp" line="253"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../picturefiles.cpp" line="283"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../picturefiles.cpp" line="287"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation>Non c&apos;è una cartella personale, quindi non c&apos;è un cestino.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../trash.cpp" line="85"/>
+        <location filename="../trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation>Non si può creare il cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation>Non si può leggere la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation>Il file system di %1 non ha un cestino che si possa usare.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation>Non si può leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../trash.cpp" line="209"/>
+        <location filename="../trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation>Non si può scrivere nel cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation>%1 non può andare nel cestino: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
@@ -226,37 +226,37 @@
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Add a Child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Change a Child</source>
         <translation>Cambia un bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="66"/>
         <source>First name only</source>
         <translation>Solo il nome</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation>Trova un segno con la sua parola (gatto, mela…)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="111"/>
         <source>&amp;First name:</source>
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="112"/>
         <source>&amp;Sign:</source>
         <translation>&amp;Segno:</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="124"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
@@ -264,98 +264,103 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="144"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="155"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="157"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="170"/>
         <source>&amp;Add…</source>
         <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="171"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="172"/>
         <source>Move &amp;Up</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="193"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="270"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="279"/>
+        <location filename="../classpage.cpp" line="303"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="285"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="295"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="324"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="344"/>
+        <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
+        <translation>I database dei risultati messi da parte perché danneggiati possono contenere ancora risultati passati di %1; spostali nel cestino quando non servono più: %2</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="380"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="381"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="386"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>
@@ -1481,27 +1486,27 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
