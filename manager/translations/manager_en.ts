@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <location filename="../progresspage.cpp" line="137"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

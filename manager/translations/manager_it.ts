@@ -1080,8 +1080,8 @@
     </message>
     <message>
         <location filename="../progresspage.cpp" line="137"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
-        <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
+        <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
+        <translation>Non è stato possibile usare il server, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
         <location filename="../progresspage.cpp" line="151"/>
