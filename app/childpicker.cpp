@@ -111,6 +111,15 @@ void ChildPicker::showEvent(QShowEvent*)
         buttons_.first()->setFocus(Qt::OtherFocusReason);
 }
 
+// The page itself given the focus (at start, back from the board): the first sign takes
+// it, so that the arrows move from there and Enter picks the sign that shows the focus.
+void ChildPicker::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!buttons_.isEmpty())
+        buttons_.first()->setFocus(Qt::OtherFocusReason);
+}
+
 void ChildPicker::keyPressEvent(QKeyEvent* event)
 {
     if (!moveOrPick(event->key()))

@@ -21,8 +21,8 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
 {
     const classroom::ClassList list = classroom::loadClassList(programFolder);
     for (const classroom::ListProblem& problem : list.problems)
-        qWarning().noquote()
-            << QStringLiteral("Class list, line %1: %2").arg(problem.line).arg(problem.reason);
+        qWarning().noquote() << tk::terminalText(
+            QStringLiteral("Class list, line %1: %2").arg(problem.line).arg(problem.reason));
     const bool hasClass = !list.children.isEmpty();
 
     if (hasClass || settings.record || !settings.server.isEmpty()) {
@@ -34,7 +34,7 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
             if (auto* address = std::get_if<classroom::ServerAddress>(&parsed))
                 results.server = *address;
             else
-                qWarning().noquote() << std::get<QString>(parsed);
+                qWarning().noquote() << tk::terminalText(std::get<QString>(parsed));
         }
         results_ = std::make_unique<classroom::ResultsService>(results);
         window_.onDeal = [this] { dealt(); };

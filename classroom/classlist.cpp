@@ -185,8 +185,8 @@ QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children)
     // program could not read, the teacher's comments and blank lines stay where they were.
     qsizetype next = 0;
     // A line repeating a child's id is read only while it stands after that child's
-    // line: it waits for it, and one whose child has left the list is kept as a
-    // comment, so that a forgotten child does not come back under it.
+    // line: it waits for it. One whose child has left the list (forgotten) goes with
+    // them: it names that child, and read as it stands it would bring them back.
     QHash<QString, QList<QByteArray>> waiting;
     QSet<QString> ids;
     for (const Child& child : children)
@@ -211,8 +211,6 @@ QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children)
             else if (std::any_of(children.cbegin(), children.cend(),
                                  [&](const Child& child) { return child.id == *repeated; }))
                 bytes += lines[n] + '\n';
-            else
-                bytes += "# " + lines[n] + '\n';
         } else {
             bytes += lines[n] + '\n';
         }

@@ -10,7 +10,8 @@
 //   <id> TAB <sign> TAB <first name>
 // The id never changes, so a renamed child keeps their results; lines starting with
 // '#' and empty lines are passed over. A rewrite keeps them, and every line it could
-// not read, as they are: the teacher's file never loses a line.
+// not read, as they are: the teacher's file never loses a line, but for a line that
+// repeats the id of a child who leaves the list, which leaves with them.
 
 #include <QList>
 #include <QString>
@@ -55,7 +56,8 @@ ClassList parseClassList(const QByteArray& bytes);
 QByteArray formatClassList(const QList<Child>& children);
 // The file `old` with its children's lines replaced by `children`: every other line
 // (comments, blank lines, lines that could not be read) is kept byte for byte in its
-// place; children beyond the old ones follow the last child's line.
+// place, but for a line repeating the id of a child no longer in `children`; children beyond the old ones
+// follow the last child's line.
 QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children);
 
 // The class list of `programFolder`; none (no children, no problems) when the folder

@@ -3,6 +3,8 @@
 
 #include "resultstore.h"
 
+#include "toolkit/text.h"
+
 #include <QDebug>
 #include <QSemaphore>
 #include <QTimer>
@@ -30,8 +32,10 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, i
             local.clearPendingForget(child);
         }
         // A child forgotten at another computer: their games waiting here go too.
+        const QStringList forgottenHere = local.forgottenChildren();
         for (const QString& child : server.forgottenChildren())
-            local.forgetChild(child);
+            if (!forgottenHere.contains(child))
+                local.forgetChild(child);
         if (keepDays > 0)
             server.dropOlderThan(retentionLimit(keepDays));
         for (;;) {
@@ -90,7 +94,7 @@ ResultsService::ResultsService(ResultsSettings settings, QObject* parent)
             notice = error.message();
         }
         if (!notice.isEmpty()) {
-            qWarning().noquote() << notice;
+            qWarning().noquote() << tk::terminalText(notice);
             emit problem(notice);
         }
     });
@@ -144,7 +148,7 @@ void ResultsService::record(const GameRecord& game, bool playing)
         try {
             writer->store->writeGame(game, playing);
         } catch (const StoreError& error) {
-            qWarning().noquote() << error.message();
+            qWarning().noquote() << tk::terminalText(error.message());
             emit problem(error.message());
             return;
         }

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -92,29 +93,47 @@ private:
 };
 
 // A transaction that rolls back unless committed.
+//
+// SQLite's takes the write lock at its start (BEGIN IMMEDIATE), waiting its turn behind
+// the other writer (the sending thread, a second game, the manager): one that read first
+// and wrote after another's write would fail at once, busy timeout or not, and lose the
+// game it was writing.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase database) : database_(std::move(database))
+    explicit Transaction(QSqlDatabase database)
+        : database_(std::move(database)), sqlite_(database_.driverName() == QLatin1String("QSQLITE"))
     {
-        if (!database_.transaction())
+        QSqlQuery begin(database_);
+        if (sqlite_ ? !begin.exec(QStringLiteral("BEGIN IMMEDIATE")) : !database_.transaction())
             throw StoreError(QStringLiteral("The results database could not begin a transaction: %1")
-                                 .arg(errorText(database_.lastError())));
+                                 .arg(errorText(sqlite_ ? begin.lastError() : database_.lastError())));
     }
     ~Transaction()
     {
-        if (!committed_)
+        if (committed_)
+            return;
+        if (sqlite_)
+            QSqlQuery(database_).exec(QStringLiteral("ROLLBACK"));
+        else
             database_.rollback();
     }
     void commit()
     {
-        if (!database_.commit())
+        if (sqlite_) {
+            QSqlQuery query(database_);
+            if (!query.exec(QStringLiteral("COMMIT")))
+                throw StoreError(QStringLiteral("The results database could not commit: %1")
+                                     .arg(errorText(query.lastError())));
+        } else if (!database_.commit()) {
             throw StoreError(QStringLiteral("The results database could not commit: %1")
                                  .arg(errorText(database_.lastError())));
+        }
         committed_ = true;
     }
 
 private:
     QSqlDatabase database_;
+    bool sqlite_;
     bool committed_ = false;
 };
 
@@ -171,6 +190,35 @@ QString renameAside(const QString& path)
                 tk::renameNoReplace(path + QLatin1String(suffix), aside + QLatin1String(suffix));
         return aside;
     }
+}
+
+// WAL mode, set once for the file by whichever program opens it first. Setting it
+// needs the file to itself and SQLite does not wait for that: while a second game or
+// the manager is making the same new database, it is tried again for a while.
+void useWriteAheadLog(const QSqlDatabase& database, const QString& path)
+{
+    constexpr int kAttempts = 200;
+    QString why;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // Each statement finished before the next: SQLite counts a pending one as a
+        // transaction, in which the mode cannot change.
+        const auto modeAfter = [&](const QString& statement) {
+            QSqlQuery query(database);
+            QString mode;
+            if (query.exec(statement) && query.next())
+                mode = query.value(0).toString().toLower();
+            else
+                why = errorText(query.lastError());
+            query.finish();
+            return mode;
+        };
+        if (modeAfter(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ||
+            modeAfter(QStringLiteral("PRAGMA journal_mode=WAL")) == QLatin1String("wal"))
+            return;
+        QThread::msleep(50);
+    }
+    throw StoreError(QStringLiteral("The results database %1 could not be put in WAL mode: %2")
+                         .arg(tk::displayFilePath(path), why));
 }
 
 } // namespace
@@ -259,9 +307,12 @@ ResultStore ResultStore::openLocal(const QString& path, QString* notice)
         case LocalState::Ours:
         case LocalState::Empty: {
             QSqlDatabase database = store->database();
-            Query(database).direct(QStringLiteral("PRAGMA journal_mode=WAL"));
+            useWriteAheadLog(database, path);
             // Every committed game survives a power cut, not only a killed program.
             Query(database).direct(QStringLiteral("PRAGMA synchronous=FULL"));
+            // A forgotten child's rows are overwritten, not only unlinked (some SQLite
+            // builds leave deleted rows readable in free pages).
+            Query(database).direct(QStringLiteral("PRAGMA secure_delete=ON"));
             store->ensureSchema();
             return std::move(*store);
         }
@@ -381,10 +432,27 @@ QVariantList slotValues(const GameRecord& game, int k)
 
 } // namespace
 
+namespace {
+
+// A child forgotten here (or, on the server, at any computer): a game of theirs that
+// arrives later, from a game that was still open, is not written.
+bool isForgotten(const QSqlDatabase& database, const QString& childId)
+{
+    if (childId.isEmpty())
+        return false;
+    Query query(database);
+    query.prepare(sql("SELECT 1 FROM %forgotten WHERE child_id = ?")).run({childId});
+    return query.next();
+}
+
+} // namespace
+
 void ResultStore::writeGame(const GameRecord& game, bool playing)
 {
     QSqlDatabase database = this->database();
     Transaction transaction(database);
+    if (isForgotten(database, game.childId))
+        return;
     Query(database)
         .prepare(sql("INSERT INTO %games (id, child_id, child_name, computer, started, ended, day, finished) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET ended = excluded.ended, "
@@ -533,6 +601,8 @@ int ResultStore::insertNewGames(const QList<GameRecord>& games)
                           "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (game_id, slot) DO NOTHING"));
     int added = 0;
     for (const GameRecord& record : games) {
+        if (isForgotten(database, record.childId))
+            continue;
         game.run(gameValues(record));
         if (game.affected() <= 0)
             continue;
@@ -561,11 +631,16 @@ void ResultStore::forgetChild(const QString& childId)
         .prepare(sql("DELETE FROM %slots WHERE game_id IN (SELECT id FROM %games WHERE child_id = ?)"))
         .run(id);
     Query(database).prepare(sql("DELETE FROM %games WHERE child_id = ?")).run(id);
-    if (backend_ == Backend::PostgreSQL)
-        Query(database)
-            .prepare(sql("INSERT INTO %forgotten (child_id) VALUES (?) ON CONFLICT DO NOTHING"))
-            .run(id);
+    // Only the id, never the name: what a game still open writes of them later is dropped.
+    Query(database)
+        .prepare(sql("INSERT INTO %forgotten (child_id) VALUES (?) ON CONFLICT DO NOTHING"))
+        .run(id);
     transaction.commit();
+    // The log still holds the pages as they were before, name and all: folded into the
+    // file and emptied, so that the child's name is nowhere on the disk. A reader of
+    // another program holding the log keeps it until the next forget or close.
+    if (backend_ == Backend::SQLite)
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 QStringList ResultStore::forgottenChildren()

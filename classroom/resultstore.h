@@ -77,8 +77,8 @@ public:
     // Adds the games that the database does not hold yet, in one transaction; a game
     // already there (sent before) is left as it is. How many were new.
     int insertNewGames(const QList<GameRecord>& games);
-    // Every result of the child, and on the server their id among the forgotten, so
-    // that a computer's late games of them are dropped too.
+    // Every result of the child, and their id among the forgotten, so that the late
+    // games of them (a game still open, another computer's) are dropped too.
     void forgetChild(const QString& childId);
     QStringList forgottenChildren();
     // Drops the games started before `before`. How many.

@@ -330,8 +330,22 @@ QString ClassPage::forgetChild(int row)
     } catch (const classroom::StoreError& error) {
         problem = error.message();
     }
-    if (!problem.isEmpty()) {
-        note_->setText(problem);
+    QStringList notes;
+    if (!problem.isEmpty())
+        notes.append(problem);
+    // Databases set aside as damaged are never changed nor deleted by the program: the
+    // teacher is told that the child's older results may still be in them.
+    const QStringList aside = classroom::ResultStore::setAside(resultsPath_);
+    if (!aside.isEmpty()) {
+        QStringList shown;
+        for (const QString& file : aside)
+            shown.append(tk::displayFilePath(file));
+        notes.append(tr("The results databases set aside as damaged may still hold older results of %1; "
+                        "move them to the trash when they are no longer needed: %2")
+                         .arg(child.name, shown.join(QStringLiteral(", "))));
+    }
+    if (!notes.isEmpty()) {
+        note_->setText(notes.join(QLatin1Char('\n')));
         note_->show();
     }
     return problem;

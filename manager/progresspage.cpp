@@ -135,7 +135,7 @@ void ProgressPage::load()
                     notes.append(tr("The school's results, on the server %1.").arg(address->shown));
                 } catch (const classroom::StoreError& error) {
                     notes.append(
-                        tr("The server cannot be reached, so these are this computer's results only: %1")
+                        tr("The server could not be used, so these are this computer's results only: %1")
                             .arg(error.message()));
                 }
             } else {

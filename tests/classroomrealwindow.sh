@@ -49,3 +49,36 @@ test -f "$database" || fail "no results database at $database"
 rows=$(python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(list(c.execute('SELECT child_name, finished FROM tessellino_games')))" "$database")
 test "$rows" = "[('Chiara', 0)]" || fail "the results hold $rows"
 echo "classroom real window: signs, board, a game for Chiara recorded unfinished"
+
+# The classroom lock: the whole screen, no frame; the window manager's close (Alt+F4 in
+# openbox) is refused, a two-second hold on ESCI quits. Without the lock, Alt+F4 closes.
+running() { kill -0 "$app" 2>/dev/null; }
+printf '[classroom]\nkiosk=true\n' >"$work/folder/tessellino.conf"
+"$program" --mute --folder "$work/folder" >"$work/program.log" 2>&1 & app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' | head -n 1) ||
+  fail "no window in kiosk mode"
+wait_for 10 bash -c "xwininfo -id $window | grep -q 'Width: 1280'" || fail "the lock's window does not fill the screen"
+xwininfo -id "$window" | grep -q 'Absolute upper-left Y:  0' || fail "the lock's window is framed or moved"
+xdotool mousemove 640 400 click 1 # Chiara's sign
+sleep 0.5
+xdotool key alt+F4
+sleep 1.5
+running || fail "Alt+F4 closed the game under the lock"
+esci_x=$((1280 * 688 / 738))
+esci_y=$((800 * 437 / 465))
+xdotool mousemove "$esci_x" "$esci_y" click 1
+sleep 1
+running || fail "a click on ESCI closed the game under the lock"
+xdotool mousedown 1
+sleep 2.6
+xdotool mouseup 1
+wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "a two-second hold on ESCI did not quit"
+wait "$app" || fail "the program under the lock ended with status $?"
+printf '[classroom]\nkiosk=false\n' >"$work/folder/tessellino.conf"
+"$program" --mute --folder "$work/folder" >"$work/program.log" 2>&1 & app=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' >/dev/null || fail "no window without the lock"
+sleep 1
+xdotool key alt+F4
+wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Alt+F4 did not close the game without the lock"
+app=
+echo "classroom lock: Alt+F4 and a click refused, a two-second hold quits; Alt+F4 closes without it"

@@ -25,4 +25,8 @@ std::string trimControls(std::string_view text);
 QString fromWindows1252(std::string_view text);
 std::string toWindows1252(const QString& text);
 
+// `text` as a terminal shows it and acts on none of it: backslash, line breaks, tabs and
+// the other control characters written as escapes (\\, \n, \x1b, \u2028).
+QString terminalText(const QString& text);
+
 } // namespace tk

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="72"/>
+        <location filename="../consolecheck.cpp" line="45"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="79"/>
+        <location filename="../consolecheck.cpp" line="52"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -345,7 +345,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="364"/>
+        <location filename="../classpage.cpp" line="344"/>
+        <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="380"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1078,8 +1083,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
+        <location filename="../progresspage.cpp" line="137"/>
+        <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="72"/>
+        <location filename="../consolecheck.cpp" line="45"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="79"/>
+        <location filename="../consolecheck.cpp" line="52"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation>Nessuna immagine: il gioco non può distribuire le tessere. Aggiungete immagini in %1.</translation>
     </message>
@@ -345,7 +345,12 @@
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="364"/>
+        <location filename="../classpage.cpp" line="344"/>
+        <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
+        <translation>I database dei risultati messi da parte perché danneggiati possono contenere ancora risultati passati di %1; spostali nel cestino quando non servono più: %2</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="380"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
@@ -1078,9 +1083,9 @@
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
-        <source>The server cannot be reached, so these are this computer&apos;s results only: %1</source>
-        <translation>Il server non è raggiungibile, quindi questi sono solo i risultati di questo computer: %1</translation>
+        <location filename="../progresspage.cpp" line="137"/>
+        <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
+        <translation>Non è stato possibile usare il server, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
         <location filename="../progresspage.cpp" line="152"/>

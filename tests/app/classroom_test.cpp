@@ -10,10 +10,14 @@
 #include "classroom/resultstore.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,67 @@ TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
     EXPECT_EQ(panel(33).caption(), "0");
     EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games ORDER BY started")),
               (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
+}
+
+// The arrows and Enter alone, as a child without a mouse: the first sign has the focus
+// when the page opens and when the house sign brings it back, so one Right reaches the
+// second child.
+TEST_F(ClassroomTest, TheKeysStartFromTheFirstSign)
+{
+    withClass();
+    app::Classroom& classroom = start();
+    classroom.show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const auto& signs = classroom.picker()->buttons();
+    EXPECT_EQ(QApplication::focusWidget(), signs[0]) << "at start";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(classroom.picker()->isVisible());
+    deal();
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games")),
+              QStringList{QStringLiteral("Bo")});
+
+    click(*classroom.houseSign());
+    EXPECT_EQ(QApplication::focusWidget(), signs[0]) << "back from the board";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    deal();
+    EXPECT_EQ(rows(QStringLiteral("SELECT child_name FROM tessellino_games ORDER BY started")),
+              (QStringList{QStringLiteral("Bo"), QStringLiteral("Ada")}));
+}
+
+// What the game prints of a hand-written class list and of a server address comes from
+// files a teacher wrote: a terminal shows it and acts on none of it.
+std::vector<QString>* printedWarnings = nullptr;
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    printedWarnings->push_back(message);
+}
+
+TEST_F(ClassroomTest, WhatThePlayerPrintsOfTheTeachersFilesIsEscaped)
+{
+    QFile list(folder.path() + QStringLiteral("/classe.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("tessellino-class 1\n\x1b]0;title\x07\t\xf0\x9f\x90\xb6\tMarco\n" + kAda.toUtf8() +
+               "\t\xf0\x9f\x90\xb1\tAda\n");
+    list.close();
+    std::vector<QString> warnings;
+    printedWarnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    app::ClassroomSettings settings;
+    settings.server = QStringLiteral("mysql://\x1b[2Jschool");
+    app::Classroom& classroom = start(settings);
+    qInstallMessageHandler(before);
+    printedWarnings = nullptr;
+    ASSERT_EQ(classroom.picker()->buttons().size(), 1) << "the line that can be read is used";
+    ASSERT_GE(warnings.size(), 2u);
+    for (const QString& warning : warnings) {
+        EXPECT_FALSE(warning.contains(QChar(0x1b))) << warning.toStdString();
+        EXPECT_FALSE(warning.contains(QChar(0x07))) << warning.toStdString();
+    }
+    EXPECT_TRUE(std::any_of(warnings.cbegin(), warnings.cend(), [](const QString& w) {
+        return w.contains(QStringLiteral("\\x1b]0;title\\x07"));
+    }));
 }
 
 // However the child before left the board, the next child starts on it as the program

@@ -146,8 +146,10 @@ TEST(ClassList, ARewriteKeepsEveryLineItCouldNotRead)
             const bool repeatsAda = c.line.startsWith(kAda.toUtf8());
             const bool adaLeft = classroom::ClassList{after, {}}.find(kAda) == nullptr;
             if (repeatsAda && adaLeft) {
-                // Kept as a comment: read as it stands, it would bring a forgotten Ada back.
-                EXPECT_EQ(lines.count("# " + c.line), 2) << written.toStdString();
+                // Gone with her: it names a forgotten child, and read as it stands it would
+                // bring her back.
+                EXPECT_FALSE(written.contains("Ada again")) << written.toStdString();
+                EXPECT_EQ(read.problems.size(), 0) << written.toStdString();
                 continue;
             }
             EXPECT_EQ(lines.count(c.line), 2) << written.toStdString();

@@ -359,6 +359,31 @@ TEST_F(Results, TwoComputersWritingAtOnce)
     EXPECT_EQ(server_->psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_slots")), QStringLiteral("600"));
 }
 
+// Two games on one computer, one user: both open the same new database at once and
+// write into it; every game of both is there, none left playing.
+TEST_F(Results, TwoGamesOnOneDatabaseAtOnce)
+{
+    for (int round = 0; round < 3; ++round) {
+        const QString shared = folder_.filePath(QStringLiteral("shared%1/results.sqlite").arg(round));
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(PLAY_RESULTS), {shared, QStringLiteral("20")});
+        second.start(QStringLiteral(PLAY_RESULTS), {shared, QStringLiteral("20")});
+        ASSERT_TRUE(first.waitForFinished(120000));
+        ASSERT_TRUE(second.waitForFinished(120000));
+        EXPECT_EQ(first.exitCode(), 0);
+        EXPECT_EQ(second.exitCode(), 0);
+        ResultStore store = ResultStore::openLocal(shared);
+        EXPECT_EQ(
+            rowsOf(store.database(),
+                   QStringLiteral("SELECT COUNT(*), SUM(finished), (SELECT COUNT(*) FROM tessellino_slots), "
+                                  "(SELECT COUNT(*) FROM tessellino_playing) FROM tessellino_games")),
+            QStringList{QStringLiteral("40|40|400|0")})
+            << "round " << round << ": " << first.readAllStandardError().toStdString()
+            << second.readAllStandardError().toStdString();
+    }
+}
+
 TEST_F(Results, ForgetLeavesNoRowOfTheChildAnywhere)
 {
     const QList<classroom::Child> children = {{kAda, QStringLiteral("🐱"), QStringLiteral("Ada")},
@@ -418,10 +443,38 @@ TEST_F(Results, ForgetLeavesNoRowOfTheChildAnywhere)
             "SELECT COUNT(*) FROM tessellino_slots WHERE game_id NOT IN (SELECT id FROM tessellino_games)")),
         QStringLiteral("0"));
     EXPECT_EQ(server_->psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_games")), QStringLiteral("2"));
-    // The name is nowhere in the local file's pages either, once the WAL is folded in.
-    QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    QSqlQuery(store.database()).exec(QStringLiteral("VACUUM"));
-    EXPECT_FALSE(testing_support::readNativeFile(localPath_).contains("Ada"));
+    // The name is nowhere in the bytes on the disk either, with the database still open
+    // (as the game keeps it): neither in the file's free pages nor in its log.
+    for (const QString& file : {localPath_, localPath_ + QStringLiteral("-wal")})
+        EXPECT_FALSE(testing_support::readNativeFile(file).contains("Ada")) << file.toStdString();
+}
+
+// A game still open when its child is forgotten writes again when it goes on or is
+// left, and a computer that did not know yet sends its games of them: neither brings
+// the child back.
+TEST_F(Results, LateGamesOfAForgottenChildAreDropped)
+{
+    classroom::GameRecorder recorder;
+    recorder.start(words(), kAda, QStringLiteral("Ada"), QStringLiteral("pc"), kStart);
+    ResultStore store = local();
+    store.writeGame(recorder.record(), true);
+    store.forgetChild(kAda);
+    recorder.drop(1, true, kStart.addSecs(3));
+    store.writeGame(recorder.record(), true);
+    recorder.leave(kStart.addSecs(9));
+    store.writeGame(recorder.record(), false);
+    for (const char* table :
+         {"tessellino_games", "tessellino_slots", "tessellino_unsent", "tessellino_playing"})
+        EXPECT_EQ(
+            rowsOf(store.database(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+            QStringList{QStringLiteral("0")})
+            << table;
+
+    ResultStore school = server();
+    school.forgetChild(kAda);
+    EXPECT_EQ(school.insertNewGames({recorder.record()}), 0);
+    EXPECT_EQ(server_->psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_games")), QStringLiteral("0"));
+    EXPECT_EQ(server_->psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_slots")), QStringLiteral("0"));
 }
 
 TEST_F(Results, RetentionDropsOlderGames)

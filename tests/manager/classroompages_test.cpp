@@ -248,6 +248,23 @@ TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
     }
 }
 
+// A database set aside as damaged is never changed: Forget says it may still hold the
+// child's older results.
+TEST_F(ClassroomPages, ForgetNamesTheDatabasesSetAside)
+{
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    ASSERT_EQ(page.addChild(QStringLiteral("Ada"), QStringLiteral("🐱")), QString());
+    testing_support::writeFile(results(), std::string(4096, 'x'));
+    classroom::ResultStore::openLocal(results());
+    const QStringList aside = classroom::ResultStore::setAside(results());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(page.forgetChild(0), QString());
+    EXPECT_FALSE(page.note()->isHidden());
+    EXPECT_TRUE(page.note()->text().contains(QFileInfo(aside.first()).fileName()))
+        << page.note()->text().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(aside.first())) << "never deleted";
+}
+
 TEST_F(ClassroomPages, TheProgressPageNamesADatabaseSetAside)
 {
     // The game found the database damaged and set it aside: the page says where.

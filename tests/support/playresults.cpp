@@ -31,6 +31,8 @@ int main(int argc, char* argv[])
             return 3;
         settings.sendIntervalSeconds = 1;
     }
+    // Outlives the service, whose last sendings report while it is destroyed.
+    int waiting = -1;
     classroom::ResultsService service(settings);
     QObject::connect(&service, &classroom::ResultsService::written, [](const QString& id, bool playing) {
         std::printf("%s %s\n", playing ? "playing" : "written", qPrintable(id));
@@ -59,12 +61,9 @@ int main(int argc, char* argv[])
     service.flush();
     QCoreApplication::processEvents();
     if (settings.server) {
-        int waiting = -1;
-        // Told on this thread (the service sends on a thread of its own), and no
-        // longer once the count is gone.
-        QObject receiver;
-        QObject::connect(&service, &classroom::ResultsService::sendingDone, &receiver,
-                         [&](int, int left, const QString&) { waiting = left; });
+        // Delivered on this thread, between the waits.
+        QObject::connect(&service, &classroom::ResultsService::sendingDone, &application,
+                         [&waiting](int, int left, const QString&) { waiting = left; });
         for (int attempt = 0; attempt < 600 && waiting != 0; ++attempt) {
             service.sendNow();
             QEventLoop loop;
