@@ -226,37 +226,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="70"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="71"/>
+        <location filename="../classpage.cpp" line="72"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="114"/>
+        <location filename="../classpage.cpp" line="115"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="115"/>
+        <location filename="../classpage.cpp" line="116"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="127"/>
+        <location filename="../classpage.cpp" line="128"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,103 +264,103 @@
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="148"/>
+        <location filename="../classpage.cpp" line="149"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="159"/>
+        <location filename="../classpage.cpp" line="160"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="161"/>
+        <location filename="../classpage.cpp" line="162"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="175"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="176"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>Move U&amp;p</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="178"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="179"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="181"/>
+        <location filename="../classpage.cpp" line="182"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="182"/>
+        <location filename="../classpage.cpp" line="183"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="198"/>
+        <location filename="../classpage.cpp" line="199"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="268"/>
+        <location filename="../classpage.cpp" line="269"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="277"/>
-        <location filename="../classpage.cpp" line="301"/>
+        <location filename="../classpage.cpp" line="278"/>
+        <location filename="../classpage.cpp" line="302"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="283"/>
+        <location filename="../classpage.cpp" line="284"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="293"/>
+        <location filename="../classpage.cpp" line="294"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="322"/>
+        <location filename="../classpage.cpp" line="323"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="344"/>
+        <location filename="../classpage.cpp" line="343"/>
         <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="380"/>
+        <location filename="../classpage.cpp" line="379"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="365"/>
+        <location filename="../classpage.cpp" line="380"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="370"/>
+        <location filename="../classpage.cpp" line="385"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,370 +399,370 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="91"/>
+        <location filename="../managerwindow.cpp" line="103"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="93"/>
-        <location filename="../managerwindow.cpp" line="576"/>
+        <location filename="../managerwindow.cpp" line="105"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="99"/>
+        <location filename="../managerwindow.cpp" line="111"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="141"/>
+        <location filename="../managerwindow.cpp" line="153"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="221"/>
+        <location filename="../managerwindow.cpp" line="233"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="222"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="246"/>
         <source>&amp;New Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="235"/>
+        <location filename="../managerwindow.cpp" line="247"/>
         <source>Type a word and find its picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="236"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="238"/>
+        <location filename="../managerwindow.cpp" line="250"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="240"/>
+        <location filename="../managerwindow.cpp" line="252"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="243"/>
+        <location filename="../managerwindow.cpp" line="255"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="244"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="258"/>
         <source>&amp;Crop to the Frame…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="260"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="264"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="254"/>
+        <location filename="../managerwindow.cpp" line="266"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="257"/>
+        <location filename="../managerwindow.cpp" line="269"/>
         <source>Re&amp;load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="261"/>
+        <location filename="../managerwindow.cpp" line="273"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="265"/>
+        <location filename="../managerwindow.cpp" line="277"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="268"/>
+        <location filename="../managerwindow.cpp" line="280"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="271"/>
+        <location filename="../managerwindow.cpp" line="283"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="272"/>
-        <location filename="../managerwindow.cpp" line="575"/>
+        <location filename="../managerwindow.cpp" line="284"/>
+        <location filename="../managerwindow.cpp" line="587"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="275"/>
-        <location filename="../managerwindow.cpp" line="578"/>
+        <location filename="../managerwindow.cpp" line="287"/>
+        <location filename="../managerwindow.cpp" line="590"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="289"/>
+        <location filename="../managerwindow.cpp" line="301"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="290"/>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="295"/>
+        <location filename="../managerwindow.cpp" line="307"/>
         <source>C&amp;lassroom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="296"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>&amp;Class…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="301"/>
+        <location filename="../managerwindow.cpp" line="313"/>
         <source>&amp;Progress…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="307"/>
+        <location filename="../managerwindow.cpp" line="319"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="314"/>
+        <location filename="../managerwindow.cpp" line="326"/>
         <source>&amp;Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="317"/>
+        <location filename="../managerwindow.cpp" line="329"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="318"/>
+        <location filename="../managerwindow.cpp" line="330"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="320"/>
+        <location filename="../managerwindow.cpp" line="332"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="321"/>
+        <location filename="../managerwindow.cpp" line="333"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="339"/>
+        <location filename="../managerwindow.cpp" line="351"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="340"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="352"/>
+        <location filename="../managerwindow.cpp" line="364"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="361"/>
+        <location filename="../managerwindow.cpp" line="373"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="380"/>
+        <location filename="../managerwindow.cpp" line="392"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="383"/>
+        <location filename="../managerwindow.cpp" line="395"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="398"/>
+        <location filename="../managerwindow.cpp" line="410"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="406"/>
+        <location filename="../managerwindow.cpp" line="418"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="450"/>
+        <location filename="../managerwindow.cpp" line="462"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="453"/>
+        <location filename="../managerwindow.cpp" line="465"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="455"/>
+        <location filename="../managerwindow.cpp" line="467"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="459"/>
+        <location filename="../managerwindow.cpp" line="471"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="575"/>
+        <location filename="../managerwindow.cpp" line="587"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="578"/>
+        <location filename="../managerwindow.cpp" line="590"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="627"/>
+        <location filename="../managerwindow.cpp" line="643"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="633"/>
+        <location filename="../managerwindow.cpp" line="649"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="646"/>
+        <location filename="../managerwindow.cpp" line="662"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="650"/>
+        <location filename="../managerwindow.cpp" line="666"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="677"/>
+        <location filename="../managerwindow.cpp" line="693"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="678"/>
+        <location filename="../managerwindow.cpp" line="694"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="692"/>
+        <location filename="../managerwindow.cpp" line="708"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="811"/>
+        <location filename="../managerwindow.cpp" line="827"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="832"/>
+        <location filename="../managerwindow.cpp" line="848"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="841"/>
+        <location filename="../managerwindow.cpp" line="857"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="878"/>
+        <location filename="../managerwindow.cpp" line="894"/>
         <source>Record the word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="883"/>
+        <location filename="../managerwindow.cpp" line="899"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="880"/>
+        <location filename="../managerwindow.cpp" line="896"/>
         <source>Remove the recorded word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="884"/>
+        <location filename="../managerwindow.cpp" line="900"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="905"/>
+        <location filename="../managerwindow.cpp" line="921"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="922"/>
+        <location filename="../managerwindow.cpp" line="938"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="935"/>
+        <location filename="../managerwindow.cpp" line="951"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="935"/>
+        <location filename="../managerwindow.cpp" line="951"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="937"/>
+        <location filename="../managerwindow.cpp" line="953"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="938"/>
+        <location filename="../managerwindow.cpp" line="954"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="959"/>
+        <location filename="../managerwindow.cpp" line="975"/>
         <source>Crop %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="962"/>
+        <location filename="../managerwindow.cpp" line="978"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="977"/>
+        <location filename="../managerwindow.cpp" line="993"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="987"/>
+        <location filename="../managerwindow.cpp" line="1003"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,7 +1073,7 @@
     <message>
         <location filename="../progresspage.cpp" line="120"/>
         <location filename="../progresspage.cpp" line="184"/>
-        <location filename="../progresspage.cpp" line="275"/>
+        <location filename="../progresspage.cpp" line="277"/>
         <source>(no child chosen)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,7 +1083,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="137"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1103,27 +1103,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="214"/>
+        <location filename="../progresspage.cpp" line="216"/>
         <source>%1, day by day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="216"/>
+        <location filename="../progresspage.cpp" line="218"/>
         <source>Words found (solid, ●)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="223"/>
+        <location filename="../progresspage.cpp" line="225"/>
         <source>Games (dashed, ■)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="246"/>
+        <location filename="../progresspage.cpp" line="248"/>
         <source>Days played</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="278"/>
+        <location filename="../progresspage.cpp" line="280"/>
         <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
