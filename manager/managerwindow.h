@@ -4,7 +4,7 @@
 // game makes of each and what goes wrong with it; pictures added (file dialog,
 // dragged from the file manager, pasted), renamed, shrunk and removed.
 
-#include "programfolder.h"
+#include "pictures/programfolder.h"
 #include "worddialog.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesearchdialog.h"
 
-#include "emojisearch.h"
-#include "pictureexamination.h"
+#include "pictures/emojisearch.h"
+#include "pictures/pictureexamination.h"
 
-#include "game/showpicture.h"
+#include "game/rules.h"
 #include "toolkit/application.h"
 
 #include <QDialogButtonBox>

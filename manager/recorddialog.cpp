@@ -2,7 +2,7 @@
 #include "recorddialog.h"
 
 #include "themedicon.h"
-#include "trash.h"
+#include "pictures/trash.h"
 
 #include "speech/soundmodule.h"
 #include "toolkit/application.h"

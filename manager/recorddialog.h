@@ -4,7 +4,7 @@
 // meter. With a picture's path the recording is saved beside it; without one (a word
 // not saved yet) it is kept for the word dialog to save with its picture.
 
-#include "wordrecorder.h"
+#include "pictures/wordrecorder.h"
 
 #include "speech/utterance.h"
 

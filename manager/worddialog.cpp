@@ -3,10 +3,9 @@
 
 #include "picturesearchdialog.h"
 #include "recorddialog.h"
-#include "translations.h"
+#include "pictures/translations.h"
 
 #include "game/rules.h"
-#include "game/showpicture.h"
 #include "syllables/hyphenator.h"
 #include "toolkit/application.h"
 

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="72"/>
+        <location filename="../../pictures/consolecheck.cpp" line="73"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="79"/>
+        <location filename="../../pictures/consolecheck.cpp" line="81"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17,12 +17,12 @@
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../desktopentry.cpp" line="95"/>
+        <location filename="../../pictures/desktopentry.cpp" line="95"/>
         <source>The menu cannot name %1: its name is not written in UTF-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../desktopentry.cpp" line="102"/>
+        <location filename="../../pictures/desktopentry.cpp" line="102"/>
         <source>The menu cannot name %1: it holds a line break or another control character.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30,332 +30,476 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="60"/>
-        <location filename="../picturefiles.cpp" line="149"/>
+        <location filename="../../pictures/picturefiles.cpp" line="147"/>
+        <location filename="../../pictures/programfolder.cpp" line="59"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="95"/>
-        <location filename="../programfolder.cpp" line="154"/>
-        <location filename="../picturefiles.cpp" line="67"/>
-        <location filename="../picturefiles.cpp" line="292"/>
-        <location filename="../wordrecorder.cpp" line="79"/>
-        <location filename="../wordrecorder.cpp" line="92"/>
+        <location filename="../../pictures/picturefiles.cpp" line="65"/>
+        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/programfolder.cpp" line="94"/>
+        <location filename="../../pictures/programfolder.cpp" line="153"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="74"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="75"/>
-        <location filename="../programfolder.cpp" line="133"/>
-        <location filename="../programfolder.cpp" line="227"/>
+        <location filename="../../pictures/programfolder.cpp" line="74"/>
+        <location filename="../../pictures/programfolder.cpp" line="132"/>
+        <location filename="../../pictures/programfolder.cpp" line="226"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="129"/>
+        <location filename="../../pictures/programfolder.cpp" line="128"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="177"/>
+        <location filename="../../pictures/programfolder.cpp" line="176"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="220"/>
+        <location filename="../../pictures/programfolder.cpp" line="219"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="239"/>
+        <location filename="../../pictures/programfolder.cpp" line="238"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="276"/>
+        <location filename="../../pictures/folderchange.cpp" line="274"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="284"/>
+        <location filename="../../pictures/folderchange.cpp" line="282"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="288"/>
+        <location filename="../../pictures/folderchange.cpp" line="286"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="289"/>
+        <location filename="../../pictures/folderchange.cpp" line="287"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="296"/>
+        <location filename="../../pictures/folderchange.cpp" line="294"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="302"/>
+        <location filename="../../pictures/folderchange.cpp" line="300"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="309"/>
+        <location filename="../../pictures/folderchange.cpp" line="307"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="317"/>
+        <location filename="../../pictures/folderchange.cpp" line="315"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="52"/>
-        <location filename="../trash.cpp" line="189"/>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../../pictures/picturefiles.cpp" line="50"/>
+        <location filename="../../pictures/trash.cpp" line="188"/>
+        <location filename="../../pictures/trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="54"/>
+        <location filename="../../pictures/picturefiles.cpp" line="52"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="64"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="227"/>
+        <location filename="../../pictures/picturefiles.cpp" line="62"/>
+        <location filename="../../pictures/picturefiles.cpp" line="64"/>
+        <location filename="../../pictures/picturefiles.cpp" line="225"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="95"/>
+        <location filename="../../pictures/picturefiles.cpp" line="93"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="97"/>
+        <location filename="../../pictures/picturefiles.cpp" line="95"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="99"/>
+        <location filename="../../pictures/picturefiles.cpp" line="97"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="146"/>
+        <location filename="../../pictures/picturefiles.cpp" line="144"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="155"/>
+        <location filename="../../pictures/picturefiles.cpp" line="153"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="229"/>
-        <location filename="../picturefiles.cpp" line="233"/>
+        <location filename="../../pictures/picturefiles.cpp" line="227"/>
+        <location filename="../../pictures/picturefiles.cpp" line="231"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="247"/>
-        <location filename="../picturefiles.cpp" line="254"/>
+        <location filename="../../pictures/picturefiles.cpp" line="245"/>
+        <location filename="../../pictures/picturefiles.cpp" line="252"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="284"/>
+        <location filename="../../pictures/picturefiles.cpp" line="282"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="288"/>
+        <location filename="../../pictures/picturefiles.cpp" line="286"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="79"/>
+        <location filename="../../pictures/trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="86"/>
-        <location filename="../trash.cpp" line="119"/>
+        <location filename="../../pictures/trash.cpp" line="85"/>
+        <location filename="../../pictures/trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="95"/>
+        <location filename="../../pictures/trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="113"/>
+        <location filename="../../pictures/trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="190"/>
+        <location filename="../../pictures/trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="210"/>
-        <location filename="../trash.cpp" line="217"/>
+        <location filename="../../pictures/trash.cpp" line="209"/>
+        <location filename="../../pictures/trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="232"/>
+        <location filename="../../pictures/trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="235"/>
+        <location filename="../../pictures/trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="273"/>
+        <location filename="../../pictures/emojisearch.cpp" line="273"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Add a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="65"/>
+        <location filename="../classpage.cpp" line="64"/>
         <source>Change a Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="67"/>
+        <location filename="../classpage.cpp" line="66"/>
         <source>First name only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="69"/>
+        <location filename="../classpage.cpp" line="68"/>
         <source>Find a sign by its word (cat, apple…)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="112"/>
+        <location filename="../classpage.cpp" line="111"/>
         <source>&amp;First name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="113"/>
+        <location filename="../classpage.cpp" line="112"/>
         <source>&amp;Sign:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="125"/>
+        <location filename="../classpage.cpp" line="124"/>
         <source>Pick a sign the child will know.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="21"/>
+        <source>Choose Rename… and type the word again in syllables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="29"/>
+        <source>The name does not say the syllables, so the tile is empty: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
+        <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="35"/>
+        <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="37"/>
+        <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="41"/>
+        <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="45"/>
+        <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="48"/>
+        <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="52"/>
+        <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="54"/>
+        <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="57"/>
+        <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="59"/>
+        <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="64"/>
+        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="66"/>
+        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="81"/>
+        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="86"/>
+        <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="90"/>
+        <source>Choose Move to Trash and add the picture again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
+        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="99"/>
+        <source>It will look squashed in the game. Choose Fit to the Frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="102"/>
+        <source>The file is empty (0 bytes): the child sees no picture. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="106"/>
+        <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="111"/>
+        <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="120"/>
+        <source>%1 and %n other(s)</source>
+        <translation>
+            <numerusform>%1 and %n other</numerusform>
+            <numerusform>%1 and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
+        <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <source>%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <source>%n picture(s) ready</source>
+        <translation>
+            <numerusform>%n picture ready</numerusform>
+            <numerusform>%n pictures ready</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="130"/>
+        <source>%n with problems</source>
+        <translation>
+            <numerusform>%n with problems</numerusform>
+            <numerusform>%n with problems</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>manager::ClassPage</name>
     <message>
-        <location filename="../classpage.cpp" line="145"/>
+        <location filename="../classpage.cpp" line="144"/>
         <source>Class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="156"/>
+        <location filename="../classpage.cpp" line="155"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="158"/>
+        <location filename="../classpage.cpp" line="157"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="171"/>
+        <location filename="../classpage.cpp" line="170"/>
         <source>&amp;Add…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="172"/>
+        <location filename="../classpage.cpp" line="171"/>
         <source>&amp;Change…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="173"/>
+        <location filename="../classpage.cpp" line="172"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="174"/>
+        <location filename="../classpage.cpp" line="173"/>
         <source>Move &amp;Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="175"/>
+        <location filename="../classpage.cpp" line="174"/>
         <source>&amp;Forget This Child…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="177"/>
+        <location filename="../classpage.cpp" line="176"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="178"/>
+        <location filename="../classpage.cpp" line="177"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="194"/>
+        <location filename="../classpage.cpp" line="193"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="271"/>
+        <location filename="../classpage.cpp" line="270"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="280"/>
-        <location filename="../classpage.cpp" line="304"/>
+        <location filename="../classpage.cpp" line="279"/>
+        <location filename="../classpage.cpp" line="303"/>
         <source>No child is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="286"/>
+        <location filename="../classpage.cpp" line="285"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="296"/>
+        <location filename="../classpage.cpp" line="295"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="325"/>
+        <location filename="../classpage.cpp" line="324"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="367"/>
+        <location filename="../classpage.cpp" line="366"/>
         <source>Forget This Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="368"/>
+        <location filename="../classpage.cpp" line="367"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="373"/>
+        <location filename="../classpage.cpp" line="372"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,201 +928,57 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="559"/>
-        <source>It will look squashed in the game. Choose Fit to the Frame.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="482"/>
-        <source>Choose Rename… and type the word again in syllables.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="490"/>
-        <source>The name does not say the syllables, so the tile is empty: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="491"/>
-        <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="496"/>
-        <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="498"/>
-        <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
-        <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="506"/>
-        <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="509"/>
-        <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="513"/>
-        <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="515"/>
-        <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="518"/>
-        <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="520"/>
-        <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="525"/>
-        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="527"/>
-        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="541"/>
-        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="546"/>
-        <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="550"/>
-        <source>Choose Move to Trash and add the picture again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="556"/>
-        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="562"/>
-        <source>The file is empty (0 bytes): the child sees no picture. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="566"/>
-        <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="571"/>
-        <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="582"/>
-        <source>%1 and %n other(s)</source>
-        <translation>
-            <numerusform>%1 and %n other</numerusform>
-            <numerusform>%1 and %n others</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="584"/>
-        <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="598"/>
+        <location filename="../picturetablemodel.cpp" line="296"/>
         <source>The folder holds no pictures yet.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="591"/>
-        <source>%n picture(s) ready</source>
-        <translation>
-            <numerusform>%n picture ready</numerusform>
-            <numerusform>%n pictures ready</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="591"/>
-        <source>%1, %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="592"/>
-        <source>%n with problems</source>
-        <translation>
-            <numerusform>%n with problems</numerusform>
-            <numerusform>%n with problems</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="601"/>
+        <location filename="../picturetablemodel.cpp" line="299"/>
         <source>Checking %1 of %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="648"/>
+        <location filename="../picturetablemodel.cpp" line="347"/>
         <source>%1 × %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="654"/>
+        <location filename="../picturetablemodel.cpp" line="353"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="735"/>
+        <location filename="../picturetablemodel.cpp" line="434"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="737"/>
+        <location filename="../picturetablemodel.cpp" line="436"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="739"/>
+        <location filename="../picturetablemodel.cpp" line="438"/>
         <source>Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="741"/>
+        <location filename="../picturetablemodel.cpp" line="440"/>
         <source>Solved word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="743"/>
+        <location filename="../picturetablemodel.cpp" line="442"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="745"/>
+        <location filename="../picturetablemodel.cpp" line="444"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="747"/>
+        <location filename="../picturetablemodel.cpp" line="446"/>
         <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,159 +1320,159 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="97"/>
         <source>&amp;Find a Picture…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="99"/>
-        <location filename="../worddialog.cpp" line="357"/>
+        <location filename="../worddialog.cpp" line="98"/>
+        <location filename="../worddialog.cpp" line="356"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="103"/>
+        <location filename="../worddialog.cpp" line="102"/>
         <source>&amp;Replace Its Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Change the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="105"/>
+        <location filename="../worddialog.cpp" line="104"/>
         <source>Its recorded word too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="106"/>
+        <location filename="../worddialog.cpp" line="105"/>
         <source>&amp;Keep One Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="114"/>
+        <location filename="../worddialog.cpp" line="113"/>
         <source>As the game shows it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="115"/>
+        <location filename="../worddialog.cpp" line="114"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="118"/>
+        <location filename="../worddialog.cpp" line="117"/>
         <source>Pictures whose names match the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="121"/>
+        <location filename="../worddialog.cpp" line="120"/>
         <source>far-fal-la</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="131"/>
+        <location filename="../worddialog.cpp" line="130"/>
         <source>The language of the suggested syllables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="160"/>
+        <location filename="../worddialog.cpp" line="159"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="161"/>
+        <location filename="../worddialog.cpp" line="160"/>
         <source>Tile:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="162"/>
+        <location filename="../worddialog.cpp" line="161"/>
         <source>Solved word:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="163"/>
+        <location filename="../worddialog.cpp" line="162"/>
         <source>Hint:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="164"/>
+        <location filename="../worddialog.cpp" line="163"/>
         <source>File name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="247"/>
+        <location filename="../worddialog.cpp" line="246"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="249"/>
+        <location filename="../worddialog.cpp" line="248"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="251"/>
+        <location filename="../worddialog.cpp" line="250"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="253"/>
+        <location filename="../worddialog.cpp" line="252"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="260"/>
+        <location filename="../worddialog.cpp" line="259"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="280"/>
+        <location filename="../worddialog.cpp" line="279"/>
         <source>No picture yet:
 find one by its word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="305"/>
+        <location filename="../worddialog.cpp" line="304"/>
         <source>Suggested: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="306"/>
+        <location filename="../worddialog.cpp" line="305"/>
         <source>Use It (Tab)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="316"/>
+        <location filename="../worddialog.cpp" line="315"/>
         <source>%1 is already there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="357"/>
+        <location filename="../worddialog.cpp" line="356"/>
         <source>Record the &amp;Word Again…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="377"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="381"/>
+        <location filename="../worddialog.cpp" line="380"/>
         <source>&amp;Use %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="256"/>
+        <location filename="../worddialog.cpp" line="255"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="155"/>
+        <location filename="../worddialog.cpp" line="154"/>
         <source>Word, in &amp;syllables:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="258"/>
+        <location filename="../worddialog.cpp" line="257"/>
         <source>The word is too long for a file name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,27 +1480,27 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="116"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="117"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="135"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="186"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="187"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>

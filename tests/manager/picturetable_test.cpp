@@ -2,7 +2,7 @@
 // The manager's table lists what the game's scan lists, and says in plain words what
 // goes wrong with each picture, as the game would meet it.
 #include "manager/picturetablemodel.h"
-#include "manager/translations.h"
+#include "pictures/translations.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"

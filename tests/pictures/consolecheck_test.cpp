@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessellino --check on names a terminal would act on, and on folders the game
 // cannot deal from.
-#include "manager/consolecheck.h"
-#include "manager/translations.h"
+#include "pictures/consolecheck.h"
+#include "pictures/translations.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "consolecheck.h"
 
+#include "folderexamination.h"
+#include "pictureproblems.h"
 #include "picturefiles.h"
-#include "picturetablemodel.h"
 
 #include "game/picturebank.h"
+#include "toolkit/collation.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filesystem.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <numeric>
@@ -74,7 +75,8 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
                << Qt::endl;
         return FolderUnreadable;
     }
-    const std::vector<game::PictureFile> files = game::ScanPictureFiles(programFolder);
+    FolderExamination examination(0);
+    const std::vector<game::PictureFile> files = examination.list(programFolder);
     if (files.empty()) {
         out << terminalText(QCoreApplication::translate(
                                 "ConsoleCheck", "No pictures: the game cannot deal. Add pictures to %1.")
@@ -83,29 +85,41 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
         return SomeWithProblems;
     }
 
-    // One pass: each picture examined on the pool's threads as the table examines it,
-    // without a thumbnail, and only its words kept.
+    // One pass: each picture examined on the examination's threads as the table
+    // examines it, without a thumbnail, and only its words kept.
+    // Each in the place of its file in the listing, whatever the order they arrive in.
     std::vector<CheckedPicture> checked(files.size());
-    std::vector<std::size_t> order(files.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    const QString language = QStringLiteral("it");
-    QtConcurrent::blockingMap(order, [&](std::size_t i) {
-        PictureTableModel::Entry entry;
-        entry.file = files[i];
-        entry.shownName = shownPath(entry.file.fileName);
-        entry.examination = examinePicture(pictureFolder, entry.file, 0);
-        checked[i] = {entry.shownName, entry.examination->texts.word,
-                      PictureTableModel::problemsOf(entry, language)};
-    });
-
-    // In the table's order, by name; then the pictures of one word told of each other.
-    std::vector<QString> keys(files.size());
+    QHash<QString, std::size_t> placeOf;
+    placeOf.reserve(static_cast<qsizetype>(files.size()));
     for (std::size_t i = 0; i < files.size(); ++i)
-        keys[i] = checked[i].shownName.toCaseFolded();
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    keys.clear();
-    keys.shrink_to_fit();
+        placeOf.insert(files[i].fileName, i);
+    const QString language = QStringLiteral("it");
+    QObject::connect(&examination, &FolderExamination::examined,
+                     [&](const std::vector<ExaminedPicture>& pictures) {
+                         for (const ExaminedPicture& picture : pictures) {
+                             const QString shownName = shownPath(picture.fileName);
+                             checked[placeOf.value(picture.fileName)] = {
+                                 shownName, picture.examination.texts.word,
+                                 pictureProblems(picture.fileName, shownName, picture.examination, language)};
+                         }
+                     });
+    examination.examine(files);
+    examination.waitUntilExamined();
+
+    // In the table's order, by name as the language sorts; then the pictures of one
+    // word told of each other.
+    std::vector<std::size_t> order(checked.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    {
+        const tk::Collation collation;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(checked.size());
+        for (const CheckedPicture& picture : checked)
+            keys.push_back(collation.sortKey(picture.shownName));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    }
+    placeOf.clear();
     QHash<QString, std::vector<std::size_t>> byWord;
     for (const std::size_t i : order)
         byWord[checked[i].word].push_back(i);
@@ -117,10 +131,10 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
         if (same.size() > 1) {
             QStringList others;
             for (const std::size_t other : same)
-                if (other != i && others.size() < PictureTableModel::kSameWordNamesShown)
+                if (other != i && others.size() < kSameWordNamesShown)
                     others.append(checked[other].shownName);
-            picture.problems.append(PictureTableModel::sameWordProblem(
-                others, static_cast<int>(same.size()) - 1 - static_cast<int>(others.size())));
+            picture.problems.append(
+                sameWordProblem(others, static_cast<int>(same.size()) - 1 - static_cast<int>(others.size())));
         }
         if (picture.problems.isEmpty()) {
             ++ready;
@@ -132,7 +146,7 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
                             picture.problems.join(QLatin1Char(' ')))
             << '\n';
     }
-    out << PictureTableModel::countsText(ready, withProblems) << Qt::endl;
+    out << countsText(ready, withProblems) << Qt::endl;
     return withProblems > 0 ? SomeWithProblems : AllReady;
 }
 
