@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folderexamination.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPair>
 #include <QSet>
@@ -16,30 +16,23 @@ FolderExamination::FolderExamination(int thumbnailSide, QObject* parent)
 {
     batch_.setSingleShot(true);
     batch_.setInterval(40);
-    connect(&batch_, &QTimer::timeout, this, [this] { takeExaminations(false); });
+    connect(&batch_, &QTimer::timeout, this, &FolderExamination::takeExaminations);
 }
 
 FolderExamination::~FolderExamination()
 {
     stop();
+    pool_.waitForDone();
 }
 
 void FolderExamination::stop()
 {
-    if (watcher_) {
-        watcher_->disconnect(this);
-        watcher_->cancel();
-        watcher_->waitForFinished();
-        watcher_->deleteLater();
-        watcher_ = nullptr;
-    }
-    for (const std::shared_ptr<OwnExaminations>& batch : std::exchange(ownExaminations_, {}))
+    for (const std::shared_ptr<Batch>& batch : std::exchange(batches_, {}))
         batch->future.cancel();
     arrived_.clear();
-    arrivedOwn_.clear();
     batch_.stop();
-    pendingOwn_ = 0;
-    complete_ = true;
+    pending_ = 0;
+    stopWaiting();
 }
 
 std::vector<game::PictureFile> FolderExamination::list(const QString& programFolder)
@@ -48,62 +41,70 @@ std::vector<game::PictureFile> FolderExamination::list(const QString& programFol
     ++listing_;
     folder_ = programFolder;
     known_.clear();
-    nameInBatch_.clear();
     std::vector<game::PictureFile> files = game::ScanPictureFiles(programFolder);
     known_.reserve(static_cast<qsizetype>(files.size()));
     for (const game::PictureFile& file : files)
-        known_.insert(file.fileName, Known{file, {}, {}, kNotInBatch, 0});
+        known_.insert(file.fileName, Known{file, {}, {}, 0});
     return files;
 }
 
 void FolderExamination::examine(const std::vector<game::PictureFile>& files)
 {
-    nameInBatch_.clear();
-    nameInBatch_.reserve(files.size());
-    std::vector<game::PictureFile> toExamine;
-    toExamine.reserve(files.size());
-    for (const game::PictureFile& file : files) {
-        const auto known = known_.find(file.fileName);
-        if (known == known_.end())
-            continue;
-        known->batchIndex = nameInBatch_.size();
-        nameInBatch_.push_back(file.fileName);
-        toExamine.push_back(file);
-    }
-    complete_ = toExamine.empty();
-    if (complete_)
+    for (std::size_t first = 0; first < files.size(); first += kBatchSize)
+        startBatch({files.begin() + static_cast<std::ptrdiff_t>(first),
+                    files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), first + kBatchSize))});
+}
+
+// Each file of the batch examined on the pool, its result taken with others a few
+// times a second. A file examined again meanwhile (changed, renamed) takes the later
+// result only.
+void FolderExamination::startBatch(std::vector<game::PictureFile> files)
+{
+    auto batch = std::make_shared<Batch>();
+    std::erase_if(files, [this](const game::PictureFile& file) { return !known_.contains(file.fileName); });
+    if (files.empty())
         return;
-    watcher_ = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
-    connect(watcher_, &QFutureWatcherBase::resultReadyAt, this, [this](int index) {
-        arrived_.push_back(index);
-        arrive();
+    for (const game::PictureFile& file : files) {
+        Known& known = known_[file.fileName];
+        known.pending = ++examinationsStarted_;
+        batch->fileNames.push_back(file.fileName);
+        batch->generations.push_back(known.pending);
+    }
+    pending_ += static_cast<int>(files.size());
+    auto* watcher = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
+    connect(watcher, &QFutureWatcherBase::resultReadyAt, this, [this, batch, listing = listing_](int index) {
+        if (listing != listing_)
+            return;
+        arrived_.emplace_back(batch, index);
+        if (!batch_.isActive())
+            batch_.start();
     });
-    connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
-        complete_ = true;
-        takeExaminations(true);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, batch, listing = listing_] {
+        watcher->deleteLater();
+        std::erase(batches_, batch);
+        if (listing == listing_)
+            takeExaminations();
     });
-    watcher_->setFuture(QtConcurrent::mapped(
-        &pool_, std::move(toExamine),
+    batch->future = QtConcurrent::mapped(
+        &pool_, std::move(files),
         [folder = game::pictureFolderOf(folder_), side = thumbnailSide_](const game::PictureFile& file) {
             return std::make_shared<PictureExamination>(examinePicture(folder, file, side));
-        }));
+        });
+    batches_.push_back(batch);
+    watcher->setFuture(batch->future);
 }
 
-void FolderExamination::arrive()
-{
-    if (!batch_.isActive())
-        batch_.start();
-}
-
-void FolderExamination::takeExaminations(bool finished)
+void FolderExamination::takeExaminations()
 {
     batch_.stop();
+    if (arrived_.empty())
+        return;
     std::vector<ExaminedPicture> taken;
-    for (const auto& [batch, index] : std::exchange(arrivedOwn_, {})) {
-        --pendingOwn_;
+    for (const auto& [batch, index] : std::exchange(arrived_, {})) {
+        --pending_;
         const std::size_t i = static_cast<std::size_t>(index);
         const auto known = known_.find(batch->fileNames[i]);
-        // Removed meanwhile, or examined again since.
+        // Removed or renamed meanwhile, or examined again since.
         if (known == known_.end() || known->pending != batch->generations[i])
             continue;
         known->pending = 0;
@@ -111,18 +112,11 @@ void FolderExamination::takeExaminations(bool finished)
         known->examined = examination.opened.identity;
         taken.push_back({batch->fileNames[i], std::move(examination)});
     }
-    for (const int index : std::exchange(arrived_, {})) {
-        const QString& fileName = nameInBatch_.at(static_cast<std::size_t>(index));
-        const auto known = fileName.isNull() ? known_.end() : known_.find(fileName);
-        // Its file was removed meanwhile, or is being examined again on its own.
-        if (known == known_.end() || known->pending != 0)
-            continue;
-        PictureExamination examination = std::move(*watcher_->resultAt(index));
-        known->examined = examination.opened.identity;
-        taken.push_back({fileName, std::move(examination)});
-    }
-    if (!taken.empty() || finished)
+    // The last results are handed over even when none is kept, so that whoever waits
+    // sees examining() turn false.
+    if (!taken.empty() || !examining())
         emit examined(taken);
+    stopWaiting();
 }
 
 FolderChanges FolderExamination::compare()
@@ -174,8 +168,6 @@ FolderChanges FolderExamination::compare()
             Known known = known_.take(name);
             known.file = listed.file;
             known.listed = listed.identity;
-            if (known.batchIndex != kNotInBatch)
-                nameInBatch_[known.batchIndex] = listed.file.fileName;
             known_.insert(listed.file.fileName, known);
             changes.renamed.emplace_back(std::move(name), std::move(listed.file));
         }
@@ -191,75 +183,42 @@ FolderChanges FolderExamination::compare()
         added.resize(kept);
     }
     for (QString& name : gone) {
-        const Known known = known_.take(name);
-        if (known.batchIndex != kNotInBatch)
-            nameInBatch_[known.batchIndex] = QString();
+        known_.remove(name);
         changes.removed.push_back(std::move(name));
     }
     std::vector<QString> toExamine = changes.changed;
     for (const auto& [before, file] : changes.renamed)
         toExamine.push_back(file.fileName);
     for (Listed& listed : added) {
-        known_.insert(listed.file.fileName,
-                      Known{listed.file, listed.identity, std::nullopt, kNotInBatch, 0});
+        known_.insert(listed.file.fileName, Known{listed.file, listed.identity, std::nullopt, 0});
         toExamine.push_back(listed.file.fileName);
         changes.added.push_back(std::move(listed.file));
     }
-    examineAgain(toExamine);
+    std::vector<game::PictureFile> files;
+    files.reserve(toExamine.size());
+    for (const QString& fileName : toExamine)
+        files.push_back(known_.value(fileName).file);
+    examine(files);
     return changes;
 }
 
-// Files added, renamed or changed after the folder was listed: all of them in one
-// task of the pool, their results handed over as they arrive, a batch a few times a
-// second.
-void FolderExamination::examineAgain(const std::vector<QString>& fileNames)
-{
-    if (fileNames.empty())
-        return;
-    auto batch = std::make_shared<OwnExaminations>();
-    std::vector<game::PictureFile> files;
-    files.reserve(fileNames.size());
-    for (const QString& fileName : fileNames) {
-        const auto known = known_.find(fileName);
-        if (known == known_.end())
-            continue;
-        known->pending = ++examinationsStarted_;
-        batch->fileNames.push_back(fileName);
-        batch->generations.push_back(known->pending);
-        files.push_back(known->file);
-    }
-    pendingOwn_ += static_cast<int>(files.size());
-    auto* watcher = new QFutureWatcher<std::shared_ptr<PictureExamination>>(this);
-    connect(watcher, &QFutureWatcherBase::resultReadyAt, this, [this, batch, listing = listing_](int index) {
-        if (listing != listing_)
-            return;
-        arrivedOwn_.emplace_back(batch, index);
-        arrive();
-    });
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, batch, listing = listing_] {
-        watcher->deleteLater();
-        std::erase(ownExaminations_, batch);
-        if (listing == listing_)
-            takeExaminations(false);
-    });
-    batch->future = QtConcurrent::mapped(
-        &pool_, std::move(files),
-        [folder = game::pictureFolderOf(folder_), side = thumbnailSide_](const game::PictureFile& file) {
-            return std::make_shared<PictureExamination>(examinePicture(folder, file, side));
-        });
-    ownExaminations_.push_back(batch);
-    watcher->setFuture(batch->future);
-}
-
+// The results taken as they arrive, not piled up as events while the pool works.
 void FolderExamination::waitUntilExamined()
 {
-    while (examining()) {
-        if (watcher_ && !complete_)
-            watcher_->waitForFinished();
-        else
-            pool_.waitForDone();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    if (!examining())
+        return;
+    QEventLoop loop;
+    QEventLoop* const outer = std::exchange(waiting_, &loop);
+    loop.exec();
+    waiting_ = outer;
+    if (waiting_ && !examining())
+        waiting_->quit();
+}
+
+void FolderExamination::stopWaiting()
+{
+    if (waiting_ && !examining())
+        waiting_->quit();
 }
 
 } // namespace manager

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-template <typename T> class QFutureWatcher;
+class QEventLoop;
 
 namespace manager {
 
@@ -65,7 +65,7 @@ public:
 
     const QString& folder() const { return folder_; }
     // Until every file listed is examined.
-    bool examining() const { return !complete_ || pendingOwn_ > 0; }
+    bool examining() const { return pending_ > 0; }
     // Waits until every file is examined and its result handed over (for the check,
     // tests and tools).
     void waitUntilExamined();
@@ -83,21 +83,21 @@ private:
         game::PictureFile file;
         std::optional<FileIdentity> listed;   // the file the name held when last listed
         std::optional<FileIdentity> examined; // the file its examination read
-        std::size_t batchIndex = kNotInBatch; // its index in the examination of the whole folder
-        std::uint64_t pending = 0;            // the examination of its own under way, if any
+        std::uint64_t pending = 0;            // the examination under way, if any
     };
-    static constexpr std::size_t kNotInBatch = static_cast<std::size_t>(-1);
-    // Files examined on their own (added, renamed or changed later), in batches.
-    struct OwnExaminations {
+    // Files examined together, a few hundred at a time: each batch's results are let
+    // go once taken, so that a folder of any size holds few of them at once.
+    struct Batch {
         QFuture<std::shared_ptr<PictureExamination>> future;
         std::vector<QString> fileNames;
         std::vector<std::uint64_t> generations;
     };
+    static constexpr std::size_t kBatchSize = 256;
 
     void stop();
-    void examineAgain(const std::vector<QString>& fileNames);
-    void arrive();
-    void takeExaminations(bool finished);
+    void startBatch(std::vector<game::PictureFile> files);
+    void takeExaminations();
+    void stopWaiting();
     std::optional<FileIdentity> identityBefore(const Known& known) const
     {
         return known.listed ? known.listed : known.examined;
@@ -105,21 +105,16 @@ private:
 
     const int thumbnailSide_;
     QString folder_;
-    QHash<QString, Known> known_;      // file name -> what is known of it
-    std::vector<QString> nameInBatch_; // batch index -> its file's name now, empty once removed
-    bool complete_ = true;
-    int pendingOwn_ = 0;
+    QHash<QString, Known> known_; // file name -> what is known of it
+    int pending_ = 0;             // results still to be taken
     std::uint64_t examinationsStarted_ = 0;
     std::uint64_t listing_ = 0; // counts the listings of a whole folder
-    // Results are taken in batches, a few times a second: a row at a time would keep
-    // the window busy redrawing while a thousand arrive.
-    std::vector<int> arrived_;
-    std::vector<std::shared_ptr<OwnExaminations>> ownExaminations_;
-    std::vector<std::pair<std::shared_ptr<OwnExaminations>, int>> arrivedOwn_;
+    std::vector<std::shared_ptr<Batch>> batches_;
+    // Results are taken a few times a second: a row at a time would keep the window
+    // busy redrawing while a thousand arrive.
+    std::vector<std::pair<std::shared_ptr<Batch>, int>> arrived_;
     QTimer batch_;
-    // The results are shared pointers whose examinations are moved out when taken: the
-    // future keeps every result until the next folder.
-    QFutureWatcher<std::shared_ptr<PictureExamination>>* watcher_ = nullptr;
+    QEventLoop* waiting_ = nullptr; // that of waitUntilExamined, while it waits
     QThreadPool pool_;
 };
 
