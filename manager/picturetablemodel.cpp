@@ -97,27 +97,22 @@ QStringList PictureTableModel::findProblems(const Entry& entry) const
 // company changed are told again.
 void PictureTableModel::compareWords()
 {
-    QHash<QString, std::vector<std::size_t>> byWord; // solved word -> its rows
-    for (std::size_t row = 0; row < entries_.size(); ++row)
-        if (entries_[row].examination)
-            byWord[entries_[row].examination->texts.word].push_back(row);
+    std::vector<std::optional<QString>> words;
+    std::vector<QString> shownNames;
+    words.reserve(entries_.size());
+    shownNames.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        words.push_back(entry.examination ? std::optional(entry.examination->texts.word) : std::nullopt);
+        shownNames.push_back(entry.shownName);
+    }
+    const std::vector<SameWord> company = sameWordCompany(words, shownNames);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         Entry& entry = entries_[row];
-        QStringList sameWordAs;
-        int more = 0;
-        if (entry.examination) {
-            const std::vector<std::size_t>& rows = byWord[entry.examination->texts.word];
-            // A few of the others by name, so that a folder of many alike stays readable.
-            for (std::size_t other : rows)
-                if (other != row && sameWordAs.size() < kSameWordNamesShown)
-                    sameWordAs.append(entries_[other].shownName);
-            more = static_cast<int>(rows.size()) - 1 - static_cast<int>(sameWordAs.size());
-        }
-        if (sameWordAs == entry.sameWordAs && more == entry.sameWordMore)
+        if (company[row].others == entry.sameWordAs && company[row].more == entry.sameWordMore)
             continue;
         count(entry, -1);
-        entry.sameWordAs = std::move(sameWordAs);
-        entry.sameWordMore = more;
+        entry.sameWordAs = company[row].others;
+        entry.sameWordMore = company[row].more;
         entry.problems = findProblems(entry);
         count(entry, +1);
         rowChanged(static_cast<int>(row));

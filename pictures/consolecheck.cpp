@@ -120,22 +120,23 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
                          [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
     }
     placeOf.clear();
-    QHash<QString, std::vector<std::size_t>> byWord;
-    for (const std::size_t i : order)
-        byWord[checked[i].word].push_back(i);
+    std::vector<std::optional<QString>> words;
+    std::vector<QString> shownNames;
+    words.reserve(order.size());
+    shownNames.reserve(order.size());
+    for (const std::size_t i : order) {
+        words.emplace_back(checked[i].word);
+        shownNames.push_back(checked[i].shownName);
+    }
+    const std::vector<SameWord> company = sameWordCompany(words, shownNames);
+    words.clear();
+    shownNames.clear();
     int ready = 0;
     int withProblems = 0;
-    for (const std::size_t i : order) {
-        CheckedPicture& picture = checked[i];
-        const std::vector<std::size_t>& same = byWord[picture.word];
-        if (same.size() > 1) {
-            QStringList others;
-            for (const std::size_t other : same)
-                if (other != i && others.size() < kSameWordNamesShown)
-                    others.append(checked[other].shownName);
-            picture.problems.append(
-                sameWordProblem(others, static_cast<int>(same.size()) - 1 - static_cast<int>(others.size())));
-        }
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        CheckedPicture& picture = checked[order[at]];
+        if (!company[at].others.isEmpty())
+            picture.problems.append(sameWordProblem(company[at].others, company[at].more));
         if (picture.problems.isEmpty()) {
             ++ready;
             continue;

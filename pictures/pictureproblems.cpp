@@ -6,6 +6,7 @@
 #include "syllables/hyphenator.h"
 #include "toolkit/text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -122,6 +123,27 @@ QString sameWordProblem(const QStringList& sameWordAs, int more)
     return tr("The same word as %1: the child cannot tell which picture it is. Choose Rename… or "
               "Move to Trash.")
         .arg(others);
+}
+
+std::vector<SameWord> sameWordCompany(const std::vector<std::optional<QString>>& words,
+                                      const std::vector<QString>& shownNames)
+{
+    QHash<QString, std::vector<std::size_t>> byWord; // solved word -> its pictures
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i])
+            byWord[*words[i]].push_back(i);
+    std::vector<SameWord> company(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!words[i])
+            continue;
+        const std::vector<std::size_t>& same = byWord[*words[i]];
+        // A few of the others by name, so that a folder of many alike stays readable.
+        for (const std::size_t other : same)
+            if (other != i && company[i].others.size() < kSameWordNamesShown)
+                company[i].others.append(shownNames[other]);
+        company[i].more = static_cast<int>(same.size()) - 1 - static_cast<int>(company[i].others.size());
+    }
+    return company;
 }
 
 QString countsText(int ready, int withProblems)
