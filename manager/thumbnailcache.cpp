@@ -3,7 +3,7 @@
 
 #include "pictures/pictureexamination.h"
 
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,17 +38,24 @@ void ThumbnailCache::make(const QString& fileName, const QString& path)
     if (asked_.contains(fileName))
         return;
     asked_.insert(fileName);
-    QtConcurrent::run(&pool_, [path, side = side_] {
-        return openAsTheGame(path, side).thumbnail;
-    }).then(this, [this, fileName, generation = generation_](const QImage& thumbnail) {
-        if (generation != generation_)
-            return;
-        asked_.remove(fileName);
-        if (thumbnail.isNull())
-            return;
-        insert(fileName, thumbnail);
-        emit made(fileName);
-    });
+    // A watcher the cache owns, not QFuture::then(this, ...): Qt 6.4 asserts there
+    // that the context still lives when the thumbnail is done, and the cache may be
+    // gone by then (the window closed).
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, fileName, generation = generation_] {
+                watcher->deleteLater();
+                if (generation != generation_)
+                    return;
+                asked_.remove(fileName);
+                const QImage thumbnail = watcher->result();
+                if (thumbnail.isNull())
+                    return;
+                insert(fileName, thumbnail);
+                emit made(fileName);
+            });
+    watcher->setFuture(
+        QtConcurrent::run(&pool_, [path, side = side_] { return openAsTheGame(path, side).thumbnail; }));
 }
 
 } // namespace manager
