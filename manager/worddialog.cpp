@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -293,7 +294,14 @@ void WordDialog::showPreview()
     const bool ready = syllables::isLoaded(language);
     if (!ready && !loading_.contains(language)) {
         loading_.append(language);
-        syllables::load(language).then(this, [this] { showPreview(); });
+        // A watcher the dialog owns, not QFuture::then(this, ...): Qt 6.4 asserts there
+        // that the dialog still lives when the patterns are read, and it may be closed.
+        auto* watcher = new QFutureWatcher<void>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            showPreview();
+        });
+        watcher->setFuture(syllables::load(language));
     }
     suggestion_ = whole && ready && name_.error != WordName::Error::TooManyLetters
                       ? syllables::suggestion(typed, language)
