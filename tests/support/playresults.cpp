@@ -60,7 +60,10 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     if (settings.server) {
         int waiting = -1;
-        QObject::connect(&service, &classroom::ResultsService::sendingDone,
+        // Told on this thread (the service tells from its sender's): no race on
+        // `waiting`, and nothing told once this scope is left.
+        const QObject told;
+        QObject::connect(&service, &classroom::ResultsService::sendingDone, &told,
                          [&](int, int left, const QString&) { waiting = left; });
         for (int attempt = 0; attempt < 600 && waiting != 0; ++attempt) {
             service.sendNow();
