@@ -106,7 +106,9 @@ void Hand::watchPointer(bool on)
 
 bool Hand::eventFilter(QObject* watched, QEvent* event)
 {
-    if (state_ == State::Holding && source_ && watched->isWidgetType() &&
+    // isNull(), not the pointer: every event passes here, those of a Panel being
+    // destroyed too, and reading `source_` as a Panel then is undefined.
+    if (state_ == State::Holding && !source_.isNull() && watched->isWidgetType() &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == board_.window()) {
