@@ -16,10 +16,10 @@
 #include "toolkit/firstpaint.h"
 #include "toolkit/settingsfile.h"
 
-#include "manager/consolecheck.h"
-#include "manager/programfolder.h"
+#include "pictures/consolecheck.h"
+#include "pictures/programfolder.h"
 #include "manager/managerwindow.h"
-#include "manager/translations.h"
+#include "pictures/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +29,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -42,60 +43,91 @@ bool checkOnly(int argc, char* argv[])
     return false;
 }
 
-int run(int argc, char* argv[])
+void nameTheProgram()
 {
-    if (checkOnly(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TESSELLINO_APP_ID));
-    tk::Application application;
-    application.setTitle(QStringLiteral(TESSELLINO_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELLINO_VERSION));
+}
 
-    QCommandLineParser options;
-    options.setApplicationDescription(
-        QStringLiteral("A word game for young children: syllables to pictures."));
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Speak no words."));
-    options.addOption(mute);
-    const QCommandLineOption folder(
+// The options, the same whether the program opens a window or only checks.
+struct CommandLine {
+    QCommandLineParser parser;
+    const QCommandLineOption mute{QStringLiteral("mute"), QStringLiteral("Speak no words.")};
+    const QCommandLineOption folder{
         QStringLiteral("folder"),
         QStringLiteral("Read the pictures, languages and settings from DIR instead of the program's folder."),
-        QStringLiteral("DIR"));
-    options.addOption(folder);
-    const QCommandLineOption pictures(QStringLiteral("pictures"),
-                                      QStringLiteral("Open the picture manager, for teachers."));
-    options.addOption(pictures);
-    const QCommandLineOption check(
+        QStringLiteral("DIR")};
+    const QCommandLineOption pictures{QStringLiteral("pictures"),
+                                      QStringLiteral("Open the picture manager, for teachers.")};
+    const QCommandLineOption check{
         QStringLiteral("check"),
         QStringLiteral(
             "Check the pictures as the picture manager does, without a window: one line per picture "
             "with problems and a summary. Exit status 0 when every picture is ready, 1 when any has "
-            "a problem, 2 when the folder cannot be read."));
-    options.addOption(check);
+            "a problem, 2 when the folder cannot be read.")};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("A word game for young children: syllables to pictures."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        for (const QCommandLineOption* option : {&mute, &folder, &pictures, &check})
+            parser.addOption(*option);
+    }
+    std::optional<QString> folderValue(int argc, char* argv[]) const
+    {
+        return parser.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt;
+    }
+};
+
+// tessellino --check: no window, so neither a display nor Qt's GUI; the pictures are
+// examined and their problems written as the manager's table finds them.
+int checkFromTheCommandLine(int argc, char* argv[])
+{
+    QCoreApplication qtApplication(argc, argv);
+    nameTheProgram();
+    CommandLine options;
+    options.parser.process(qtApplication);
+    const app::ProgramFolderChoice choice =
+        app::programFolderToRead(tk::executableFilePath(), options.folderValue(argc, argv));
+    if (!choice.error.isEmpty()) {
+        qCritical().noquote() << manager::terminalText(choice.error);
+        return manager::FolderUnreadable;
+    }
+    manager::loadTranslations();
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    return manager::checkFolder(choice.folder, out, errors);
+}
+
+int run(int argc, char* argv[])
+{
+    if (checkOnly(argc, argv))
+        return checkFromTheCommandLine(argc, argv);
+    QApplication qtApplication(argc, argv);
+    nameTheProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSELLINO_APP_ID));
+    tk::Application application;
+    application.setTitle(QStringLiteral(TESSELLINO_TITLE));
+
+    CommandLine commandLine;
+    QCommandLineParser& options = commandLine.parser;
+    const QCommandLineOption& mute = commandLine.mute;
+    const QCommandLineOption& folder = commandLine.folder;
+    const QCommandLineOption& pictures = commandLine.pictures;
     options.process(qtApplication);
 
     // The program reads its content from its own folder, or from the one named.
     const QString executable = tk::executableFilePath();
-    const app::ProgramFolderChoice choice = app::programFolderToRead(
-        executable, options.isSet(folder) ? app::optionValueFromBytes(argc, argv, "--folder") : std::nullopt);
+    const app::ProgramFolderChoice choice =
+        app::programFolderToRead(executable, commandLine.folderValue(argc, argv));
     if (!choice.error.isEmpty()) {
         qCritical().noquote() << manager::terminalText(choice.error);
-        if (options.isSet(check))
-            return manager::FolderUnreadable;
         tk::plainMessageBox(QMessageBox::Critical, application.title(), choice.error)->exec();
         return 1;
     }
     const QString& programFolder = choice.folder;
-
-    if (options.isSet(check)) {
-        manager::loadTranslations();
-        QTextStream out(stdout);
-        QTextStream errors(stderr);
-        return manager::checkFolder(programFolder, out, errors);
-    }
 
     if (options.isSet(pictures)) {
         QGuiApplication::setDesktopFileName(QStringLiteral(TESSELLINO_APP_ID ".Pictures"));

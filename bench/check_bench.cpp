@@ -4,7 +4,7 @@
 // 1.5 times the bare decode's time). The manager's table examines its pictures by the
 // same path. Run alone to read the peak memory (--benchmark_filter=BM_CheckBeside).
 #include "game/picturebank.h"
-#include "manager/consolecheck.h"
+#include "pictures/consolecheck.h"
 #include "support/fixtures.h"
 #include "toolkit/filereader.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessellino --check's line for a picture of any name: one line, with no character a
 // terminal acts on.
-#include "manager/consolecheck.h"
+#include "pictures/consolecheck.h"
 #include "toolkit/filepath.h"
 
 #include <cstddef>

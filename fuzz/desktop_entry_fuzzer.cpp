@@ -2,8 +2,8 @@
 // The teacher's menu entry for a personal copy's folder of any bytes: refused, or an
 // entry whose Exec line reads back as exactly the game on that folder, with no line
 // added: as many lines as the entry for a plain folder.
-#include "manager/programfolder.h"
-#include "manager/desktopentry.h"
+#include "pictures/programfolder.h"
+#include "pictures/desktopentry.h"
 #include "toolkit/filepath.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's check of a picture name on any bytes: a name it calls ready is dealt
 // by the game as spelt, and one the game deals as spelt is called ready.
-#include "manager/nameproblems.h"
+#include "pictures/nameproblems.h"
 
 #include <cstddef>
 #include <cstdint>

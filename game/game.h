@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "random.h"
-#include "rules.h"
+#include "game/random.h"
+#include "game/rules.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/collation.h"

@@ -6,6 +6,8 @@
 
 #include "random.h"
 
+#include <QSize>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -46,5 +48,11 @@ struct Fit {
     friend bool operator==(const Fit&, const Fit&) = default;
 };
 Fit fitRule(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight);
+
+// The picture frame's outer size and the picture area inside its border, on a board of
+// the design size: a picture larger than the frame is stretched over the area, so one
+// of the area's proportions is drawn undistorted.
+inline constexpr QSize kPictureFrameDesignSize{321, 318};
+inline constexpr QSize kPictureAreaDesignSize{319, 316};
 
 } // namespace game

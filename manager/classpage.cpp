@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classpage.h"
-#include "translations.h"
+#include "pictures/translations.h"
 
-#include "emojisearch.h"
+#include "pictures/emojisearch.h"
 #include "screenfit.h"
 
 #include "classroom/resultsservice.h"

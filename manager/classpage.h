@@ -6,7 +6,7 @@
 // list and every result of theirs goes from this computer's database, the queue of
 // unsent games and the school's server. Every change is written at once, atomically.
 
-#include "refusablechange.h"
+#include "pictures/refusablechange.h"
 
 #include "classroom/classlist.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cropdialog.h"
 
-#include "game/showpicture.h"
+#include "game/rules.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>

@@ -5,14 +5,14 @@
 #include "progresspage.h"
 
 #include "cropdialog.h"
-#include "folderchange.h"
-#include "picturefiles.h"
+#include "pictures/folderchange.h"
+#include "pictures/picturefiles.h"
 #include "recorddialog.h"
-#include "recordingchange.h"
+#include "pictures/recordingchange.h"
 #include "settingsdialog.h"
 #include "themedicon.h"
 #include "picturetablemodel.h"
-#include "translations.h"
+#include "pictures/translations.h"
 #include "worddialog.h"
 
 #include "settings/folderlayout.h"

@@ -4,8 +4,8 @@
 // game makes of each and what goes wrong with it; pictures added (file dialog,
 // dragged from the file manager, pasted), renamed, shrunk and removed.
 
-#include "programfolder.h"
-#include "refusablechange.h"
+#include "pictures/programfolder.h"
+#include "pictures/refusablechange.h"
 #include "worddialog.h"
 
 #include <QImage>

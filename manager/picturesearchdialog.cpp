@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesearchdialog.h"
 
-#include "emojisearch.h"
-#include "pictureexamination.h"
 #include "screenfit.h"
-#include "wordname.h"
 
-#include "game/showpicture.h"
+#include "pictures/emojisearch.h"
+#include "pictures/pictureexamination.h"
+#include "pictures/wordname.h"
+
+#include "game/rules.h"
 #include "toolkit/application.h"
 
 #include <QDialogButtonBox>

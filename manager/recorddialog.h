@@ -4,7 +4,7 @@
 // meter. For a picture of the folder Save makes the change (setSave); for a word not
 // saved yet the recording is kept for the word dialog to save with its picture.
 
-#include "wordrecorder.h"
+#include "pictures/wordrecorder.h"
 
 #include "speech/utterance.h"
 

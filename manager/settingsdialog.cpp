@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settingsdialog.h"
 
-#include "picturefiles.h"
+#include "pictures/picturefiles.h"
 
 #include "classroom/classroomsettings.h"
 #include "classroom/serveraddress.h"

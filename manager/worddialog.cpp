@@ -5,16 +5,17 @@
 #include "picturesearchdialog.h"
 #include "recorddialog.h"
 #include "screenfit.h"
-#include "translations.h"
+
+#include "pictures/translations.h"
 
 #include "game/rules.h"
-#include "game/showpicture.h"
 #include "syllables/hyphenator.h"
 #include "toolkit/application.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -304,7 +305,11 @@ void WordDialog::showPreview()
     const bool ready = syllables::isLoaded(language);
     if (!ready && !loading_.contains(language)) {
         loading_.append(language);
-        syllables::load(language).then(this, [this] {
+        // A watcher the dialog owns, not QFuture::then(this, ...): Qt 6.4 asserts there
+        // that the dialog still lives when the patterns are read, and it may be closed.
+        auto* watcher = new QFutureWatcher<void>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
             showPreview();
             // A Tab pressed while the patterns were read takes the suggestion now.
             if (std::exchange(tabWaiting_, false)) {
@@ -314,6 +319,7 @@ void WordDialog::showPreview()
                     focusNextChild();
             }
         });
+        watcher->setFuture(syllables::load(language));
     }
     suggestion_ = whole && ready && name_.error != WordName::Error::TooManyLetters
                       ? syllables::suggestion(typed, language)

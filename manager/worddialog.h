@@ -5,7 +5,7 @@
 // where there is none, and, while typing, the tile, the solved word and the hint the
 // game will show, and whether the word is in the folder already.
 
-#include "wordname.h"
+#include "pictures/wordname.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes manager/emoji/names.tsv: the names and keywords of the emoji in Italian,
+"""Writes pictures/emoji/names.tsv: the names and keywords of the emoji in Italian,
 English, French, German and Spanish, from the Unicode CLDR annotations.
 
 Run by hand when CLDR changes; the small output is committed, so neither the build
@@ -37,7 +37,7 @@ def is_emoji(cp):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "manager", "emoji", "names.tsv")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "pictures", "emoji", "names.tsv")
     tables = {language: read(language) for language in LANGUAGES}
     english_names = tables["en"][0]
     lines = []

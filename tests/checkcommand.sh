@@ -5,7 +5,8 @@
 # folder whose picture folder is empty cannot be dealt from (1), a folder without
 # pictures to read cannot be checked (2), nor a FIFO or a file named as the folder
 # (2, named as what they are); names print on one line with their control characters
-# escaped, and no path holds "//".
+# escaped, and no path holds "//". It starts no GUI: it runs with no display and
+# with a platform plugin named that does not exist.
 #   checkcommand.sh TESSELLINO
 set -euo pipefail
 program="$1"
@@ -27,6 +28,11 @@ expect_status() {
 
 expect_status 0
 grep -qx "[0-9]* pictures ready, 0 with problems." "$work/out" || { cat "$work/out"; exit 1; }
+# No GUI at all: no platform plugin is looked for (Qt tells each plugin folder it
+# searches), and one named that does not exist would stop any QGuiApplication.
+QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=no-such-platform expect_status 0
+grep -qx "[0-9]* pictures ready, 0 with problems." "$work/out" || { cat "$work/out"; exit 1; }
+! grep -q "plugins/platforms" "$work/err" || { cat "$work/err"; exit 1; }
 
 mkdir -p "$work/folder/immagini"
 cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/folder/immagini/so[01]le[02].jpg"

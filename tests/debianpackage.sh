@@ -45,7 +45,7 @@ done
 # the Unicode CLDR's emoji names, the emoji artwork.
 copyright="$work/root/usr/share/doc/tessellino/copyright"
 for files in syllables/hyph_it.dic syllables/hyph_en.dic syllables/hyph_fr.dic syllables/hyph_de.dic \
-             syllables/hyph_es.dic manager/emoji/names.tsv 'content/immagini/\*.jpg'; do
+             syllables/hyph_es.dic pictures/emoji/names.tsv 'content/immagini/\*.jpg'; do
   grep -q "^Files: $files\$" "$copyright" || fail "the copyright file has no paragraph for $files"
 done
 # The manual page reads without errors and tells the options of --help.

@@ -49,13 +49,6 @@ Application* Application::current()
     return g_current;
 }
 
-QString Application::reportText(const QString& message)
-{
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + QLatin1Char('.');
-    return message;
-}
-
 void Application::reportError(const QString& message)
 {
     sink_(title_, reportText(message));

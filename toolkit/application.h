@@ -2,6 +2,7 @@
 #pragma once
 
 #include "component.h"
+#include "toolkit/errors.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -32,9 +33,8 @@ public:
     // The error report: a message box with an error icon and OK, titled with the title.
     void reportError(const QString& message);
 
-    // The text of a report: the message, with a full stop appended when it is not
-    // empty and its last character's code is above that of ".".
-    static QString reportText(const QString& message);
+    // The text of a report (tk::reportText, errors.h).
+    static QString reportText(const QString& message) { return tk::reportText(message); }
 
 private:
     QString title_;

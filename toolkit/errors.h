@@ -44,4 +44,13 @@ public:
     using Error::Error;
 };
 
+// The text of a report: the message, with a full stop appended when it is not
+// empty and its last character's code is above that of ".".
+inline QString reportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
 } // namespace tk

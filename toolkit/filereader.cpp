@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filereader.h"
 
+#include "errors.h"
 #include "filepath.h"
 
 #include <algorithm>
@@ -114,6 +115,17 @@ QString fileTooLargeMessage(const QString& what, const QString& path, std::uint6
         .arg(what, displayFilePath(path))
         .arg(size)
         .arg(limit >> 20);
+}
+
+std::string readPictureFile(const QString& path)
+{
+    WholeFile file = readRegularFile(path, kMaxPictureFileBytes);
+    if (file.outcome == WholeFile::Outcome::TooLarge)
+        throw EFOpenError(
+            fileTooLargeMessage(QStringLiteral("Picture file"), path, file.size, kMaxPictureFileBytes));
+    if (!file.ok())
+        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(displayFilePath(path)));
+    return std::move(file.bytes);
 }
 
 } // namespace tk

@@ -45,4 +45,10 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 // more than the <limit> MiB such a file may hold".
 QString fileTooLargeMessage(const QString& what, const QString& path, std::uint64_t size, std::size_t limit);
 
+// Reads a whole picture file; throws EFOpenError with "Cannot open file %s" when it
+// cannot be opened or read or is no regular file (a folder, a FIFO, a device), and
+// with a message naming the file and its size when it holds more than
+// kMaxPictureFileBytes.
+std::string readPictureFile(const QString& path);
+
 } // namespace tk

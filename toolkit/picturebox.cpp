@@ -12,17 +12,6 @@
 
 namespace tk {
 
-std::string readPictureFile(const QString& path)
-{
-    WholeFile file = readRegularFile(path, kMaxPictureFileBytes);
-    if (file.outcome == WholeFile::Outcome::TooLarge)
-        throw EFOpenError(
-            fileTooLargeMessage(QStringLiteral("Picture file"), path, file.size, kMaxPictureFileBytes));
-    if (!file.ok())
-        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(displayFilePath(path)));
-    return std::move(file.bytes);
-}
-
 PictureBox::PictureBox(QWidget* parent, Component* owner, std::string name)
     : QWidget(parent), Control(*this, owner, std::move(name), false)
 {

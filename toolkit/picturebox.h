@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control.h"
+#include "toolkit/filereader.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -53,11 +54,5 @@ private:
     bool stretch_ = false;
     bool center_ = false;
 };
-
-// Reads a whole picture file; throws EFOpenError with "Cannot open file %s" when it
-// cannot be opened or read or is no regular file (a folder, a FIFO, a device), and
-// with a message naming the file and its size when it holds more than
-// kMaxPictureFileBytes.
-std::string readPictureFile(const QString& path);
 
 } // namespace tk

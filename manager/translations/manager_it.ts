@@ -17,12 +17,12 @@
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../desktopentry.cpp" line="95"/>
+        <location filename="../../pictures/desktopentry.cpp" line="95"/>
         <source>The menu cannot name %1: its name is not written in UTF-8.</source>
         <translation>Il menu non può indicare %1: il suo nome non è scritto in UTF-8.</translation>
     </message>
     <message>
-        <location filename="../desktopentry.cpp" line="102"/>
+        <location filename="../../pictures/desktopentry.cpp" line="102"/>
         <source>The menu cannot name %1: it holds a line break or another control character.</source>
         <translation>Il menu non può indicare %1: contiene un a capo o un altro carattere di controllo.</translation>
     </message>
@@ -221,7 +221,7 @@
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
     <message>
-        <location filename="../emojisearch.cpp" line="273"/>
+        <location filename="../../pictures/emojisearch.cpp" line="273"/>
         <source>Pictures are found among the emoji of the font Noto Color Emoji, which is not installed (Debian package fonts-noto-color-emoji).</source>
         <translation>Le figure si cercano tra le emoji del carattere Noto Color Emoji, che non è installato (pacchetto Debian fonts-noto-color-emoji).</translation>
     </message>
@@ -259,6 +259,150 @@
         <location filename="../classpage.cpp" line="128"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="21"/>
+        <source>Choose Rename… and type the word again in syllables.</source>
+        <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="29"/>
+        <source>The name does not say the syllables, so the tile is empty: %1</source>
+        <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
+        <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
+        <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="35"/>
+        <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
+        <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="37"/>
+        <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
+        <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="41"/>
+        <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
+        <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="45"/>
+        <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
+        <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="48"/>
+        <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
+        <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="52"/>
+        <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
+        <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="54"/>
+        <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
+        <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="57"/>
+        <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
+        <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="59"/>
+        <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
+        <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="64"/>
+        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
+        <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="66"/>
+        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
+        <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="81"/>
+        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
+        <translation>Il nome contiene un a capo: il gioco mostra al suo posto uno spazio, sulla tessera e nella parola. Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="86"/>
+        <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
+        <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="90"/>
+        <source>Choose Move to Trash and add the picture again.</source>
+        <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
+        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
+        <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="99"/>
+        <source>It will look squashed in the game. Choose Fit to the Frame.</source>
+        <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="102"/>
+        <source>The file is empty (0 bytes): the child sees no picture. %1</source>
+        <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="106"/>
+        <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
+        <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="111"/>
+        <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
+        <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="120"/>
+        <source>%1 and %n other(s)</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
+        <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
+        <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <source>%n picture(s) ready</source>
+        <translation>
+            <numerusform>%n immagine pronta</numerusform>
+            <numerusform>%n immagini pronte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../pictures/pictureproblems.cpp" line="130"/>
+        <source>%n with problems</source>
+        <translation>
+            <numerusform>%n con problemi</numerusform>
+            <numerusform>%n con problemi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -793,201 +937,57 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="559"/>
-        <source>It will look squashed in the game. Choose Fit to the Frame.</source>
-        <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="482"/>
-        <source>Choose Rename… and type the word again in syllables.</source>
-        <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="490"/>
-        <source>The name does not say the syllables, so the tile is empty: %1</source>
-        <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="491"/>
-        <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
-        <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="496"/>
-        <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
-        <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="498"/>
-        <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
-        <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="502"/>
-        <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
-        <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="506"/>
-        <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
-        <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="509"/>
-        <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
-        <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="513"/>
-        <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
-        <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="515"/>
-        <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
-        <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="518"/>
-        <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
-        <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="520"/>
-        <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
-        <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="525"/>
-        <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
-        <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="527"/>
-        <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
-        <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="541"/>
-        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
-        <translation>Il nome contiene un a capo: il gioco mostra al suo posto uno spazio, sulla tessera e nella parola. Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="546"/>
-        <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
-        <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="550"/>
-        <source>Choose Move to Trash and add the picture again.</source>
-        <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="556"/>
-        <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
-        <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="562"/>
-        <source>The file is empty (0 bytes): the child sees no picture. %1</source>
-        <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="566"/>
-        <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
-        <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="571"/>
-        <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
-        <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="582"/>
-        <source>%1 and %n other(s)</source>
-        <translation>
-            <numerusform>%1 e %n altro</numerusform>
-            <numerusform>%1 e altri %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="584"/>
-        <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
-        <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="598"/>
+        <location filename="../picturetablemodel.cpp" line="296"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="591"/>
-        <source>%n picture(s) ready</source>
-        <translation>
-            <numerusform>%n immagine pronta</numerusform>
-            <numerusform>%n immagini pronte</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="591"/>
-        <source>%1, %2.</source>
-        <translation>%1, %2.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../picturetablemodel.cpp" line="592"/>
-        <source>%n with problems</source>
-        <translation>
-            <numerusform>%n con problemi</numerusform>
-            <numerusform>%n con problemi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../picturetablemodel.cpp" line="601"/>
+        <location filename="../picturetablemodel.cpp" line="299"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="648"/>
+        <location filename="../picturetablemodel.cpp" line="347"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="654"/>
+        <location filename="../picturetablemodel.cpp" line="353"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="735"/>
+        <location filename="../picturetablemodel.cpp" line="434"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="737"/>
+        <location filename="../picturetablemodel.cpp" line="436"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="739"/>
+        <location filename="../picturetablemodel.cpp" line="438"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="741"/>
+        <location filename="../picturetablemodel.cpp" line="440"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="743"/>
+        <location filename="../picturetablemodel.cpp" line="442"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="745"/>
+        <location filename="../picturetablemodel.cpp" line="444"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="747"/>
+        <location filename="../picturetablemodel.cpp" line="446"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>

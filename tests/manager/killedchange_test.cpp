@@ -2,9 +2,9 @@
 // A change killed at any of its steps leaves the folders whole: the picture folder
 // holds the original or the new picture, never neither; a personal copy is there
 // complete or not at all, and the manager finishes what is left.
-#include "manager/programfolder.h"
+#include "pictures/programfolder.h"
 #include "manager/managerwindow.h"
-#include "manager/pictureexamination.h"
+#include "pictures/pictureexamination.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"

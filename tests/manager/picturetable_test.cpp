@@ -2,7 +2,7 @@
 // The manager's table lists what the game's scan lists, and says in plain words what
 // goes wrong with each picture, as the game would meet it.
 #include "manager/picturetablemodel.h"
-#include "manager/translations.h"
+#include "pictures/translations.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"
@@ -231,6 +231,39 @@ TEST_F(PictureTable, SortsByAnyColumnAndKeepsTheSelection)
     model.reload();
     model.waitUntilExamined();
     EXPECT_EQ(column(Column::Tile), (QStringList{"A PE", "CA SA", "CA ZUC"}));
+}
+
+// Names sort as the language does: an accented letter with its base letter, whatever
+// the case, and a file added later goes to that place too.
+TEST_F(PictureTable, SortsNamesAsTheLanguageDoes)
+{
+    folder.addPicture("zeb[1]ra[2].jpg");
+    folder.addPicture("\xC0[1]pe[2].jpg");
+    folder.addPicture("a[1]la[2].jpg");
+    folder.addPicture("Ba[1]co[2].jpg");
+    manager::PictureTableModel model;
+    model.setFolder(folder.path());
+    model.waitUntilExamined();
+    const auto column = [&](int c) {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, c).data().toString());
+        return texts;
+    };
+    using Column = manager::PictureTableModel::Column;
+    EXPECT_EQ(column(Column::FileName), (QStringList{"a[1]la[2].jpg", QString::fromUtf8("À[1]pe[2].jpg"),
+                                                     "Ba[1]co[2].jpg", "zeb[1]ra[2].jpg"}));
+    model.sort(Column::Word, Qt::DescendingOrder);
+    EXPECT_EQ(column(Column::Word), (QStringList{"ZEBRA", "BACO", QString::fromUtf8("ÀPE"), "ALA"}));
+    model.sort(Column::FileName, Qt::AscendingOrder);
+    folder.addPicture("\xE8[1]co[2].jpg");
+    model.refresh();
+    model.waitUntilExamined();
+    EXPECT_EQ(column(Column::FileName),
+              (QStringList{"a[1]la[2].jpg", QString::fromUtf8("À[1]pe[2].jpg"), "Ba[1]co[2].jpg",
+                           QString::fromUtf8("è[1]co[2].jpg"), "zeb[1]ra[2].jpg"}));
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.rowOfFile(model.entry(row).file.fileName), row);
 }
 
 TEST_F(PictureTable, ShowsTheTileWordAndHintTheGameShows)

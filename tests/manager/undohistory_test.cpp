@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of a refused step: the change is not made, and the undo stack keeps its
 // index and its commands, so that the same step is offered again.
-#include "manager/refusablechange.h"
+#include "pictures/refusablechange.h"
 
 #include <QUndoStack>
 #include <gtest/gtest.h>

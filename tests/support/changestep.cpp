@@ -4,8 +4,8 @@
 //   changestep shrink PICTURE N
 //   changestep copy PROGRAM_FOLDER COPY_FOLDER EXECUTABLE N
 // N counts the steps from 1; 0 lets the change end. Each step passed is printed.
-#include "manager/programfolder.h"
-#include "manager/picturefiles.h"
+#include "pictures/programfolder.h"
+#include "pictures/picturefiles.h"
 
 #include <QCoreApplication>
 

@@ -19,7 +19,7 @@
 #include "manager/progresspage.h"
 #include "manager/recorddialog.h"
 #include "manager/settingsdialog.h"
-#include "manager/translations.h"
+#include "pictures/translations.h"
 #include "manager/worddialog.h"
 #include "syllables/hyphenator.h"
 

@@ -5,7 +5,7 @@
 // saving (a test stops the sound server meanwhile). A microphone that goes away ends
 // the recording: what was recorded before is saved, and the reason printed.
 //   recordonce PICTURE SECONDS [SAVE_AFTER]
-#include "manager/wordrecorder.h"
+#include "pictures/wordrecorder.h"
 #include "speech/soundengine.h"
 #include "speech/soundmodule.h"
 

@@ -10,6 +10,8 @@ namespace manager {
 // lupdate finds the calls; it gives them the context "manager", which this uses. (A
 // class's own texts go through its QObject::tr, found first inside its methods.)
 QString tr(const char* text);
+// The same with a count: "%n picture(s)" in the plural form that `n` takes.
+QString tr(const char* text, const char* disambiguation, int n);
 
 // Loads the manager's texts, and Qt's own for the standard dialogs, in the language
 // of `locale` (the system's by default); English where there is no translation.

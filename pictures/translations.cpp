@@ -15,6 +15,11 @@ QString tr(const char* text)
     return QCoreApplication::translate("manager", text);
 }
 
+QString tr(const char* text, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate("manager", text, disambiguation, n);
+}
+
 namespace {
 
 const QString kStudioLanguageKey = QStringLiteral("studio/language");

@@ -2,7 +2,7 @@
 // Find a Picture: the picture a teacher expects comes first for the words of a
 // children's lesson in each of the five languages, and a word inside another word
 // never matches.
-#include "manager/emojisearch.h"
+#include "pictures/emojisearch.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "trash.h"
 
 #include "game/rules.h"
-#include "game/showpicture.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filereader.h"
 #include "toolkit/filesystem.h"

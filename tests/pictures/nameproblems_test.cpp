@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "manager/nameproblems.h"
-#include "manager/wordname.h"
+#include "pictures/nameproblems.h"
+#include "pictures/wordname.h"
 
 #include "game/picturename.h"
 #include "game/rules.h"

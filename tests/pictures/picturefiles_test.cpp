@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's changes to the picture folder: what it writes is what the game needs,
 // and no change ever loses a teacher's file.
-#include "manager/programfolder.h"
-#include "manager/pictureexamination.h"
-#include "manager/picturefiles.h"
+#include "pictures/programfolder.h"
+#include "pictures/pictureexamination.h"
+#include "pictures/picturefiles.h"
 
 #include "game/picturebank.h"
 #include "game/showpicture.h"

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureexamination.h"
 
-#include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/filepath.h"
 #include "toolkit/filesystem.h"
 #include "toolkit/jpegdecoder.h"
-#include "toolkit/picturebox.h"
+#include "toolkit/filereader.h"
 #include "toolkit/text.h"
 
 #include <QElapsedTimer>
@@ -65,7 +64,7 @@ OpenedPicture openAsTheGame(const QString& path, int thumbnailSide)
                 .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const tk::Error& error) {
         opened.outcome = OpenedPicture::Outcome::Failed;
-        opened.message = tk::Application::reportText(error.message());
+        opened.message = tk::reportText(error.message());
     }
     return opened;
 }

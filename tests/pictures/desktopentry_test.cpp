@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's own menu entry: written only when a desktop reads back exactly the
 // game on the personal copy, and valid for the desktop's own validator.
-#include "manager/programfolder.h"
-#include "manager/desktopentry.h"
+#include "pictures/programfolder.h"
+#include "pictures/desktopentry.h"
 
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessellino --check on names a terminal would act on, and on folders the game
 // cannot deal from.
-#include "manager/consolecheck.h"
-#include "manager/translations.h"
+#include "pictures/consolecheck.h"
+#include "pictures/translations.h"
 
 #include "game/picturebank.h"
 #include "support/fixtures.h"
@@ -66,6 +66,30 @@ TEST(ConsoleCheck, ANameWithALineBreakIsAProblemOnOneLine)
         << lines[1].toStdString();
     EXPECT_EQ(lines[2], "1 picture ready, 2 with problems.");
     EXPECT_FALSE(checked.out.contains(QLatin1Char('\r')));
+}
+
+// In the table's order, as the language sorts names ("Àpe" with the a's, not after
+// "zebra"), and two pictures of one word told of each other.
+TEST(ConsoleCheck, PicturesInTheLanguagesOrderAndTheSameWordTold)
+{
+    testing_support::TemporaryProgramFolder folder;
+    const std::string jpeg = testing_support::makeJpeg(40, 30);
+    for (const char* name : {"immagini/zeb[2]ra[1].jpg", "immagini/cas[1]a[2].jpg",
+                             "immagini/\u00C0[2]pe[1].jpg", "immagini/ca[1]sa[2].jpg"})
+        folder.addFile(QString::fromUtf8(name), jpeg);
+    const Checked checked = check(folder.path());
+    EXPECT_EQ(checked.status, manager::SomeWithProblems);
+    const QStringList lines = checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << checked.out.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QString::fromUtf8("\u00C0[2]pe[1].jpg: The syllables are numbered out of order")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ca[1]sa[2].jpg: The same word as cas[1]a[2].jpg:")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("cas[1]a[2].jpg: The same word as ca[1]sa[2].jpg:")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("zeb[2]ra[1].jpg: "))) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "0 pictures ready, 4 with problems.");
 }
 
 TEST(ConsoleCheck, AFolderWithoutPicturesIsAProblem)

@@ -2,10 +2,10 @@
 // The teacher's recording without a microphone: what is trimmed, the WAV file written,
 // and its saving beside the picture, which never loses the older recording.
 #include "game/picturebank.h"
-#include "manager/picturefiles.h"
-#include "manager/recordingchange.h"
-#include "manager/refusablechange.h"
-#include "manager/wordrecorder.h"
+#include "pictures/picturefiles.h"
+#include "pictures/recordingchange.h"
+#include "pictures/refusablechange.h"
+#include "pictures/wordrecorder.h"
 
 #include "support/fixtures.h"
 

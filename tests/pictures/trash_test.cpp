@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trash: every case ends within a bound, the entry itself (never a link's target)
 // goes to the trash of its own file system, and nothing is written anywhere else.
-#include "manager/programfolder.h"
-#include "manager/picturefiles.h"
-#include "manager/trash.h"
+#include "pictures/programfolder.h"
+#include "pictures/picturefiles.h"
+#include "pictures/trash.h"
 
 #include "support/fixtures.h"
 #include "toolkit/filepath.h"
