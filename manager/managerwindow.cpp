@@ -24,7 +24,7 @@
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
 #include "game/boardsettings.h"
-#include "game/showpicture.h"
+#include "game/rules.h"
 #include "speech/soundmodule.h"
 #include "speech/voicesettings.h"
 #include "syllables/hyphenator.h"
@@ -42,6 +42,7 @@
 #include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -757,8 +758,25 @@ void ManagerWindow::askNextWord()
         QImage photo;
     };
     reading_ = true;
+    // A watcher the window owns, not QFuture::then(this, ...): Qt 6.4 asserts there
+    // that the window still lives when the picture is read, and it may be closed.
+    auto* watcher = new QFutureWatcher<Read>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, word = next.word] {
+        watcher->deleteLater();
+        const Read read = watcher->result();
+        reading_ = false;
+        if (!read.picture.isNull()) {
+            askWord(read.picture, word, read.photo);
+            return;
+        }
+        QMessageBox* box =
+            tk::plainMessageBox(QMessageBox::Warning, windowTitle(), read.error, this).release();
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
+        box->open();
+    });
     // Only what will be saved is kept: the picture at the size the game gets.
-    QtConcurrent::run(&reader_, [path = next.path] {
+    watcher->setFuture(QtConcurrent::run(&reader_, [path = next.path] {
         Read read;
         const QImage picture = readPictureUpright(path, &read.error, kLargestQuickPicture);
         if (picture.isNull())
@@ -777,18 +795,7 @@ void ManagerWindow::askNextWord()
             read.photo = larger.isNull() ? picture : larger;
         }
         return read;
-    }).then(this, [this, word = next.word](const Read& read) {
-        reading_ = false;
-        if (!read.picture.isNull()) {
-            askWord(read.picture, word, read.photo);
-            return;
-        }
-        QMessageBox* box =
-            tk::plainMessageBox(QMessageBox::Warning, windowTitle(), read.error, this).release();
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        connect(box, &QDialog::finished, this, &ManagerWindow::askNextWord, Qt::QueuedConnection);
-        box->open();
-    });
+    }));
 }
 
 // The file of the folder whose solved word is that of `name`, as the game compares

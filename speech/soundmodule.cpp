@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QThread>
@@ -88,7 +89,15 @@ const LoadedSoundModule& soundModule()
 
 void loadSoundModuleInBackground(QObject* context, std::function<void(const LoadedSoundModule&)> done)
 {
-    QtConcurrent::run([] { soundModule(); }).then(context, [done = std::move(done)] { done(soundModule()); });
+    // A watcher `context` owns, not QFuture::then(context, ...): Qt 6.4 asserts there
+    // that the context still lives when the module is loaded, and a window may be
+    // closed first.
+    auto* watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(soundModule());
+    });
+    watcher->setFuture(QtConcurrent::run([] { soundModule(); }));
 }
 
 void useSoundModule(SoundModule* module)

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="45"/>
+        <location filename="../../pictures/consolecheck.cpp" line="46"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="52"/>
+        <location filename="../../pictures/consolecheck.cpp" line="54"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="55"/>
-        <location filename="../picturefiles.cpp" line="148"/>
+        <location filename="../../pictures/picturefiles.cpp" line="147"/>
+        <location filename="../../pictures/programfolder.cpp" line="55"/>
         <source>Cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="90"/>
-        <location filename="../programfolder.cpp" line="144"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="291"/>
-        <location filename="../wordrecorder.cpp" line="74"/>
-        <location filename="../wordrecorder.cpp" line="87"/>
+        <location filename="../../pictures/picturefiles.cpp" line="65"/>
+        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/programfolder.cpp" line="90"/>
+        <location filename="../../pictures/programfolder.cpp" line="144"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="74"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="70"/>
-        <location filename="../programfolder.cpp" line="128"/>
-        <location filename="../programfolder.cpp" line="217"/>
+        <location filename="../../pictures/programfolder.cpp" line="70"/>
+        <location filename="../../pictures/programfolder.cpp" line="128"/>
+        <location filename="../../pictures/programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="124"/>
+        <location filename="../../pictures/programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="167"/>
+        <location filename="../../pictures/programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="210"/>
+        <location filename="../../pictures/programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="229"/>
+        <location filename="../../pictures/programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="269"/>
+        <location filename="../../pictures/folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="277"/>
+        <location filename="../../pictures/folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="281"/>
+        <location filename="../../pictures/folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="282"/>
+        <location filename="../../pictures/folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="290"/>
+        <location filename="../../pictures/folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="297"/>
+        <location filename="../../pictures/folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="305"/>
+        <location filename="../../pictures/folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="314"/>
+        <location filename="../../pictures/folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="51"/>
-        <location filename="../trash.cpp" line="188"/>
-        <location filename="../trash.cpp" line="230"/>
+        <location filename="../../pictures/picturefiles.cpp" line="50"/>
+        <location filename="../../pictures/trash.cpp" line="188"/>
+        <location filename="../../pictures/trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="53"/>
+        <location filename="../../pictures/picturefiles.cpp" line="52"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="63"/>
-        <location filename="../picturefiles.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="226"/>
+        <location filename="../../pictures/picturefiles.cpp" line="62"/>
+        <location filename="../../pictures/picturefiles.cpp" line="64"/>
+        <location filename="../../pictures/picturefiles.cpp" line="225"/>
         <source>%1 exists already.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../../pictures/picturefiles.cpp" line="93"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="96"/>
+        <location filename="../../pictures/picturefiles.cpp" line="95"/>
         <source>your share of the disk is used up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="98"/>
+        <location filename="../../pictures/picturefiles.cpp" line="97"/>
         <source>the disk can only be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="145"/>
+        <location filename="../../pictures/picturefiles.cpp" line="144"/>
         <source>%1 is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="154"/>
+        <location filename="../../pictures/picturefiles.cpp" line="153"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="228"/>
-        <location filename="../picturefiles.cpp" line="232"/>
+        <location filename="../../pictures/picturefiles.cpp" line="227"/>
+        <location filename="../../pictures/picturefiles.cpp" line="231"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="246"/>
-        <location filename="../picturefiles.cpp" line="253"/>
+        <location filename="../../pictures/picturefiles.cpp" line="245"/>
+        <location filename="../../pictures/picturefiles.cpp" line="252"/>
         <source>%1 was not removed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="283"/>
+        <location filename="../../pictures/picturefiles.cpp" line="282"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="287"/>
+        <location filename="../../pictures/picturefiles.cpp" line="286"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="78"/>
+        <location filename="../../pictures/trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="85"/>
-        <location filename="../trash.cpp" line="118"/>
+        <location filename="../../pictures/trash.cpp" line="85"/>
+        <location filename="../../pictures/trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="94"/>
+        <location filename="../../pictures/trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="112"/>
+        <location filename="../../pictures/trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="189"/>
+        <location filename="../../pictures/trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="209"/>
-        <location filename="../trash.cpp" line="216"/>
+        <location filename="../../pictures/trash.cpp" line="209"/>
+        <location filename="../../pictures/trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../../pictures/trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="234"/>
+        <location filename="../../pictures/trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -261,117 +261,117 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="21"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="22"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="29"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="31"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="35"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="36"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="37"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="38"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="41"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="42"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="45"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="46"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="48"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="49"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="52"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="53"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="54"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="55"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="57"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="58"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="59"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="60"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="64"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="65"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="66"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="67"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="81"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="82"/>
         <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="86"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="87"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="90"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="91"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="97"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="99"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="100"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="102"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="103"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="106"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="111"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="112"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="120"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="121"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 and %n other</numerusform>
@@ -379,17 +379,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="123"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
         <source>%1, %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n picture ready</numerusform>
@@ -397,7 +397,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="130"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="152"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n with problems</numerusform>
@@ -543,370 +543,370 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="103"/>
+        <location filename="../managerwindow.cpp" line="104"/>
         <source>Make My Own Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="105"/>
-        <location filename="../managerwindow.cpp" line="588"/>
+        <location filename="../managerwindow.cpp" line="106"/>
+        <location filename="../managerwindow.cpp" line="589"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="111"/>
+        <location filename="../managerwindow.cpp" line="112"/>
         <source>Tessellino pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="153"/>
+        <location filename="../managerwindow.cpp" line="154"/>
         <source>No words yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="233"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="247"/>
         <source>&amp;New Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="247"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Type a word and find its picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>&amp;Add Pictures…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
+        <location filename="../managerwindow.cpp" line="251"/>
         <source>&amp;Paste Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>&amp;Rename…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="255"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>&amp;Shrink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="256"/>
+        <location filename="../managerwindow.cpp" line="257"/>
         <source>&amp;Fit to the Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="258"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>&amp;Crop to the Frame…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="264"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>Move to &amp;Trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="267"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
+        <location filename="../managerwindow.cpp" line="270"/>
         <source>Re&amp;load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="273"/>
+        <location filename="../managerwindow.cpp" line="274"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="278"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="283"/>
+        <location filename="../managerwindow.cpp" line="284"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="284"/>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="285"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="287"/>
-        <location filename="../managerwindow.cpp" line="590"/>
+        <location filename="../managerwindow.cpp" line="288"/>
+        <location filename="../managerwindow.cpp" line="591"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="301"/>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="302"/>
+        <location filename="../managerwindow.cpp" line="303"/>
         <source>&amp;Game Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="307"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>C&amp;lassroom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="309"/>
         <source>&amp;Class…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="313"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>&amp;Progress…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="319"/>
+        <location filename="../managerwindow.cpp" line="320"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="326"/>
+        <location filename="../managerwindow.cpp" line="327"/>
         <source>&amp;Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="329"/>
+        <location filename="../managerwindow.cpp" line="330"/>
         <source>&amp;Play the Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="330"/>
+        <location filename="../managerwindow.cpp" line="331"/>
         <source>&amp;Open the Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="332"/>
+        <location filename="../managerwindow.cpp" line="333"/>
         <source>&amp;About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="333"/>
+        <location filename="../managerwindow.cpp" line="334"/>
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="351"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="352"/>
+        <location filename="../managerwindow.cpp" line="353"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="364"/>
+        <location filename="../managerwindow.cpp" line="365"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="373"/>
+        <location filename="../managerwindow.cpp" line="374"/>
         <source>Guide for Teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="392"/>
+        <location filename="../managerwindow.cpp" line="393"/>
         <source>About Tessellino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="395"/>
+        <location filename="../managerwindow.cpp" line="396"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="410"/>
+        <location filename="../managerwindow.cpp" line="411"/>
         <source>The game could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="418"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="462"/>
+        <location filename="../managerwindow.cpp" line="463"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="465"/>
+        <location filename="../managerwindow.cpp" line="466"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="467"/>
+        <location filename="../managerwindow.cpp" line="468"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="471"/>
+        <location filename="../managerwindow.cpp" line="472"/>
         <source>Pictures of the game in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="590"/>
+        <location filename="../managerwindow.cpp" line="591"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="643"/>
+        <location filename="../managerwindow.cpp" line="644"/>
         <source>Cannot undo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="649"/>
+        <location filename="../managerwindow.cpp" line="650"/>
         <source>Undone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="662"/>
+        <location filename="../managerwindow.cpp" line="663"/>
         <source>Cannot redo: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="666"/>
+        <location filename="../managerwindow.cpp" line="667"/>
         <source>Redone: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="693"/>
+        <location filename="../managerwindow.cpp" line="694"/>
         <source>Add Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="694"/>
+        <location filename="../managerwindow.cpp" line="695"/>
         <source>Pictures (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="708"/>
+        <location filename="../managerwindow.cpp" line="709"/>
         <source>The clipboard holds no picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="827"/>
+        <location filename="../managerwindow.cpp" line="834"/>
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="848"/>
+        <location filename="../managerwindow.cpp" line="855"/>
         <source>Added %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="857"/>
+        <location filename="../managerwindow.cpp" line="864"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="894"/>
+        <location filename="../managerwindow.cpp" line="901"/>
         <source>Record the word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="899"/>
+        <location filename="../managerwindow.cpp" line="906"/>
         <source>The recorded word of %1 is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="896"/>
+        <location filename="../managerwindow.cpp" line="903"/>
         <source>Remove the recorded word of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="900"/>
+        <location filename="../managerwindow.cpp" line="907"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="921"/>
+        <location filename="../managerwindow.cpp" line="928"/>
         <source>Rename a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="938"/>
+        <location filename="../managerwindow.cpp" line="945"/>
         <source>Renamed %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="958"/>
         <source>Fit %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="958"/>
         <source>Shrink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="953"/>
+        <location filename="../managerwindow.cpp" line="960"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="954"/>
+        <location filename="../managerwindow.cpp" line="961"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="975"/>
+        <location filename="../managerwindow.cpp" line="982"/>
         <source>Crop %1 to the frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="978"/>
+        <location filename="../managerwindow.cpp" line="985"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="993"/>
+        <location filename="../managerwindow.cpp" line="1000"/>
         <source>Moved %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="1003"/>
+        <location filename="../managerwindow.cpp" line="1010"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,22 +914,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="64"/>
+        <location filename="../picturesearchdialog.cpp" line="65"/>
         <source>Find a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="65"/>
+        <location filename="../picturesearchdialog.cpp" line="66"/>
         <source>gatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <location filename="../picturesearchdialog.cpp" line="79"/>
         <source>&amp;Use This Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="125"/>
+        <location filename="../picturesearchdialog.cpp" line="126"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -937,57 +937,57 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="296"/>
+        <location filename="../picturetablemodel.cpp" line="291"/>
         <source>The folder holds no pictures yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="299"/>
+        <location filename="../picturetablemodel.cpp" line="294"/>
         <source>Checking %1 of %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="347"/>
+        <location filename="../picturetablemodel.cpp" line="342"/>
         <source>%1 × %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="353"/>
+        <location filename="../picturetablemodel.cpp" line="348"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="434"/>
+        <location filename="../picturetablemodel.cpp" line="429"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="436"/>
+        <location filename="../picturetablemodel.cpp" line="431"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="438"/>
+        <location filename="../picturetablemodel.cpp" line="433"/>
         <source>Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="440"/>
+        <location filename="../picturetablemodel.cpp" line="435"/>
         <source>Solved word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
+        <location filename="../picturetablemodel.cpp" line="437"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="439"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="441"/>
         <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1329,169 +1329,169 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="102"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Find a Picture…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="103"/>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="384"/>
         <source>Record the &amp;Word…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="105"/>
         <source>Cr&amp;op to the Frame…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="108"/>
+        <location filename="../worddialog.cpp" line="109"/>
         <source>&amp;Replace Its Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="109"/>
+        <location filename="../worddialog.cpp" line="110"/>
         <source>&amp;Change the Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="110"/>
+        <location filename="../worddialog.cpp" line="111"/>
         <source>Its recorded word too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="111"/>
+        <location filename="../worddialog.cpp" line="112"/>
         <source>&amp;Keep One Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="119"/>
+        <location filename="../worddialog.cpp" line="120"/>
         <source>As the game shows it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="120"/>
+        <location filename="../worddialog.cpp" line="121"/>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="123"/>
+        <location filename="../worddialog.cpp" line="124"/>
         <source>Pictures whose names match the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="126"/>
+        <location filename="../worddialog.cpp" line="127"/>
         <source>far-fal-la</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="136"/>
+        <location filename="../worddialog.cpp" line="137"/>
         <source>The language of the suggested syllables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="165"/>
+        <location filename="../worddialog.cpp" line="166"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="166"/>
+        <location filename="../worddialog.cpp" line="167"/>
         <source>Tile:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="167"/>
+        <location filename="../worddialog.cpp" line="168"/>
         <source>Solved word:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="168"/>
+        <location filename="../worddialog.cpp" line="169"/>
         <source>Hint:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="169"/>
+        <location filename="../worddialog.cpp" line="170"/>
         <source>File name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="206"/>
+        <location filename="../worddialog.cpp" line="207"/>
         <source>Keep the part of the photo that the game&apos;s frame holds, chosen by you</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="257"/>
+        <location filename="../worddialog.cpp" line="258"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="259"/>
+        <location filename="../worddialog.cpp" line="260"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="261"/>
+        <location filename="../worddialog.cpp" line="262"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="263"/>
+        <location filename="../worddialog.cpp" line="264"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="270"/>
+        <location filename="../worddialog.cpp" line="271"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="290"/>
+        <location filename="../worddialog.cpp" line="291"/>
         <source>No picture yet:
 find one by its word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="323"/>
+        <location filename="../worddialog.cpp" line="329"/>
         <source>Suggested: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="324"/>
+        <location filename="../worddialog.cpp" line="330"/>
         <source>Use It (Tab)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="334"/>
+        <location filename="../worddialog.cpp" line="340"/>
         <source>%1 is already there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="384"/>
         <source>Record the &amp;Word Again…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="409"/>
+        <location filename="../worddialog.cpp" line="415"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="412"/>
+        <location filename="../worddialog.cpp" line="418"/>
         <source>&amp;Use %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="266"/>
+        <location filename="../worddialog.cpp" line="267"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="160"/>
+        <location filename="../worddialog.cpp" line="161"/>
         <source>Word, in &amp;syllables:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="268"/>
+        <location filename="../worddialog.cpp" line="269"/>
         <source>The word is too long for a file name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,27 +1499,27 @@ find one by its word</source>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="111"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="112"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="130"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="181"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="182"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>ConsoleCheck</name>
     <message>
-        <location filename="../consolecheck.cpp" line="45"/>
+        <location filename="../../pictures/consolecheck.cpp" line="46"/>
         <source>Cannot read the picture folder %1: %2</source>
         <translation>Non si può leggere la cartella delle figure %1: %2</translation>
     </message>
     <message>
-        <location filename="../consolecheck.cpp" line="52"/>
+        <location filename="../../pictures/consolecheck.cpp" line="54"/>
         <source>No pictures: the game cannot deal. Add pictures to %1.</source>
         <translation>Nessuna immagine: il gioco non può distribuire le tessere. Aggiungete immagini in %1.</translation>
     </message>
@@ -30,193 +30,193 @@
 <context>
     <name>manager</name>
     <message>
-        <location filename="../programfolder.cpp" line="55"/>
-        <location filename="../picturefiles.cpp" line="148"/>
+        <location filename="../../pictures/picturefiles.cpp" line="147"/>
+        <location filename="../../pictures/programfolder.cpp" line="55"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="90"/>
-        <location filename="../programfolder.cpp" line="144"/>
-        <location filename="../picturefiles.cpp" line="66"/>
-        <location filename="../picturefiles.cpp" line="291"/>
-        <location filename="../wordrecorder.cpp" line="74"/>
-        <location filename="../wordrecorder.cpp" line="87"/>
+        <location filename="../../pictures/picturefiles.cpp" line="65"/>
+        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/programfolder.cpp" line="90"/>
+        <location filename="../../pictures/programfolder.cpp" line="144"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="74"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="87"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="70"/>
-        <location filename="../programfolder.cpp" line="128"/>
-        <location filename="../programfolder.cpp" line="217"/>
+        <location filename="../../pictures/programfolder.cpp" line="70"/>
+        <location filename="../../pictures/programfolder.cpp" line="128"/>
+        <location filename="../../pictures/programfolder.cpp" line="217"/>
         <source>Cannot make the folder %1: %2</source>
         <translation>Non si può creare la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="124"/>
+        <location filename="../../pictures/programfolder.cpp" line="124"/>
         <source>There is no home folder to hold your own copy.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere la vostra copia.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="167"/>
+        <location filename="../../pictures/programfolder.cpp" line="167"/>
         <source>The program&apos;s own desktop entry is missing.</source>
         <translation>Manca la voce di menu del programma.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="210"/>
+        <location filename="../../pictures/programfolder.cpp" line="210"/>
         <source>There is no home folder to hold a menu entry.</source>
         <translation>Non c&apos;è una cartella personale che possa contenere una voce di menu.</translation>
     </message>
     <message>
-        <location filename="../programfolder.cpp" line="229"/>
+        <location filename="../../pictures/programfolder.cpp" line="229"/>
         <source>The menu entry %1 does not start the game on your copy.</source>
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="269"/>
+        <location filename="../../pictures/folderchange.cpp" line="269"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="277"/>
+        <location filename="../../pictures/folderchange.cpp" line="277"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="281"/>
+        <location filename="../../pictures/folderchange.cpp" line="281"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="282"/>
+        <location filename="../../pictures/folderchange.cpp" line="282"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="290"/>
+        <location filename="../../pictures/folderchange.cpp" line="290"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="297"/>
+        <location filename="../../pictures/folderchange.cpp" line="297"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="305"/>
+        <location filename="../../pictures/folderchange.cpp" line="305"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../folderchange.cpp" line="314"/>
+        <location filename="../../pictures/folderchange.cpp" line="314"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="51"/>
-        <location filename="../trash.cpp" line="188"/>
-        <location filename="../trash.cpp" line="230"/>
+        <location filename="../../pictures/picturefiles.cpp" line="50"/>
+        <location filename="../../pictures/trash.cpp" line="188"/>
+        <location filename="../../pictures/trash.cpp" line="230"/>
         <source>%1 is no longer there.</source>
         <translation>%1 non c&apos;è più.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="53"/>
+        <location filename="../../pictures/picturefiles.cpp" line="52"/>
         <source>%1 was changed by another program since it was checked. Look at it again and try once more.</source>
         <translation>%1 è stato cambiato da un altro programma dopo il controllo. Guardatelo di nuovo e riprovate.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="63"/>
-        <location filename="../picturefiles.cpp" line="65"/>
-        <location filename="../picturefiles.cpp" line="226"/>
+        <location filename="../../pictures/picturefiles.cpp" line="62"/>
+        <location filename="../../pictures/picturefiles.cpp" line="64"/>
+        <location filename="../../pictures/picturefiles.cpp" line="225"/>
         <source>%1 exists already.</source>
         <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="94"/>
+        <location filename="../../pictures/picturefiles.cpp" line="93"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="96"/>
+        <location filename="../../pictures/picturefiles.cpp" line="95"/>
         <source>your share of the disk is used up</source>
         <translation>il vostro spazio sul disco è esaurito</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="98"/>
+        <location filename="../../pictures/picturefiles.cpp" line="97"/>
         <source>the disk can only be read</source>
         <translation>il disco si può solo leggere</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="145"/>
+        <location filename="../../pictures/picturefiles.cpp" line="144"/>
         <source>%1 is not a file.</source>
         <translation>%1 non è un file.</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="154"/>
+        <location filename="../../pictures/picturefiles.cpp" line="153"/>
         <source>%1 is no picture that can be read: %2</source>
         <translation>%1 non è un&apos;immagine leggibile: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="228"/>
-        <location filename="../picturefiles.cpp" line="232"/>
+        <location filename="../../pictures/picturefiles.cpp" line="227"/>
+        <location filename="../../pictures/picturefiles.cpp" line="231"/>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="246"/>
-        <location filename="../picturefiles.cpp" line="253"/>
+        <location filename="../../pictures/picturefiles.cpp" line="245"/>
+        <location filename="../../pictures/picturefiles.cpp" line="252"/>
         <source>%1 was not removed: %2</source>
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="283"/>
+        <location filename="../../pictures/picturefiles.cpp" line="282"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../picturefiles.cpp" line="287"/>
+        <location filename="../../pictures/picturefiles.cpp" line="286"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="78"/>
+        <location filename="../../pictures/trash.cpp" line="78"/>
         <source>There is no home folder, so there is no trash.</source>
         <translation>Non c&apos;è una cartella personale, quindi non c&apos;è un cestino.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="85"/>
-        <location filename="../trash.cpp" line="118"/>
+        <location filename="../../pictures/trash.cpp" line="85"/>
+        <location filename="../../pictures/trash.cpp" line="118"/>
         <source>The trash %1 cannot be made: %2</source>
         <translation>Non si può creare il cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="94"/>
+        <location filename="../../pictures/trash.cpp" line="94"/>
         <source>The folder %1 cannot be read: %2</source>
         <translation>Non si può leggere la cartella %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="112"/>
+        <location filename="../../pictures/trash.cpp" line="112"/>
         <source>The file system of %1 has no trash that can be used.</source>
         <translation>Il file system di %1 non ha un cestino che si possa usare.</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="189"/>
+        <location filename="../../pictures/trash.cpp" line="189"/>
         <source>%1 cannot be read: %2</source>
         <translation>Non si può leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="209"/>
-        <location filename="../trash.cpp" line="216"/>
+        <location filename="../../pictures/trash.cpp" line="209"/>
+        <location filename="../../pictures/trash.cpp" line="216"/>
         <source>The trash %1 cannot be written: %2</source>
         <translation>Non si può scrivere nel cestino %1: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="231"/>
+        <location filename="../../pictures/trash.cpp" line="231"/>
         <source>%1 cannot go to the trash: %2</source>
         <translation>%1 non può andare nel cestino: %2</translation>
     </message>
     <message>
-        <location filename="../trash.cpp" line="234"/>
+        <location filename="../../pictures/trash.cpp" line="234"/>
         <source>The trash holds too many files named like %1.</source>
         <translation>Il cestino contiene troppi file con un nome come %1.</translation>
     </message>
@@ -261,117 +261,117 @@
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="21"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="22"/>
         <source>Choose Rename… and type the word again in syllables.</source>
         <translation>Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="29"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
         <source>The name does not say the syllables, so the tile is empty: %1</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="30"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="31"/>
         <source>The name does not say the syllables, so the tile is empty: choose Rename… and type %1.</source>
         <translation>Il nome non indica le sillabe, quindi la tessera è vuota: scegliete Rinomina… e scrivete %1.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="35"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="36"/>
         <source>The syllables are numbered out of order, so the word comes out jumbled. %1</source>
         <translation>Le sillabe sono numerate fuori ordine, quindi la parola esce confusa. %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="37"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="38"/>
         <source>The syllable number [%1] stands twice, so a syllable is lost from the tile. %2</source>
         <translation>Il numero di sillaba [%1] compare due volte, quindi alla tessera manca una sillaba. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="41"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="42"/>
         <source>The syllable number [%1] is missing, so the tile is wrong. %2</source>
         <translation>Manca il numero di sillaba [%1], quindi la tessera è sbagliata. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="45"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="46"/>
         <source>More than nine syllables: the game deals the first nine only. Choose Rename… and make the word shorter.</source>
         <translation>Più di nove sillabe: il gioco usa solo le prime nove. Scegliete Rinomina… e accorciate la parola.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="48"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="49"/>
         <source>The syllable before [%1] is empty, so the tile has a gap. %2</source>
         <translation>La sillaba prima di [%1] è vuota, quindi la tessera ha un buco. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="52"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="53"/>
         <source>&quot;%1&quot; stands outside a syllable number and shows in the word. %2</source>
         <translation>&quot;%1&quot; sta fuori da un numero di sillaba e compare nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="54"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="55"/>
         <source>&quot;%1&quot; after the last syllable is on no tile, yet the word shows it. %2</source>
         <translation>&quot;%1&quot; dopo l&apos;ultima sillaba non è su nessuna tessera, ma la parola lo mostra. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="57"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="58"/>
         <source>The name ends in &quot;%1&quot;, which the child sees in the solved word. %2</source>
         <translation>Il nome finisce con &quot;%1&quot;, che il bambino vede nella parola risolta. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="59"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="60"/>
         <source>The syllable number %1 has a 0 in it: the game does not see it, and puts the 0 in the word. %2</source>
         <translation>Il numero di sillaba %1 contiene uno 0: il gioco non lo riconosce e mette lo 0 nella parola. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="64"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="65"/>
         <source>&quot;.jpg&quot; stands inside the name: the game&apos;s word stops there. %1</source>
         <translation>&quot;.jpg&quot; sta dentro il nome: lì finisce la parola del gioco. %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="66"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="67"/>
         <source>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</source>
         <translation>Il gioco legge questo nome in un altro modo: la sua parola risolta è &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="81"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="82"/>
         <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
         <translation>Il nome contiene un a capo: il gioco mostra al suo posto uno spazio, sulla tessera e nella parola. Scegliete Rinomina… e riscrivete la parola in sillabe.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="86"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="87"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Il nome contiene caratteri che il gioco non può mostrare (%1): il bambino vede &quot;?&quot; e nessuna figura. Scegliete Rinomina… e usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="90"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="91"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Scegliete Sposta nel cestino e aggiungete di nuovo la figura.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="97"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation>Più grande di %1 pixel: il bambino aspetta mentre il gioco la apre. Scegliete Rimpicciolisci.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="99"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="100"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Nel gioco apparirà schiacciata. Scegliete Adatta alla cornice.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="102"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="103"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Il file è vuoto (0 byte): il bambino non vede nessuna figura. %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="106"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Questa è una cartella o un&apos;altra voce che non è un file: il gioco non può aprirla. Scegliete Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="111"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="112"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Il gioco non può mostrarla e interrompe il turno del bambino con: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="120"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="121"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -379,17 +379,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="123"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>La stessa parola di %1: il bambino non può capire di quale figura si tratta. Scegliete Rinomina… o Sposta nel cestino.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="129"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n immagine pronta</numerusform>
@@ -397,7 +397,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="130"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="152"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n con problemi</numerusform>
@@ -543,370 +543,370 @@
 <context>
     <name>manager::ManagerWindow</name>
     <message>
-        <location filename="../managerwindow.cpp" line="103"/>
+        <location filename="../managerwindow.cpp" line="104"/>
         <source>Make My Own Copy</source>
         <translation>Crea la mia copia</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="105"/>
-        <location filename="../managerwindow.cpp" line="588"/>
+        <location filename="../managerwindow.cpp" line="106"/>
+        <location filename="../managerwindow.cpp" line="589"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="111"/>
+        <location filename="../managerwindow.cpp" line="112"/>
         <source>Tessellino pictures</source>
         <translation>Immagini di Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="153"/>
+        <location filename="../managerwindow.cpp" line="154"/>
         <source>No words yet</source>
         <translation>Ancora nessuna parola</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="233"/>
+        <location filename="../managerwindow.cpp" line="234"/>
         <source>&amp;Pictures</source>
         <translation>&amp;Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="234"/>
+        <location filename="../managerwindow.cpp" line="235"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="246"/>
+        <location filename="../managerwindow.cpp" line="247"/>
         <source>&amp;New Word…</source>
         <translation>&amp;Nuova parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="247"/>
+        <location filename="../managerwindow.cpp" line="248"/>
         <source>Type a word and find its picture</source>
         <translation>Scrivete una parola e trovate la sua figura</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="248"/>
+        <location filename="../managerwindow.cpp" line="249"/>
         <source>&amp;Add Pictures…</source>
         <translation>&amp;Aggiungi immagini…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="250"/>
+        <location filename="../managerwindow.cpp" line="251"/>
         <source>&amp;Paste Picture</source>
         <translation>&amp;Incolla immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="252"/>
+        <location filename="../managerwindow.cpp" line="253"/>
         <source>&amp;Rename…</source>
         <translation>Rin&amp;omina…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="255"/>
+        <location filename="../managerwindow.cpp" line="256"/>
         <source>&amp;Shrink</source>
         <translation>Ri&amp;mpicciolisci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="256"/>
+        <location filename="../managerwindow.cpp" line="257"/>
         <source>&amp;Fit to the Frame</source>
         <translation>A&amp;datta alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="258"/>
+        <location filename="../managerwindow.cpp" line="259"/>
         <source>&amp;Crop to the Frame…</source>
         <translation>Ri&amp;taglia alla cornice…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="260"/>
+        <location filename="../managerwindow.cpp" line="261"/>
         <source>Keep the part of a photo that the game&apos;s frame holds, chosen by you; the original goes to the trash.</source>
         <translation>Tiene la parte di una foto che la cornice del gioco contiene, scelta da voi; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="264"/>
+        <location filename="../managerwindow.cpp" line="265"/>
         <source>Move to &amp;Trash</source>
         <translation>Sposta nel &amp;cestino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="266"/>
+        <location filename="../managerwindow.cpp" line="267"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="269"/>
+        <location filename="../managerwindow.cpp" line="270"/>
         <source>Re&amp;load</source>
         <translation>&amp;Ricarica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="273"/>
+        <location filename="../managerwindow.cpp" line="274"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="277"/>
+        <location filename="../managerwindow.cpp" line="278"/>
         <source>Replace a picture larger than %1 pixels by a smaller copy; the original goes to the trash.</source>
         <translation>Sostituisce una figura più grande di %1 pixel con una copia più piccola; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="280"/>
+        <location filename="../managerwindow.cpp" line="281"/>
         <source>Give a picture the shape of the game&apos;s frame, with white margins, so that the game does not squash it; the original goes to the trash.</source>
         <translation>Dà alla figura la forma della cornice del gioco, con margini bianchi, perché il gioco non la schiacci; l&apos;originale va nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="283"/>
+        <location filename="../managerwindow.cpp" line="284"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="284"/>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="285"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="287"/>
-        <location filename="../managerwindow.cpp" line="590"/>
+        <location filename="../managerwindow.cpp" line="288"/>
+        <location filename="../managerwindow.cpp" line="591"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="301"/>
+        <location filename="../managerwindow.cpp" line="302"/>
         <source>&amp;Settings</source>
         <translation>Impo&amp;stazioni</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="302"/>
+        <location filename="../managerwindow.cpp" line="303"/>
         <source>&amp;Game Settings…</source>
         <translation>Impostazioni del &amp;gioco…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="307"/>
+        <location filename="../managerwindow.cpp" line="308"/>
         <source>C&amp;lassroom</source>
         <translation>C&amp;lasse</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="308"/>
+        <location filename="../managerwindow.cpp" line="309"/>
         <source>&amp;Class…</source>
         <translation>&amp;Classe…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="313"/>
+        <location filename="../managerwindow.cpp" line="314"/>
         <source>&amp;Progress…</source>
         <translation>&amp;Progressi…</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="319"/>
+        <location filename="../managerwindow.cpp" line="320"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="326"/>
+        <location filename="../managerwindow.cpp" line="327"/>
         <source>&amp;Guide for Teachers</source>
         <translation>&amp;Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="329"/>
+        <location filename="../managerwindow.cpp" line="330"/>
         <source>&amp;Play the Game</source>
         <translation>G&amp;ioca</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="330"/>
+        <location filename="../managerwindow.cpp" line="331"/>
         <source>&amp;Open the Folder</source>
         <translation>Apri la &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="332"/>
+        <location filename="../managerwindow.cpp" line="333"/>
         <source>&amp;About Tessellino</source>
         <translation>Informazioni su &amp;Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="333"/>
+        <location filename="../managerwindow.cpp" line="334"/>
         <source>About &amp;Qt</source>
         <translation>Informazioni su &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="351"/>
+        <location filename="../managerwindow.cpp" line="352"/>
         <source>Add pictures: each one becomes a word of the game.</source>
         <translation>Aggiungete figure: ognuna diventa una parola del gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="352"/>
+        <location filename="../managerwindow.cpp" line="353"/>
         <source>This folder holds no pictures, and it cannot be changed.</source>
         <translation>Questa cartella non contiene figure e non si può cambiare.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="364"/>
+        <location filename="../managerwindow.cpp" line="365"/>
         <source>Settings saved; the game takes them at its next start.</source>
         <translation>Impostazioni salvate; il gioco le legge alla partenza successiva.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="373"/>
+        <location filename="../managerwindow.cpp" line="374"/>
         <source>Guide for Teachers</source>
         <translation>Guida per gli insegnanti</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="392"/>
+        <location filename="../managerwindow.cpp" line="393"/>
         <source>About Tessellino</source>
         <translation>Informazioni su Tessellino</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="395"/>
+        <location filename="../managerwindow.cpp" line="396"/>
         <source>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;A word game for young children: syllables to pictures. This window keeps its pictures.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font License 1.1; the board&apos;s letters are Liberation Mono, under the SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Made with Qt %2, libjpeg-turbo and espeak-ng.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tessellino %1&lt;/h3&gt;&lt;p&gt;Un gioco di parole per bambini piccoli: sillabe e figure. Questa finestra ne cura le figure.&lt;/p&gt;&lt;p&gt;Software libero con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Le figure di esempio sono tratte da Noto Color Emoji (Google), con licenza SIL Open Font License 1.1; le lettere del tabellone sono Liberation Mono, con licenza SIL Open Font License 1.1.&lt;/p&gt;&lt;p&gt;Realizzato con Qt %2, libjpeg-turbo ed espeak-ng.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="410"/>
+        <location filename="../managerwindow.cpp" line="411"/>
         <source>The game could not be started.</source>
         <translation>Non è stato possibile avviare il gioco.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="418"/>
+        <location filename="../managerwindow.cpp" line="419"/>
         <source>No program is set to open folders. The pictures are in %1.</source>
         <translation>Nessun programma è impostato per aprire le cartelle. Le figure sono in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="462"/>
+        <location filename="../managerwindow.cpp" line="463"/>
         <source>These are your own pictures, in %1. The game in the menu uses them.</source>
         <translation>Queste sono le tue immagini, in %1. Il gioco nel menu usa queste.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="465"/>
+        <location filename="../managerwindow.cpp" line="466"/>
         <source>The pictures in %1 cannot be changed: you may not write in this folder.</source>
         <translation>Le figure in %1 non si possono cambiare: non avete il permesso di scrivere in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="467"/>
+        <location filename="../managerwindow.cpp" line="468"/>
         <source>The pictures in %1 cannot be changed. Make your own copy of them to add, rename and remove pictures; the game in the menu will then use your copy.</source>
         <translation>Le immagini in %1 non si possono modificare. Crea una tua copia per aggiungere, rinominare e togliere immagini; il gioco nel menu userà poi la tua copia.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="471"/>
+        <location filename="../managerwindow.cpp" line="472"/>
         <source>Pictures of the game in %1.</source>
         <translation>Immagini del gioco in %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="587"/>
+        <location filename="../managerwindow.cpp" line="588"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="590"/>
+        <location filename="../managerwindow.cpp" line="591"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="643"/>
+        <location filename="../managerwindow.cpp" line="644"/>
         <source>Cannot undo: %1</source>
         <translation>Non si può annullare: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="649"/>
+        <location filename="../managerwindow.cpp" line="650"/>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="662"/>
+        <location filename="../managerwindow.cpp" line="663"/>
         <source>Cannot redo: %1</source>
         <translation>Non si può ripetere: %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="666"/>
+        <location filename="../managerwindow.cpp" line="667"/>
         <source>Redone: %1.</source>
         <translation>Ripetuto: %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="693"/>
+        <location filename="../managerwindow.cpp" line="694"/>
         <source>Add Pictures</source>
         <translation>Aggiungi immagini</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="694"/>
+        <location filename="../managerwindow.cpp" line="695"/>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="708"/>
+        <location filename="../managerwindow.cpp" line="709"/>
         <source>The clipboard holds no picture.</source>
         <translation>Gli appunti non contengono un&apos;immagine.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="827"/>
+        <location filename="../managerwindow.cpp" line="834"/>
         <source>Add a Picture</source>
         <translation>Aggiungi un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="848"/>
+        <location filename="../managerwindow.cpp" line="855"/>
         <source>Added %1.</source>
         <translation>Aggiunta %1.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="857"/>
+        <location filename="../managerwindow.cpp" line="864"/>
         <source>Replaced the picture of %1; the old one is in the trash.</source>
         <translation>Sostituita la figura di %1; quella vecchia è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="894"/>
+        <location filename="../managerwindow.cpp" line="901"/>
         <source>Record the word of %1</source>
         <translation>Registra la parola di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="899"/>
+        <location filename="../managerwindow.cpp" line="906"/>
         <source>The recorded word of %1 is saved.</source>
         <translation>La parola registrata di %1 è salvata.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="896"/>
+        <location filename="../managerwindow.cpp" line="903"/>
         <source>Remove the recorded word of %1</source>
         <translation>Togli la parola registrata di %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="900"/>
+        <location filename="../managerwindow.cpp" line="907"/>
         <source>The recorded word of %1 is in the trash.</source>
         <translation>La parola registrata di %1 è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="921"/>
+        <location filename="../managerwindow.cpp" line="928"/>
         <source>Rename a Picture</source>
         <translation>Rinomina un&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="938"/>
+        <location filename="../managerwindow.cpp" line="945"/>
         <source>Renamed %1 to %2.</source>
         <translation>%1 rinominata in %2.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="958"/>
         <source>Fit %1 to the frame</source>
         <translation>Adatta %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="951"/>
+        <location filename="../managerwindow.cpp" line="958"/>
         <source>Shrink %1</source>
         <translation>Rimpicciolisci %1</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="953"/>
+        <location filename="../managerwindow.cpp" line="960"/>
         <source>Fitted %1 to the frame; the original is in the trash.</source>
         <translation>%1 adattato alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="954"/>
+        <location filename="../managerwindow.cpp" line="961"/>
         <source>Shrunk %1; the original is in the trash.</source>
         <translation>%1 rimpicciolita; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="975"/>
+        <location filename="../managerwindow.cpp" line="982"/>
         <source>Crop %1 to the frame</source>
         <translation>Ritaglia %1 alla cornice</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="978"/>
+        <location filename="../managerwindow.cpp" line="985"/>
         <source>Cropped %1 to the frame; the original is in the trash.</source>
         <translation>%1 ritagliata alla cornice; l&apos;originale è nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="993"/>
+        <location filename="../managerwindow.cpp" line="1000"/>
         <source>Moved %1 to the trash.</source>
         <translation>%1 spostata nel cestino.</translation>
     </message>
     <message>
-        <location filename="../managerwindow.cpp" line="1003"/>
+        <location filename="../managerwindow.cpp" line="1010"/>
         <source>Your own copy is in %1; the game in the menu now uses it.</source>
         <translation>La tua copia è in %1; il gioco nel menu ora usa questa.</translation>
     </message>
@@ -914,22 +914,22 @@
 <context>
     <name>manager::PictureSearchDialog</name>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="64"/>
+        <location filename="../picturesearchdialog.cpp" line="65"/>
         <source>Find a Picture</source>
         <translation>Trova una figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="65"/>
+        <location filename="../picturesearchdialog.cpp" line="66"/>
         <source>gatto</source>
         <translation>gatto</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="78"/>
+        <location filename="../picturesearchdialog.cpp" line="79"/>
         <source>&amp;Use This Picture</source>
         <translation>&amp;Usa questa figura</translation>
     </message>
     <message>
-        <location filename="../picturesearchdialog.cpp" line="125"/>
+        <location filename="../picturesearchdialog.cpp" line="126"/>
         <source>No picture is named &quot;%1&quot;. Try another word, or add a photo.</source>
         <translation>Nessuna figura si chiama &quot;%1&quot;. Provate un&apos;altra parola o aggiungete una foto.</translation>
     </message>
@@ -937,57 +937,57 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="296"/>
+        <location filename="../picturetablemodel.cpp" line="291"/>
         <source>The folder holds no pictures yet.</source>
         <translation>La cartella non contiene ancora immagini.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="299"/>
+        <location filename="../picturetablemodel.cpp" line="294"/>
         <source>Checking %1 of %2…</source>
         <translation>Controllo %1 di %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="347"/>
+        <location filename="../picturetablemodel.cpp" line="342"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="353"/>
+        <location filename="../picturetablemodel.cpp" line="348"/>
         <source>Checking…</source>
         <translation>Controllo…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="434"/>
+        <location filename="../picturetablemodel.cpp" line="429"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="436"/>
+        <location filename="../picturetablemodel.cpp" line="431"/>
         <source>File name</source>
         <translation>Nome del file</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="438"/>
+        <location filename="../picturetablemodel.cpp" line="433"/>
         <source>Tile</source>
         <translation>Tessera</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="440"/>
+        <location filename="../picturetablemodel.cpp" line="435"/>
         <source>Solved word</source>
         <translation>Parola risolta</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
+        <location filename="../picturetablemodel.cpp" line="437"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="439"/>
         <source>Size</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="441"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
@@ -1329,170 +1329,170 @@
 <context>
     <name>manager::WordDialog</name>
     <message>
-        <location filename="../worddialog.cpp" line="102"/>
+        <location filename="../worddialog.cpp" line="103"/>
         <source>&amp;Find a Picture…</source>
         <translation>&amp;Trova una figura…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="103"/>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="384"/>
         <source>Record the &amp;Word…</source>
         <translation>Registra la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="104"/>
+        <location filename="../worddialog.cpp" line="105"/>
         <source>Cr&amp;op to the Frame…</source>
         <translation>Ritaglia alla cor&amp;nice…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="108"/>
+        <location filename="../worddialog.cpp" line="109"/>
         <source>&amp;Replace Its Picture</source>
         <translation>S&amp;ostituisci la sua figura</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="109"/>
+        <location filename="../worddialog.cpp" line="110"/>
         <source>&amp;Change the Word</source>
         <translation>&amp;Cambia la parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="110"/>
+        <location filename="../worddialog.cpp" line="111"/>
         <source>Its recorded word too</source>
         <translation>Anche la sua parola registrata</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="111"/>
+        <location filename="../worddialog.cpp" line="112"/>
         <source>&amp;Keep One Tile</source>
         <translation>Tieni una t&amp;essera</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="119"/>
+        <location filename="../worddialog.cpp" line="120"/>
         <source>As the game shows it</source>
         <translation>Come la mostra il gioco</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="120"/>
+        <location filename="../worddialog.cpp" line="121"/>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="123"/>
+        <location filename="../worddialog.cpp" line="124"/>
         <source>Pictures whose names match the word</source>
         <translation>Figure il cui nome corrisponde alla parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="126"/>
+        <location filename="../worddialog.cpp" line="127"/>
         <source>far-fal-la</source>
         <translation>far-fal-la</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="136"/>
+        <location filename="../worddialog.cpp" line="137"/>
         <source>The language of the suggested syllables</source>
         <translation>La lingua delle sillabe suggerite</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="165"/>
+        <location filename="../worddialog.cpp" line="166"/>
         <source>Type the syllables with hyphens or spaces between them.</source>
         <translation>Scrivi le sillabe separate da trattini o spazi.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="166"/>
+        <location filename="../worddialog.cpp" line="167"/>
         <source>Tile:</source>
         <translation>Tessera:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="167"/>
+        <location filename="../worddialog.cpp" line="168"/>
         <source>Solved word:</source>
         <translation>Parola risolta:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="168"/>
+        <location filename="../worddialog.cpp" line="169"/>
         <source>Hint:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="169"/>
+        <location filename="../worddialog.cpp" line="170"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="206"/>
+        <location filename="../worddialog.cpp" line="207"/>
         <source>Keep the part of the photo that the game&apos;s frame holds, chosen by you</source>
         <translation>Tiene la parte della foto che la cornice del gioco contiene, scelta da voi</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="257"/>
+        <location filename="../worddialog.cpp" line="258"/>
         <source>Type the word, its syllables separated by hyphens: far-fal-la.</source>
         <translation>Scrivi la parola con le sillabe separate da trattini: far-fal-la.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="259"/>
+        <location filename="../worddialog.cpp" line="260"/>
         <source>A syllable is empty: there is a hyphen too many.</source>
         <translation>Una sillaba è vuota: c&apos;è un trattino di troppo.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="261"/>
+        <location filename="../worddialog.cpp" line="262"/>
         <source>A word cannot hold %1: the file name uses them.</source>
         <translation>Una parola non può contenere %1: li usa il nome del file.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="263"/>
+        <location filename="../worddialog.cpp" line="264"/>
         <source>The game cannot show %1. Use the letters of Western European languages.</source>
         <translation>Il gioco non può mostrare %1. Usate le lettere delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="270"/>
+        <location filename="../worddialog.cpp" line="271"/>
         <source>At most %1 letters, as many as the board shows: this word has %2.</source>
         <translation>Al massimo %1 lettere, quante ne mostra il tabellone: questa parola ne ha %2.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="290"/>
+        <location filename="../worddialog.cpp" line="291"/>
         <source>No picture yet:
 find one by its word</source>
         <translation>Ancora nessuna figura:
 trovatela dalla sua parola</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="323"/>
+        <location filename="../worddialog.cpp" line="329"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="324"/>
+        <location filename="../worddialog.cpp" line="330"/>
         <source>Use It (Tab)</source>
         <translation>Usalo (Tab)</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="334"/>
+        <location filename="../worddialog.cpp" line="340"/>
         <source>%1 is already there.</source>
         <translation>%1 c&apos;è già.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="378"/>
+        <location filename="../worddialog.cpp" line="384"/>
         <source>Record the &amp;Word Again…</source>
         <translation>Registra di nuovo la &amp;parola…</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="409"/>
+        <location filename="../worddialog.cpp" line="415"/>
         <source>%1 as one tile: nothing to put in order. Use %2?</source>
         <translation>%1 come una sola tessera: niente da mettere in ordine. Usare %2?</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="412"/>
+        <location filename="../worddialog.cpp" line="418"/>
         <source>&amp;Use %1</source>
         <translation>&amp;Usa %1</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="266"/>
+        <location filename="../worddialog.cpp" line="267"/>
         <source>At most nine syllables: this word has %1.</source>
         <translation>Al massimo nove sillabe: questa parola ne ha %1.</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="160"/>
+        <location filename="../worddialog.cpp" line="161"/>
         <source>Word, in &amp;syllables:</source>
         <translation>Parola, in &amp;sillabe:</translation>
     </message>
     <message>
-        <location filename="../worddialog.cpp" line="268"/>
+        <location filename="../worddialog.cpp" line="269"/>
         <source>The word is too long for a file name.</source>
         <translation>La parola è troppo lunga per un nome di file.</translation>
     </message>
@@ -1500,27 +1500,27 @@ trovatela dalla sua parola</translation>
 <context>
     <name>manager::WordRecorder</name>
     <message>
-        <location filename="../wordrecorder.cpp" line="111"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="111"/>
         <source>The program&apos;s sound cannot be used: %1.</source>
         <translation>Il suono del programma non si può usare: %1.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="112"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="112"/>
         <source>There is no microphone to record from.</source>
         <translation>Non c&apos;è un microfono da cui registrare.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="130"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="130"/>
         <source>The microphone cannot be opened.</source>
         <translation>Non si può aprire il microfono.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="181"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="181"/>
         <source>The microphone went away (the sound server stopped); nothing was recorded.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): non è stato registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../wordrecorder.cpp" line="182"/>
+        <location filename="../../pictures/wordrecorder.cpp" line="182"/>
         <source>The microphone went away (the sound server stopped); what was recorded before is kept.</source>
         <translation>Il microfono non è più disponibile (il server audio si è fermato): quanto registrato prima è conservato.</translation>
     </message>
