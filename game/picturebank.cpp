@@ -30,7 +30,7 @@ QString rawFileName(const std::string& pictureName)
     QString name;
     for (char c : pictureName) {
         const auto byte = static_cast<unsigned char>(c);
-        name.append(byte < 0x80 ? QChar(c) : tk::decodeFilePath(std::string_view(&c, 1)).at(0));
+        name.append(byte < 0x80 ? QLatin1Char(c) : tk::decodeFilePath(std::string_view(&c, 1)).at(0));
     }
     return name;
 }
