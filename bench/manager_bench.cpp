@@ -28,6 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <thread>
@@ -47,6 +49,14 @@ QString letters(int number)
         number /= 26;
     } while (number > 0);
     return word;
+}
+
+// Another name for the one picture: a folder of many pictures costs no disk. A name
+// the system refuses ends the run, rather than timing fewer pictures than it says.
+void linkPicture(const QByteArray& original, const QString& path)
+{
+    if (::link(original.constData(), QFile::encodeName(path).constData()) != 0)
+        qFatal("cannot make %s: %s", qPrintable(path), std::strerror(errno));
 }
 
 const testing_support::TemporaryProgramFolder& thousandPictures()
@@ -205,8 +215,7 @@ void BM_ManagerHundredThousandPictures(benchmark::State& state)
     const QByteArray original = QFile::encodeName(folder.path() + QStringLiteral("picture.jpg"));
     const QString pictures = game::pictureFolderOf(folder.path());
     for (int i = 0; i < state.range(0); ++i)
-        ::link(original.constData(),
-               QFile::encodeName(pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i))));
+        linkPicture(original, pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i)));
     for (auto _ : state) {
         manager::ManagerWindow window({folder.path(), true, {}, {}, [](const QString&) { return true; }});
         window.show();
@@ -268,8 +277,7 @@ std::unique_ptr<testing_support::TemporaryProgramFolder> linkedPictures(int coun
     const QByteArray original = QFile::encodeName(folder->path() + QStringLiteral("picture.jpg"));
     const QString pictures = game::pictureFolderOf(folder->path());
     for (int i = 0; i < count; ++i)
-        ::link(original.constData(),
-               QFile::encodeName(pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i))));
+        linkPicture(original, pictures + QStringLiteral("pa[1]ro[2]la%1[3].jpg").arg(letters(i)));
     return folder;
 }
 

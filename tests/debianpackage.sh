@@ -20,10 +20,13 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" \
 deb=$(find "$work" -maxdepth 1 -name 'tessellino_*.deb')
 [ -n "$deb" ] || fail "cpack made no tessellino_*.deb"
 
-# Lintian's verdict, shown whole; infos are shown but do not fail.
+# Lintian's verdict, shown whole; infos are shown but do not fail, but for the
+# hardening a Debian package is built with.
 status=0
-lintian --info --display-info --show-overrides --fail-on error,warning "$deb" || status=$?
+lintian --info --display-info --show-overrides --fail-on error,warning "$deb" >"$work/lintian.txt" || status=$?
+cat "$work/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings (above)"
+! grep -q 'hardening-no-' "$work/lintian.txt" || fail "a binary lacks the hardening Debian builds with (above)"
 
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 has() { grep -qxF "$1" "$work/files" || fail "the package has no $1"; }
