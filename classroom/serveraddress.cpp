@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <QLibrary>
 #include <QStringList>
 
 namespace classroom {
@@ -20,6 +21,40 @@ QString quoted(const QString& value)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
+// libpq, loaded when an address is first read instead of linked: linked, the game
+// would map it with its TLS, Kerberos and LDAP libraries at every start, a server or
+// none (a tenth of the start). Qt's PostgreSQL driver loads it the same way when it
+// connects. Its C interface of soname 5 is stable, and the functions take the types
+// its own header declares.
+struct Libpq {
+    decltype(&PQconninfoParse) conninfoParse = nullptr;
+    decltype(&PQconninfoFree) conninfoFree = nullptr;
+    decltype(&PQfreemem) freemem = nullptr;
+    QString error; // why it cannot be used, empty when it can
+};
+
+const Libpq& libpq()
+{
+    static const Libpq loaded = [] {
+        Libpq functions;
+        QLibrary library(QStringLiteral("pq"), 5);
+        if (!library.load()) {
+            functions.error = library.errorString();
+            return functions;
+        }
+        functions.conninfoParse =
+            reinterpret_cast<decltype(&PQconninfoParse)>(library.resolve("PQconninfoParse"));
+        functions.conninfoFree =
+            reinterpret_cast<decltype(&PQconninfoFree)>(library.resolve("PQconninfoFree"));
+        functions.freemem = reinterpret_cast<decltype(&PQfreemem)>(library.resolve("PQfreemem"));
+        if (!functions.conninfoParse || !functions.conninfoFree || !functions.freemem)
+            functions.error =
+                QStringLiteral("%1 lacks the functions that read an address").arg(library.fileName());
+        return functions;
+    }();
+    return loaded;
+}
+
 } // namespace
 
 std::variant<ServerAddress, QString> parseServerAddress(const QString& uri)
@@ -30,11 +65,16 @@ std::variant<ServerAddress, QString> parseServerAddress(const QString& uri)
         return QStringLiteral("The results server must be a PostgreSQL address starting with postgresql://, "
                               "such as postgresql://tess@school-server/tessellino; \"%1\" is not.")
             .arg(trimmed.left(200));
+    const Libpq& pq = libpq();
+    if (!pq.error.isEmpty())
+        return QStringLiteral("The results server address cannot be read without PostgreSQL's client "
+                              "library (Debian's libpq5): %1")
+            .arg(pq.error);
     char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(trimmed.toUtf8().constData(), &error);
+    PQconninfoOption* options = pq.conninfoParse(trimmed.toUtf8().constData(), &error);
     if (!options) {
         const QString why = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
-        PQfreemem(error);
+        pq.freemem(error);
         return QStringLiteral("The results server address \"%1\" cannot be read: %2")
             .arg(trimmed.left(200), why);
     }
@@ -74,7 +114,7 @@ std::variant<ServerAddress, QString> parseServerAddress(const QString& uri)
             user = value;
         pairs.append(key + QLatin1Char('=') + quoted(value));
     }
-    PQconninfoFree(options);
+    pq.conninfoFree(options);
     if (!problem.isEmpty())
         return problem;
     // A server out of reach is given up after a few seconds, not the system's minutes.

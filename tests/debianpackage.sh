@@ -26,7 +26,9 @@ status=0
 lintian --info --display-info --show-overrides --fail-on error,warning "$deb" >"$work/lintian.txt" || status=$?
 cat "$work/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings (above)"
-! grep -q 'hardening-no-' "$work/lintian.txt" || fail "a binary lacks the hardening Debian builds with (above)"
+# Not bindnow, which Debian leaves to each package and which slows the start.
+! grep 'hardening-no-' "$work/lintian.txt" | grep -qv 'hardening-no-bindnow' ||
+  fail "a binary lacks the hardening Debian builds with (above)"
 
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 has() { grep -qxF "$1" "$work/files" || fail "the package has no $1"; }
