@@ -37,6 +37,8 @@ XLINK = "http://www.w3.org/1999/xlink"
 HERE = os.path.dirname(os.path.abspath(__file__))
 EMOJI = os.path.join(HERE, "..", "pictures", "emoji")
 NOT_DRAWN_BY_QT_SVG = ("clipPath", "mask", "pattern", "filter")
+# The Apache License asks that changed files say so.
+NOTICE = b"<!-- Noto Emoji, Google Inc., Apache-2.0; changed by scripts/make_emoji_artwork.py -->"
 
 
 def key_of(code_points):
@@ -81,7 +83,7 @@ def svg_of(icons, name):
         if element.get("stop-color", "").startswith("rgb"):
             write_stop_colour(element)
     inherit_gradients(picture)
-    return ET.tostring(picture, encoding="utf-8")
+    return NOTICE + ET.tostring(picture, encoding="utf-8")
 
 
 def write_stop_colour(stop):
