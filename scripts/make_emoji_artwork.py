@@ -49,7 +49,10 @@ def read_package(tarball):
     with tarfile.open(tarball) as archive:
 
         def read(name):
-            member = archive.extractfile("package/" + name)
+            try:
+                member = archive.extractfile("package/" + name)
+            except KeyError:
+                member = None
             if member is None:
                 sys.exit(f"{tarball} holds no package/{name}")
             return json.load(member)
