@@ -487,6 +487,17 @@ void BM_WordDialogOpens(benchmark::State& state)
 
 } // namespace
 
+// A picture picked in Find a Picture, drawn at the size of a photo saved for the game:
+// from its artwork (0) or from the font's bitmaps (1).
+void BM_FoundPictureDrawn(benchmark::State& state)
+{
+    const QString emoji = QStringLiteral("\U0001F408");
+    const QSize size = manager::PictureSearchDialog::pictureSize();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.range(0) == 0 ? manager::renderEmoji(emoji, size)
+                                                     : manager::renderEmojiFromFont(emoji, size));
+}
+
 BENCHMARK(BM_FirstGermanSuggestionStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManagerPasteTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManagerHundredThousandPictures)
@@ -500,6 +511,7 @@ BENCHMARK(BM_ManagerOutsideRenameShown)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_SuggestSyllables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureSearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoundPictureDrawn)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordDialogOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ManagerCheckPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ManagerFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -398,7 +398,9 @@ void ManagerWindow::showAbout()
            "<p>Free software under the GNU General Public License, version 3 or any later version "
            "(GPL-3.0-or-later).</p>"
            "<p>The sample pictures are drawn from Noto Color Emoji (Google), under the SIL Open Font "
-           "License 1.1; the board's letters are Liberation Mono, under the SIL Open Font License 1.1.</p>"
+           "License 1.1, and the pictures found by their word from Noto Emoji's artwork (Google), under "
+           "the Apache License 2.0; the board's letters are Liberation Mono, under the SIL Open Font "
+           "License 1.1.</p>"
            "<p>Made with Qt %2, libjpeg-turbo and espeak-ng.</p>")
             .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
     about.exec();

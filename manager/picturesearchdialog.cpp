@@ -25,9 +25,11 @@ namespace manager {
 
 namespace {
 
-// An emoji drawn only when the list paints it, straight from the font at the size
-// shown, and kept: a search at each letter typed draws no result out of view, and a
-// result seen before is not drawn again.
+// An emoji drawn only when the list paints it, at the size shown, and kept: a search at
+// each letter typed draws no result out of view, and a result seen before is not drawn
+// again. Drawn from the same source as the picture it gives (its artwork where it has
+// some: Noto's current design, which can differ from the font's), so that the teacher
+// gets the picture picked.
 class EmojiIconEngine : public QIconEngine {
 public:
     explicit EmojiIconEngine(QString emoji) : emoji_(std::move(emoji)) {}
@@ -39,13 +41,18 @@ public:
         const QString key =
             emoji_ + QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height());
         if (!drawn.contains(key)) {
-            auto* pixmap = new QPixmap(pixels);
-            pixmap->fill(Qt::transparent);
-            QPainter onPixmap(pixmap);
-            QFont font(emojiFontFamily());
-            font.setPixelSize(std::max(1, pixels.height() * 3 / 4));
-            onPixmap.setFont(font);
-            onPixmap.drawText(pixmap->rect(), Qt::AlignCenter, emoji_);
+            QPixmap* pixmap = nullptr;
+            if (emojiSourceOf(emoji_) == EmojiSource::Artwork) {
+                pixmap = new QPixmap(QPixmap::fromImage(renderEmoji(emoji_, pixels, Qt::transparent)));
+            } else {
+                pixmap = new QPixmap(pixels);
+                pixmap->fill(Qt::transparent);
+                QPainter onPixmap(pixmap);
+                QFont font(emojiFontFamily());
+                font.setPixelSize(std::max(1, pixels.height() * 3 / 4));
+                onPixmap.setFont(font);
+                onPixmap.drawText(pixmap->rect(), Qt::AlignCenter, emoji_);
+            }
             drawn.insert(key, pixmap);
         }
         painter->drawPixmap(rect, *drawn.object(key));

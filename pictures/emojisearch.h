@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pictures found by their word, offline: the emoji of Noto Color Emoji, named in five
+// Pictures found by their word, offline: the emoji of Noto Emoji, named in five
 // languages by the Unicode CLDR annotations (a compact table built into the program,
-// made by scripts/make_emoji_names.py).
+// made by scripts/make_emoji_names.py), drawn from their vector artwork or the font
+// Noto Color Emoji.
 
 #include <QColor>
 #include <QImage>
@@ -36,10 +37,18 @@ bool emojiFontInstalled();
 QString emojiFontFamily();
 QString emojiFontMissingReason();
 
-// `emoji` drawn large on `background` in a picture of `size`: the font's colour
-// bitmaps scaled with smoothing to 80 % of the picture, centred. Debian ships Noto
-// Color Emoji only as bitmaps of one size (109 pixels); its SVG artwork is in no
-// Debian package, so a picture larger than that is a smooth enlargement.
+// Where `emoji` is drawn from: Noto Emoji's vector artwork, built into the program for
+// most named emoji (scripts/make_emoji_artwork.py, which leaves out the artwork Qt Svg
+// 6.4 would draw wrongly), else the font's colour bitmaps.
+enum class EmojiSource { Artwork, Font };
+EmojiSource emojiSourceOf(const QString& emoji);
+
+// `emoji` drawn large on `background` in a picture of `size`, what is drawn filling 80 %
+// of the picture, centred: from its vector artwork, sharp at any size, where it has
+// some; else from the font's colour bitmaps, of one size only (109 pixels), scaled with
+// smoothing, so a larger picture is a soft enlargement.
 QImage renderEmoji(const QString& emoji, QSize size, const QColor& background = Qt::white);
+// The same from the font, whatever artwork the emoji has.
+QImage renderEmojiFromFont(const QString& emoji, QSize size, const QColor& background = Qt::white);
 
 } // namespace manager

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find a Picture: the picture a teacher expects comes first for the words of a
 // children's lesson in each of the five languages, and a word inside another word
-// never matches.
+// never matches; the picture picked is sharp at the size the game shows it.
 #include "pictures/emojisearch.h"
+
+#include "manager/picturesearchdialog.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -347,6 +351,78 @@ TEST(FindAPicture, AWordBeingTypedFindsTheNamesThatBeginWithIt)
     EXPECT_EQ(manager::findEmoji(QStringLiteral("far"), QStringLiteral("it"), 5).size(), 5U);
     EXPECT_TRUE(manager::findEmoji(QStringLiteral("gatto"), QStringLiteral("xx")).empty());
     EXPECT_TRUE(manager::findEmoji(QStringLiteral("  "), QStringLiteral("it")).empty());
+}
+
+// How sharp a picture is: the mean squared difference of brightness between
+// neighbouring pixels. An enlarged bitmap spreads each edge over several pixels, so the
+// same drawing scores far lower than when drawn at its size.
+double sharpness(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y + 1 < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = 0; x + 1 < grey.width(); ++x) {
+            const double across = line[x + 1] - line[x];
+            const double down = below[x] - line[x];
+            sum += across * across + down * down;
+        }
+    }
+    return sum / (double(grey.width() - 1) * (grey.height() - 1));
+}
+
+// The picture Find a Picture gives for `word`: its first result, picked.
+QImage pickedFor(const char* word, const char* language, QString* emoji)
+{
+    manager::PictureSearchDialog dialog(QString::fromUtf8(word), QString::fromLatin1(language));
+    QImage picked;
+    QObject::connect(&dialog, &manager::PictureSearchDialog::chosen, [&](const QImage& p) { picked = p; });
+    if (dialog.results()->count() > 0)
+        *emoji = dialog.results()->item(0)->data(Qt::UserRole).toString();
+    dialog.choose(0);
+    return picked;
+}
+
+TEST(FindAPicture, APictureFoundIsSharpAtTheSizeTheGameShowsIt)
+{
+    ASSERT_TRUE(manager::emojiFontInstalled()) << manager::emojiFontMissingReason().toStdString();
+    // Words whose first picture has the same design in the artwork and in the font.
+    const char* const words[] = {"gatto",    "mela",    "macchina",   "onda",  "palla",
+                                 "coniglio", "arancia", "palloncino", "pesce", "casa"};
+    for (const char* word : words) {
+        SCOPED_TRACE(word);
+        QString emoji;
+        const QImage picked = pickedFor(word, "it", &emoji);
+        ASSERT_EQ(picked.size(), manager::PictureSearchDialog::pictureSize());
+        EXPECT_EQ(manager::emojiSourceOf(emoji), manager::EmojiSource::Artwork) << emoji.toStdString();
+        const double drawn = sharpness(picked);
+        const double enlarged = sharpness(manager::renderEmojiFromFont(emoji, picked.size()));
+        EXPECT_GT(drawn, 4 * enlarged)
+            << emoji.toStdString() << ": " << drawn << " against the font's " << enlarged;
+    }
+}
+
+TEST(FindAPicture, AnEmojiWithoutArtworkIsDrawnFromTheFont)
+{
+    ASSERT_TRUE(manager::emojiFontInstalled()) << manager::emojiFontMissingReason().toStdString();
+    // A flag (Noto's flags are not among its emoji artwork), a hand (its artwork clips,
+    // which Qt Svg 6.4 does not draw), a newer emoji than the artwork.
+    for (const char* emoji : {"🇮🇹", "👍", "🫨"}) {
+        SCOPED_TRACE(emoji);
+        const QString text = QString::fromUtf8(emoji);
+        EXPECT_EQ(manager::emojiSourceOf(text), manager::EmojiSource::Font);
+        const QImage picture = manager::renderEmoji(text, QSize(256, 256));
+        EXPECT_EQ(picture, manager::renderEmojiFromFont(text, QSize(256, 256)));
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                coloured += picture.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(coloured, 256 * 256 / 10) << "nothing drawn";
+    }
+    // With or without the variation selector the same artwork is found.
+    EXPECT_EQ(manager::emojiSourceOf(QStringLiteral("\u263A")), manager::EmojiSource::Artwork);
+    EXPECT_EQ(manager::emojiSourceOf(QStringLiteral("\u263A\uFE0F")), manager::EmojiSource::Artwork);
 }
 
 } // namespace
