@@ -7,6 +7,7 @@
 #include "game/boardsettings.h"
 #include "tprincipale.h"
 #include "classroomgame.h"
+#include "terminationsignals.h"
 
 #include "speech/deferredspeaker.h"
 #include "speech/soundmodule.h"
@@ -155,6 +156,7 @@ int run(int argc, char* argv[])
     // The sound starts once the board is on the screen; a word said before then waits.
     if (speaker)
         tk::afterFirstPaint(principale, [&speaker] { speaker->start(); });
+    app::endEventLoopOnTerminationSignals();
     return QApplication::exec();
 }
 
