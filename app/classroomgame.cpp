@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 constexpr int kHouseSide = 56;
+const QString kHouseSign = QStringLiteral("🏠");
 
 } // namespace
 
@@ -46,8 +47,8 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
         picker_->show();
         connect(picker_, &ChildPicker::picked, this, &Classroom::pick);
         house_ = new QToolButton(&window_);
-        house_->setIcon(QIcon(ChildPicker::signPicture(QStringLiteral("🏠"), kHouseSide)));
-        house_->setIconSize(QSize(kHouseSide - 8, kHouseSide - 8));
+        house_->setIcon(QIcon(ChildPicker::signPicture(kHouseSign, kHouseSide)));
+        house_->setIconSize(QSize(kHouseSide, kHouseSide));
         house_->setAccessibleName(QStringLiteral("⌂"));
         house_->setFocusPolicy(Qt::TabFocus);
         house_->hide();
@@ -95,7 +96,12 @@ void Classroom::placeOverlays()
         const QRect playRect(play.mapTo(&window_, QPoint(0, 0)), play.size());
         const int side = std::max(24, playRect.top() - hintRect.bottom() - 8);
         house_->setGeometry(hintRect.left(), hintRect.bottom() + 4, side, side);
-        house_->setIconSize(QSize(side - 6, side - 6));
+        // Drawn again at the button's size: an icon is never drawn larger than its picture.
+        const int pictureSide = side - 6;
+        if (house_->iconSize() != QSize(pictureSide, pictureSide)) {
+            house_->setIcon(QIcon(ChildPicker::signPicture(kHouseSign, pictureSide)));
+            house_->setIconSize(QSize(pictureSide, pictureSide));
+        }
         if (!picker_ || !picker_->isVisible())
             house_->raise();
     }

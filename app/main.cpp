@@ -7,6 +7,7 @@
 #include "game/boardsettings.h"
 #include "tprincipale.h"
 #include "classroomgame.h"
+#include "terminationsignals.h"
 
 #include "speech/deferredspeaker.h"
 #include "speech/soundmodule.h"
@@ -34,12 +35,15 @@
 
 namespace {
 
-// The check for the command line runs without a display.
-bool checkOnly(int argc, char* argv[])
+// The check for the command line runs without a display, and so do the help and the
+// version, which QCommandLineParser prints before it ends the program.
+bool withoutDisplay(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--check")
-            return true;
+        for (const std::string_view option :
+             {"--check", "--help", "--help-all", "-h", "-?", "--version", "-v"})
+            if (std::string_view(argv[i]) == option)
+                return true;
     return false;
 }
 
@@ -81,8 +85,8 @@ struct CommandLine {
     }
 };
 
-// tessellino --check: no window, so neither a display nor Qt's GUI; the pictures are
-// examined and their problems written as the manager's table finds them.
+// tessellino --check (or --help, --version): no window, so neither a display nor Qt's
+// GUI; the pictures are examined and their problems written as the manager's table finds them.
 int checkFromTheCommandLine(int argc, char* argv[])
 {
     QCoreApplication qtApplication(argc, argv);
@@ -103,7 +107,7 @@ int checkFromTheCommandLine(int argc, char* argv[])
 
 int run(int argc, char* argv[])
 {
-    if (checkOnly(argc, argv))
+    if (withoutDisplay(argc, argv))
         return checkFromTheCommandLine(argc, argv);
     QApplication qtApplication(argc, argv);
     nameTheProgram();
@@ -155,6 +159,7 @@ int run(int argc, char* argv[])
     // The sound starts once the board is on the screen; a word said before then waits.
     if (speaker)
         tk::afterFirstPaint(principale, [&speaker] { speaker->start(); });
+    app::endEventLoopOnTerminationSignals();
     return QApplication::exec();
 }
 

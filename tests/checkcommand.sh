@@ -67,4 +67,14 @@ expect_status 1 --folder "$work/folder"
 grep -qF '\x1b[2Jso[01]le[02].jpg: ' "$work/out" || { cat "$work/out"; exit 1; }
 grep -qF 'y\rFAKE: all ready[1].jpg: The name holds a line break' "$work/out" || { cat "$work/out"; exit 1; }
 ! grep -q "//" "$work/out" || { cat "$work/out"; exit 1; }
-echo "tessellino --check: 0, 1 and 2 as the folders are"
+# --help and --version need no display either: a school's IT reads them over ssh.
+for option in --help --version; do
+  status=0
+  "$program" "$option" >"$work/out" 2>"$work/err" || status=$?
+  if [ "$status" -ne 0 ] || ! grep -q "tessellino" "$work/out"; then
+    echo "tessellino $option without a display ended with $status:" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+  fi
+done
+echo "tessellino --check: 0, 1 and 2 as the folders are; --help and --version without a display"

@@ -50,6 +50,24 @@ rows=$(python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(lis
 test "$rows" = "[('Chiara', 0)]" || fail "the results hold $rows"
 echo "classroom real window: signs, board, a game for Chiara recorded unfinished"
 
+# SIGTERM (a shutdown, the session's end) in the middle of a game ends the program as
+# ESCI does: the game is recorded as left, with its end, and not waiting as unfinished.
+"$program" --mute --folder "$work/folder" >"$work/program.log" 2>&1 & app=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino 1\.0' >/dev/null || fail "no window for SIGTERM"
+sleep 1
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1 # Chiara's sign
+sleep 0.5
+xdotool mousemove "$(sx 524)" "$(sy 437)" click 1 # GIOCA
+sleep 1
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+app=
+test "$status" = 0 || fail "SIGTERM ended the program with status $status"
+left=$(python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(list(c.execute('SELECT COUNT(*), SUM(ended > started) FROM tessellino_games')), list(c.execute('SELECT COUNT(*) FROM tessellino_playing')))" "$database")
+test "$left" = "[(2, 2)] [(0,)]" || fail "after SIGTERM the results hold (games, with an end) (playing): $left"
+echo "SIGTERM: the game in progress recorded as left, the database closed"
+
 # The classroom lock: the whole screen, no frame; the window manager's close (Alt+F4 in
 # openbox) is refused, a two-second hold on ESCI quits. Without the lock, Alt+F4 closes.
 running() { kill -0 "$app" 2>/dev/null; }

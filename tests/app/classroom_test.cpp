@@ -85,6 +85,24 @@ TEST_F(ClassroomTest, WithoutAClassListOrSettingsTheGameIsAsDesigned)
     EXPECT_TRUE(window().close()) << "the exit closes at once";
 }
 
+// The house sign's picture fills its button at every size of the window, a large
+// screen's too, not one drawn once for a small button and left small in a large one.
+TEST_F(ClassroomTest, TheHouseSignGrowsWithItsButton)
+{
+    withClass();
+    app::Classroom& classroom = start();
+    click(*classroom.picker()->buttons()[0]);
+    for (const QSize size : {QSize(738, 465), QSize(1024, 600), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        window().resize(size);
+        QCoreApplication::processEvents();
+        const QToolButton& house = *classroom.houseSign();
+        EXPECT_GT(house.iconSize().width(), house.width() * 3 / 4);
+        EXPECT_EQ(house.icon().actualSize(house.iconSize()), house.iconSize())
+            << "a picture smaller than the space given to it";
+    }
+}
+
 TEST_F(ClassroomTest, TheSignsPageThenTheBoardThenTheHouse)
 {
     withClass();
