@@ -453,6 +453,12 @@ TEST_F(ManagerWindowTest, AnUndoOnAFileChangedAfterTheStepLeavesItAndSaysWhy)
         const char* fileAfter;
         std::function<void(ManagerWindow&)> act;
     } actions[] = {
+        {"add", "gat[1]to[2].jpg",
+         [](ManagerWindow& window) {
+             window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+             type(*window.wordDialog(), QStringLiteral("gat-to"));
+             window.wordDialog()->accept();
+         }},
         {"rename", "ca[1]set[2]ta[3].jpg",
          [](ManagerWindow& window) {
              window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
