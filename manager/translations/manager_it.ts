@@ -37,7 +37,7 @@
     </message>
     <message>
         <location filename="../../pictures/picturefiles.cpp" line="65"/>
-        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/picturefiles.cpp" line="292"/>
         <location filename="../../pictures/programfolder.cpp" line="90"/>
         <location filename="../../pictures/programfolder.cpp" line="144"/>
         <location filename="../../pictures/wordrecorder.cpp" line="74"/>
@@ -174,12 +174,12 @@
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="282"/>
+        <location filename="../../pictures/picturefiles.cpp" line="284"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="286"/>
+        <location filename="../../pictures/picturefiles.cpp" line="288"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>
