@@ -30,6 +30,17 @@ QString recordingName(const QString& fileName, const QString& extension)
     return fileName.left(fileName.size() - 4) + extension;
 }
 
+// Why an undo or redo step leaves a file alone that another program changed after the
+// step before it: no later look makes the step possible, so nothing is promised.
+QString changedSinceTheStep(const QString& path, const std::optional<FileIdentity>& afterStep)
+{
+    if (!afterStep || !tk::pathExists(path) || identityOf(path) == afterStep)
+        return changedSinceExamined(path, afterStep);
+    return tr("%1 was changed by another program after this step, so it was left as it is; this step "
+              "cannot be taken on the changed file.")
+        .arg(shown(path));
+}
+
 class Added : public FolderChange {
 public:
     Added(const QString& text, const QString& pictureFolder, const QString& fileName, const QImage& picture)
@@ -55,7 +66,7 @@ private:
     QString undoChange() override
     {
         const QString path = pathOf(fileName_);
-        if (QString changed = changedSinceExamined(path, identity_); !changed.isEmpty())
+        if (QString changed = changedSinceTheStep(path, identity_); !changed.isEmpty())
             return changed;
         const Trashing trashed = moveToTrash(path);
         if (!trashed.ok())
@@ -83,6 +94,9 @@ private:
     QString move(const QString& from, const QString& to)
     {
         const QString recording = extension_.isEmpty() ? QString() : pathOf(recordingName(from, extension_));
+        if (wasMade())
+            if (QString changed = changedSinceTheStep(pathOf(from), identity_); !changed.isEmpty())
+                return changed;
         if (QString error = renamePicture(pathOf(from), to, recording, identity_).error; !error.isEmpty())
             return error;
         identity_ = identityOf(pathOf(to)); // a rename keeps it
@@ -117,6 +131,9 @@ public:
 private:
     QString redoChange() override
     {
+        if (wasMade())
+            if (QString changed = changedSinceTheStep(pathOf(fileName_), identity_); !changed.isEmpty())
+                return changed;
         const ChangeResult removed =
             removePicture(pathOf(fileName_), withRecording_ ? recordingPath_ : QString(), identity_);
         if (!removed.ok())
@@ -190,7 +207,7 @@ private:
     QString swap()
     {
         const QString path = pathOf(fileName_);
-        if (QString changed = changedSinceExamined(path, identity_); !changed.isEmpty())
+        if (QString changed = changedSinceTheStep(path, identity_); !changed.isEmpty())
             return changed;
         const Trashing trashed = moveToTrash(path);
         if (!trashed.ok())

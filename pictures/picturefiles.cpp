@@ -264,10 +264,12 @@ ChangeResult shrinkPicture(const QString& path, const std::optional<FileIdentity
         return {changed};
     QString error;
     // A part is decoded larger, so that what is kept still has the size of a whole picture.
+    // The part is about the frame's shape, so its smaller fraction is the one taken along
+    // the photo's longest side (a third of a panorama's width, all of its height).
     const int longest =
         keep.isEmpty() ? kLargestQuickPicture
                        : std::min(8192, static_cast<int>(std::ceil(kLargestQuickPicture /
-                                                                   std::max(keep.width(), keep.height()))));
+                                                                   std::min(keep.width(), keep.height()))));
     const QImage original = readPictureUpright(path, &error, longest);
     if (original.isNull())
         return {error};

@@ -192,8 +192,11 @@ bool SettingsFile::setValue(const QString& sectionAndKey, const QString& value)
     for (const SettingsLine& line : lines) {
         if (line.kind != SettingsLine::Kind::Key || line.path() != sectionAndKey)
             continue;
-        const std::size_t equals = text_.find('=', line.begin);
-        text_.replace(equals + 1, line.end - equals - 1, encoded);
+        // The blanks after the "=" are the teacher's layout ("rate = 120"): kept.
+        std::size_t valueBegin = text_.find('=', line.begin) + 1;
+        while (valueBegin < line.end && (text_[valueBegin] == ' ' || text_[valueBegin] == '\t'))
+            ++valueBegin;
+        text_.replace(valueBegin, line.end - valueBegin, encoded);
         reparse();
         return true;
     }

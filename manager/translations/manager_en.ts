@@ -37,7 +37,7 @@
     </message>
     <message>
         <location filename="../../pictures/picturefiles.cpp" line="65"/>
-        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/picturefiles.cpp" line="292"/>
         <location filename="../../pictures/programfolder.cpp" line="90"/>
         <location filename="../../pictures/programfolder.cpp" line="144"/>
         <location filename="../../pictures/wordrecorder.cpp" line="74"/>
@@ -73,42 +73,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="269"/>
+        <location filename="../../pictures/folderchange.cpp" line="39"/>
+        <source>%1 was changed by another program after this step, so it was left as it is; this step cannot be taken on the changed file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pictures/folderchange.cpp" line="286"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="277"/>
+        <location filename="../../pictures/folderchange.cpp" line="294"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="281"/>
+        <location filename="../../pictures/folderchange.cpp" line="298"/>
         <source>%1 is no longer in the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="282"/>
+        <location filename="../../pictures/folderchange.cpp" line="299"/>
         <source>Cannot bring back %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="290"/>
+        <location filename="../../pictures/folderchange.cpp" line="307"/>
         <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="297"/>
+        <location filename="../../pictures/folderchange.cpp" line="314"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="305"/>
+        <location filename="../../pictures/folderchange.cpp" line="322"/>
         <source>Move %1 to the trash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="314"/>
+        <location filename="../../pictures/folderchange.cpp" line="331"/>
         <source>Replace the picture of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -169,12 +174,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="282"/>
+        <location filename="../../pictures/picturefiles.cpp" line="284"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="286"/>
+        <location filename="../../pictures/picturefiles.cpp" line="288"/>
         <source>%1 was not shrunk: %2</source>
         <translation type="unfinished"></translation>
     </message>

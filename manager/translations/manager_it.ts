@@ -37,7 +37,7 @@
     </message>
     <message>
         <location filename="../../pictures/picturefiles.cpp" line="65"/>
-        <location filename="../../pictures/picturefiles.cpp" line="290"/>
+        <location filename="../../pictures/picturefiles.cpp" line="292"/>
         <location filename="../../pictures/programfolder.cpp" line="90"/>
         <location filename="../../pictures/programfolder.cpp" line="144"/>
         <location filename="../../pictures/wordrecorder.cpp" line="74"/>
@@ -73,42 +73,47 @@
         <translation>La voce di menu %1 non avvia il gioco sulla vostra copia.</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="269"/>
+        <location filename="../../pictures/folderchange.cpp" line="39"/>
+        <source>%1 was changed by another program after this step, so it was left as it is; this step cannot be taken on the changed file.</source>
+        <translation>%1 è stato cambiato da un altro programma dopo questo passo, quindi è rimasto com&apos;è; questo passo non si può fare sul file cambiato.</translation>
+    </message>
+    <message>
+        <location filename="../../pictures/folderchange.cpp" line="286"/>
         <source>%1 was changed in the trash by another program since it went there. Bring back the changed file?</source>
         <translation>%1 è stato modificato nel cestino da un altro programma dopo esservi stato spostato. Riportare indietro il file modificato?</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="277"/>
+        <location filename="../../pictures/folderchange.cpp" line="294"/>
         <source>%1 is in the folder again, so it was left as it is and nothing was overwritten. Rename or remove it, then try once more.</source>
         <translation>%1 è di nuovo nella cartella: è stato lasciato com&apos;è e non è stato sovrascritto niente. Rinominatelo o toglietelo, poi riprovate.</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="281"/>
+        <location filename="../../pictures/folderchange.cpp" line="298"/>
         <source>%1 is no longer in the trash.</source>
         <translation>%1 non è più nel cestino.</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="282"/>
+        <location filename="../../pictures/folderchange.cpp" line="299"/>
         <source>Cannot bring back %1: %2</source>
         <translation>Non si può riportare %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="290"/>
+        <location filename="../../pictures/folderchange.cpp" line="307"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="297"/>
+        <location filename="../../pictures/folderchange.cpp" line="314"/>
         <source>Rename %1 to %2</source>
         <translation>Rinomina %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="305"/>
+        <location filename="../../pictures/folderchange.cpp" line="322"/>
         <source>Move %1 to the trash</source>
         <translation>Sposta %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../../pictures/folderchange.cpp" line="314"/>
+        <location filename="../../pictures/folderchange.cpp" line="331"/>
         <source>Replace the picture of %1</source>
         <translation>Sostituisci la figura di %1</translation>
     </message>
@@ -169,12 +174,12 @@
         <translation>%1 non è stato tolto: %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="282"/>
+        <location filename="../../pictures/picturefiles.cpp" line="284"/>
         <source>Cannot write a smaller copy of %1: %2</source>
         <translation>Non si può scrivere una copia più piccola di %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/picturefiles.cpp" line="286"/>
+        <location filename="../../pictures/picturefiles.cpp" line="288"/>
         <source>%1 was not shrunk: %2</source>
         <translation>%1 non è stato ridotto: %2</translation>
     </message>

@@ -444,6 +444,61 @@ TEST_F(ManagerWindowTest, AnUndoWhoseNameWasTakenMeanwhileRefusesAndKeepsBothFil
     EXPECT_EQ(filesIn(pictures()).at(QStringLiteral("ca[1]sa[2].jpg")), original);
 }
 
+// A file another program changed after a step: the undo leaves it as it is, says so,
+// and promises no later try that could go (the step stays refused however often asked).
+TEST_F(ManagerWindowTest, AnUndoOnAFileChangedAfterTheStepLeavesItAndSaysWhy)
+{
+    const struct {
+        const char* action;
+        const char* fileAfter;
+        std::function<void(ManagerWindow&)> act;
+    } actions[] = {
+        {"add", "gat[1]to[2].jpg",
+         [](ManagerWindow& window) {
+             window.addPicture(QImage(QSize(400, 300), QImage::Format_RGB32), QString());
+             type(*window.wordDialog(), QStringLiteral("gat-to"));
+             window.wordDialog()->accept();
+         }},
+        {"rename", "ca[1]set[2]ta[3].jpg",
+         [](ManagerWindow& window) {
+             window.selectFile(QStringLiteral("ca[1]sa[2].jpg"));
+             window.renameAction()->trigger();
+             type(*window.wordDialog(), QStringLiteral("ca-set-ta"));
+             window.wordDialog()->accept();
+         }},
+        {"shrink", "gran[1]de[2].jpg",
+         [](ManagerWindow& window) {
+             window.selectFile(QStringLiteral("gran[1]de[2].jpg"));
+             window.shrinkAction()->trigger();
+         }},
+    };
+    testing_support::writeFile(pictures() + QStringLiteral("gran[1]de[2].jpg"),
+                               testing_support::makeJpeg(2000, 1500));
+    folder.addPicture("ca[1]sa[2].jpg");
+    ManagerWindow& window = open();
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.action);
+        action.act(window);
+        window.model().waitUntilExamined();
+        const QString path = pictures() + QString::fromUtf8(action.fileAfter);
+        const std::string changed = testing_support::makeJpeg(90, 60);
+        testing_support::writeFile(path, changed);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            window.model().waitUntilExamined();
+            window.undoAction()->trigger();
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = window.findChild<QMessageBox*>()) != nullptr);
+            EXPECT_EQ(box->text().toStdString(),
+                      "Cannot undo: " + manager::shownPath(path).toStdString() +
+                          " was changed by another program after this step, so it was left as it is; this "
+                          "step cannot be taken on the changed file.");
+            box->close();
+            delete box;
+            EXPECT_EQ(filesIn(pictures()).at(QString::fromUtf8(action.fileAfter)).toStdString(), changed);
+        }
+    }
+}
+
 // Names holding HTML through every message of the manager: each shows as it is, and
 // nothing the HTML points at is opened (the FIFO would hang the window for ever).
 TEST_F(ManagerWindowTest, NamesHoldingHtmlAreShownAsTheyAreAndOpenNothing)

@@ -315,6 +315,36 @@ TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
               QSize(1500, 1000));
 }
 
+// Crop to the Frame keeps the part chosen at the photo's own resolution (up to the
+// size the game shows): a frame-shaped part of a panorama is as tall as the panorama,
+// of a tall photo as wide as it, not a third of it.
+TEST_F(PictureFiles, APartCroppedKeepsThePhotosResolution)
+{
+    const struct {
+        const char* what;
+        QSize photo;
+        QRectF keep;
+        QSize atLeast;
+    } cases[] = {
+        {"a panorama's right end", {3000, 750}, {0.75, 0.0, 0.25, 1.0}, {740, 740}},
+        {"a tall photo's middle", {1000, 3000}, {0.0, 1.0 / 3, 1.0, 1.0 / 3}, {990, 990}},
+        {"a part of a large photo, at most the quick size",
+         {6000, 2000},
+         {0.3, 0.0, 1.0 / 3, 1.0},
+         {1000, 990}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = pictures() + QStringLiteral("pa[1]no[2].jpg");
+        writeFile(path, testing_support::makeJpeg(c.photo.width(), c.photo.height()));
+        ASSERT_TRUE(manager::shrinkPicture(path, {}, c.keep).ok());
+        const QSize size = QImage(path).size();
+        EXPECT_GE(size.width(), c.atLeast.width()) << size.width() << " x " << size.height();
+        EXPECT_GE(size.height(), c.atLeast.height()) << size.width() << " x " << size.height();
+        EXPECT_LE(std::max(size.width(), size.height()), manager::kLargestQuickPicture);
+    }
+}
+
 TEST_F(PictureFiles, ShrinkingPutsTheOriginalInTheTrash)
 {
     const std::string original = testing_support::makeJpeg(1500, 1000);

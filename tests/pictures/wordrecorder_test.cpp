@@ -175,6 +175,18 @@ TEST(WordRecording, SavingAndRemovingAreMadeByTheirCommands)
     ASSERT_EQ(history.undo(), QString());
     EXPECT_EQ(contents(), wav);
 
+    // A first recording: undone, it goes to the trash; redone, it is back.
+    folder.addPicture("ma[1]re[2].jpg");
+    const QString first = folder.picturePath("ma[1]re[2].wav");
+    ASSERT_EQ(history.push(manager::recordingSaveChange(QStringLiteral("Record"), pictures,
+                                                        QStringLiteral("ma[1]re[2].jpg"), wav)),
+              QString());
+    EXPECT_TRUE(QFile::exists(first));
+    ASSERT_EQ(history.undo(), QString());
+    EXPECT_FALSE(QFile::exists(first)) << "the undone recording is in the trash";
+    ASSERT_EQ(history.redo(), QString());
+    EXPECT_TRUE(QFile::exists(first));
+
     folder.addPicture("lu[1]na[2].jpg");
     ASSERT_TRUE(QDir().mkpath(folder.picturePath("lu[1]na[2].wav") + QStringLiteral("/held")));
     const int index = stack.index();
