@@ -7,6 +7,7 @@
 // The preview: 100 pointer movements over one row showing a 12-megapixel photo read
 // the file each time but decode it once, so they should cost at most 1.5 decodes.
 
+#include "charts/daychart.h"
 #include "game/showpicture.h"
 #include "speech/soundmodule.h"
 #include "support/fixtures.h"
@@ -162,6 +163,8 @@ int runBenchmarks(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The Progress page's benchmark draws its chart with the charts linked in.
+    charts::useChartModule({&charts::chartEngine(), {}});
     testing_support::TemporaryProgramFolder folder;
     g_folder = &folder;
     for (const Size& size : kSizes)

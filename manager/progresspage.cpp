@@ -3,6 +3,7 @@
 
 #include "screenfit.h"
 
+#include "charts/chartmodule.h"
 #include "classroom/classlist.h"
 #include "classroom/resultstore.h"
 #include "settings/folderlayout.h"
@@ -11,25 +12,17 @@
 #include "toolkit/filewriter.h"
 #include "toolkit/settingsfile.h"
 
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <cstring>
 
 namespace manager {
@@ -70,12 +63,25 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
       children_(table({tr("Child"), tr("Games"), tr("Finished"), tr("Words found")}, this)),
       missed_(table({tr("Word"), tr("Missed"), tr("Wrong tiles"), tr("Seconds to find")}, this)),
       words_(table({tr("Word"), tr("Children who find it hard (missed, wrong tiles)")}, this)),
-      chart_(new QChartView(this)), source_(new QLabel(this))
+      source_(new QLabel(this))
 {
     setWindowTitle(tr("Progress"));
     source_->setTextFormat(Qt::PlainText);
     source_->setWordWrap(true);
-    chart_->setRenderHint(QPainter::Antialiasing);
+    // The chart module is loaded now, the first time a page shows a chart.
+    const charts::LoadedChartModule& loaded = charts::chartModule();
+    if (loaded.module) {
+        charts_ = loaded.module;
+        chart_ = charts_->makeDayChart(this);
+    } else {
+        chartError_ = loaded.error;
+        auto* line = new QLabel(this);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        line->setText(tr("The chart cannot be shown: %1").arg(chartError_));
+        chart_ = line;
+    }
     chart_->setMinimumHeight(220);
 
     auto* perChild = new QWidget(this);
@@ -194,10 +200,11 @@ void ProgressPage::load()
 void ProgressPage::showChild(int row)
 {
     missed_->setRowCount(0);
-    auto* chart = new QChart;
-    chart_->setChart(chart);
-    if (row < 0 || row >= progress_.children.size())
+    if (row < 0 || row >= progress_.children.size()) {
+        if (charts_)
+            charts_->clearDays(chart_);
         return;
+    }
     const classroom::ChildFigures& child = progress_.children[row];
     const int shown = std::min(10, static_cast<int>(child.words.size()));
     missed_->setRowCount(shown);
@@ -208,67 +215,22 @@ void ProgressPage::showChild(int row)
                 seconds(word.averageSeconds)});
     }
     missed_->resizeColumnsToContents();
+    if (!charts_)
+        return;
 
-    // Two lines told apart by their style and their marks, not by colour alone: the
-    // words found, solid with round marks; the games, dashed with square marks.
-    // A chart title is HTML: the name is escaped, else a name holding HTML would be
-    // read as it, and what it names opened.
-    chart->setTitle(tr("%1, day by day").arg(nameOf(child).toHtmlEscaped()));
-    auto* found = new QLineSeries;
-    found->setName(tr("Words found (solid, ●)"));
-    found->setPen(QPen(QColor(0x1a, 0x5f, 0xb4), 3, Qt::SolidLine));
-    auto* foundMarks = new QScatterSeries;
-    foundMarks->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    foundMarks->setMarkerSize(10);
-    foundMarks->setColor(QColor(0x1a, 0x5f, 0xb4));
-    auto* games = new QLineSeries;
-    games->setName(tr("Games (dashed, ■)"));
-    games->setPen(QPen(QColor(0xc0, 0x1c, 0x28), 2, Qt::DashLine));
-    auto* gameMarks = new QScatterSeries;
-    gameMarks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    gameMarks->setMarkerSize(9);
-    gameMarks->setColor(QColor(0xc0, 0x1c, 0x28));
-    QStringList days;
-    int highest = 1;
-    for (int i = 0; i < child.days.size(); ++i) {
-        const classroom::DayFigures& day = child.days[i];
-        days.append(QDate::fromString(day.day, Qt::ISODate).toString(QStringLiteral("d/M")));
-        found->append(i, day.wordsFound);
-        foundMarks->append(i, day.wordsFound);
-        games->append(i, day.games);
-        gameMarks->append(i, day.games);
-        highest = std::max({highest, day.wordsFound, day.games});
+    // The days played, by their dates (day/month); the legends tell the lines by their
+    // style and marks, not by colour alone. The title is plain text.
+    charts::DayFigures figures;
+    figures.title = tr("%1, day by day").arg(nameOf(child));
+    figures.daysTitle = tr("Days played");
+    figures.wordsFoundName = tr("Words found (solid, ●)");
+    figures.gamesName = tr("Games (dashed, ■)");
+    for (const classroom::DayFigures& day : child.days) {
+        figures.days.append(QDate::fromString(day.day, Qt::ISODate).toString(QStringLiteral("d/M")));
+        figures.wordsFound.append(day.wordsFound);
+        figures.games.append(day.games);
     }
-    for (QAbstractSeries* series :
-         std::initializer_list<QAbstractSeries*>{found, games, foundMarks, gameMarks})
-        chart->addSeries(series);
-    // The days played, by their dates (day/month), one category each.
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(days);
-    axisX->setTitleText(tr("Days played"));
-    // Whole numbers a child's count can be, at most four steps of 1, 2, 4, 10, 20, 40…
-    // (more labels than that do not fit a netbook's chart)
-    int step = 1;
-    for (int next = 0; (highest + step) / step > 4; ++next)
-        step = (next % 3 == 0 ? 2 : next % 3 == 1 ? 4 : 10) * static_cast<int>(std::pow(10, next / 3));
-    const int top = (highest / step + 1) * step;
-    auto* axisY = new QValueAxis;
-    axisY->setRange(0, top);
-    axisY->setTickType(QValueAxis::TicksDynamic);
-    axisY->setTickAnchor(0);
-    axisY->setTickInterval(step);
-    axisY->setMinorTickCount(0);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    }
-    // The marks' series share their lines' legend entries.
-    chart->legend()->markers(foundMarks).first()->setVisible(false);
-    chart->legend()->markers(gameMarks).first()->setVisible(false);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    charts_->showDays(chart_, figures);
 }
 
 QString ProgressPage::exportCsv(const QString& path)

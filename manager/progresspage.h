@@ -3,12 +3,17 @@
 // The Progress page: per child the games played, the words found, the words most
 // often missed and a chart over the days; per word the children who find it hard; an
 // export to CSV. With a server it shows the school's results, else this computer's.
+// The chart is drawn by the chart module, loaded when a page first shows it; where it
+// cannot be, a line in its place says why, and the tables and the export still work.
 
 #include "classroom/progress.h"
 
 #include <QDialog>
 
-class QChartView;
+namespace charts {
+class ChartModule;
+}
+
 class QLabel;
 class QTableWidget;
 
@@ -24,7 +29,11 @@ public:
     QTableWidget* childrenTable() const { return children_; }
     QTableWidget* missedTable() const { return missed_; }
     QTableWidget* wordsTable() const { return words_; }
-    QChartView* chart() const { return chart_; }
+    // The chart of the child's days (a QChartView), or the line that says why it
+    // cannot be shown.
+    QWidget* chart() const { return chart_; }
+    // Why the chart cannot be shown; empty when it is.
+    const QString& chartError() const { return chartError_; }
     QLabel* sourceLabel() const { return source_; }
     // Shows the figures of the child at `row` of the children's table.
     void showChild(int row);
@@ -41,7 +50,9 @@ private:
     QTableWidget* children_;
     QTableWidget* missed_;
     QTableWidget* words_;
-    QChartView* chart_;
+    charts::ChartModule* charts_ = nullptr;
+    QString chartError_;
+    QWidget* chart_ = nullptr;
     QLabel* source_;
 };
 

@@ -39,6 +39,11 @@ has /usr/share/lintian/overrides/tessellino
 has "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 has "/usr/share/applications/$app_id.desktop"
 has "/usr/bin/tessellino"
+# The modules loaded when first needed, beside the executable; the libraries only they
+# link are the package's dependencies all the same.
+has /usr/lib/tessellino/modules/tessellino-sound.so
+has /usr/lib/tessellino/modules/tessellino-charts.so
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6charts6' || fail "the package does not depend on Qt Charts, which its chart module links"
 ! grep -E '/tessellino\.conf$' "$work/files" || fail "a settings file is shipped: an upgrade would overwrite it"
 
 dpkg-deb --extract "$deb" "$work/root"

@@ -1000,135 +1000,140 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="63"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="63"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="63"/>
         <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="70"/>
+        <location filename="../progresspage.cpp" line="63"/>
         <source>Words found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
-        <location filename="../progresspage.cpp" line="72"/>
+        <location filename="../progresspage.cpp" line="64"/>
+        <location filename="../progresspage.cpp" line="65"/>
         <source>Word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="64"/>
         <source>Missed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="64"/>
         <source>Wrong tiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="71"/>
+        <location filename="../progresspage.cpp" line="64"/>
         <source>Seconds to find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="72"/>
+        <location filename="../progresspage.cpp" line="65"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="68"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="92"/>
+        <location filename="../progresspage.cpp" line="82"/>
+        <source>The chart cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="98"/>
         <source>&amp;Children</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="93"/>
+        <location filename="../progresspage.cpp" line="99"/>
         <source>&amp;Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="96"/>
+        <location filename="../progresspage.cpp" line="102"/>
         <source>&amp;Export to CSV…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="100"/>
+        <location filename="../progresspage.cpp" line="106"/>
         <source>Export the Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="101"/>
+        <location filename="../progresspage.cpp" line="107"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="120"/>
-        <location filename="../progresspage.cpp" line="184"/>
-        <location filename="../progresspage.cpp" line="277"/>
+        <location filename="../progresspage.cpp" line="126"/>
+        <location filename="../progresspage.cpp" line="190"/>
+        <location filename="../progresspage.cpp" line="239"/>
         <source>(no child chosen)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="135"/>
+        <location filename="../progresspage.cpp" line="141"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
+        <location filename="../progresspage.cpp" line="144"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="152"/>
+        <location filename="../progresspage.cpp" line="158"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="156"/>
+        <location filename="../progresspage.cpp" line="162"/>
         <source>This computer&apos;s results.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="158"/>
+        <location filename="../progresspage.cpp" line="164"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="216"/>
+        <location filename="../progresspage.cpp" line="224"/>
         <source>%1, day by day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="218"/>
+        <location filename="../progresspage.cpp" line="226"/>
         <source>Words found (solid, ●)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="225"/>
+        <location filename="../progresspage.cpp" line="227"/>
         <source>Games (dashed, ■)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="248"/>
+        <location filename="../progresspage.cpp" line="225"/>
         <source>Days played</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="280"/>
+        <location filename="../progresspage.cpp" line="242"/>
         <source>The results could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,6 +3,8 @@
 #include "manager/classpage.h"
 #include "manager/progresspage.h"
 
+#include "charts/chartmodule.h"
+#include "charts/daychart.h"
 #include "classroom/classlist.h"
 #include "classroom/gamerecord.h"
 #include "classroom/resultstore.h"
@@ -230,7 +232,9 @@ TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
         play(ada, QStringLiteral("Ada"), {QStringLiteral("CANE")}, {true});
     manager::ProgressPage page(folder_.path(), nullptr, results());
     page.show();
-    const QList<QAbstractAxis*> axes = page.chart()->chart()->axes(Qt::Vertical);
+    auto* view = qobject_cast<QChartView*>(page.chart());
+    ASSERT_NE(view, nullptr) << qPrintable(page.chartError());
+    const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Vertical);
     ASSERT_EQ(axes.size(), 1);
     const auto* axis = qobject_cast<QValueAxis*>(axes.first());
     ASSERT_TRUE(axis);
@@ -246,6 +250,62 @@ TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
                 << text.toStdString();
         }
     }
+}
+
+// The chart module is loaded as the program loads it; another file in its place is
+// refused with the reason, which the Progress page shows in the chart's place, plain,
+// while its tables and its export still work.
+TEST_F(ClassroomPages, WithoutTheChartModuleTheProgressPageSaysWhyAndKeepsItsTables)
+{
+    const charts::LoadedChartModule own = charts::loadChartModule(QStringLiteral(CHART_MODULE));
+    ASSERT_NE(own.module, nullptr) << qPrintable(own.error);
+    const QString missing = folder_.filePath(QStringLiteral("<b>no</b>\ncharts"));
+    const struct {
+        const char* what;
+        QString file;
+        const char* why; // a part of the reason given
+    } cases[] = {
+        {"missing", missing, "<b>no</b>\\x0acharts"},
+        {"another module", QStringLiteral(SOUND_MODULE), "io.github.tessellino.Tessellino.SoundModule/1"},
+    };
+    const QString ada = classroom::newChildId();
+    ASSERT_FALSE(
+        classroom::saveClassList(folder_.path(), {{ada, QStringLiteral("🐱"), QStringLiteral("Ada")}}));
+    play(ada, QStringLiteral("Ada"), {QStringLiteral("CANE")}, {true});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const charts::LoadedChartModule loaded = charts::loadChartModule(c.file);
+        EXPECT_EQ(loaded.module, nullptr);
+        EXPECT_TRUE(loaded.error.contains(QLatin1String(c.why))) << qPrintable(loaded.error);
+        charts::useChartModule(loaded);
+        {
+            manager::ProgressPage page(folder_.path(), nullptr, results());
+            page.show();
+            EXPECT_EQ(page.findChild<QChartView*>(), nullptr);
+            auto* line = qobject_cast<QLabel*>(page.chart());
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->textFormat(), Qt::PlainText);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), QStringLiteral("The chart cannot be shown: ") + loaded.error);
+            EXPECT_EQ(page.childrenTable()->rowCount(), 1);
+            EXPECT_EQ(page.missedTable()->rowCount(), 1);
+            const QString csv = folder_.filePath(QStringLiteral("progress.csv"));
+            EXPECT_EQ(page.exportCsv(csv), QString());
+            EXPECT_TRUE(QFileInfo(csv).size() > 0);
+        }
+        charts::useChartModule({&charts::chartEngine(), {}});
+    }
+    // The module as built draws the page's chart.
+    charts::useChartModule(own);
+    {
+        manager::ProgressPage page(folder_.path(), nullptr, results());
+        page.show();
+        auto* view = qobject_cast<QChartView*>(page.chart());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->chart()->series().size(), 4);
+        EXPECT_TRUE(page.chartError().isEmpty());
+    }
+    charts::useChartModule({&charts::chartEngine(), {}});
 }
 
 // A database set aside as damaged is never changed: Forget says it may still hold the

@@ -8,6 +8,7 @@
 // LANGUAGE: "en" or "it", for the window's texts and the word typed. Prints one line
 // per widget outside the screen and ends with status 1 when there is any.
 
+#include "charts/chartmodule.h"
 #include "classroom/classlist.h"
 #include "classroom/gamerecord.h"
 #include "classroom/resultstore.h"
@@ -85,6 +86,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessellino"));
+    // The charts as the program draws them: the module as built, not beside this tool.
+    charts::useChartModule(charts::loadChartModule(QStringLiteral(CHART_MODULE)));
     if (argc < 3) {
         std::fputs("usage: managerscreens FOLDER LANGUAGE [SHOTS_DIR]\n", stderr);
         return 2;
@@ -198,6 +201,10 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&progress))
         return 2;
     checkInside(QStringLiteral("progress"), progress);
+    if (!progress.chartError().isEmpty() || !progress.chart()->isVisible()) {
+        std::fprintf(stderr, "progress: no chart: %s\n", qPrintable(progress.chartError()));
+        return 1;
+    }
     shoot(shots, QStringLiteral("progress_%1.png").arg(language), progress);
     progress.reject();
 

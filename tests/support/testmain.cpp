@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests of one executable inside a Qt application on the offscreen platform,
-// with the sound engine linked in rather than loaded as the program's module.
+// with the sound engine and the charts linked in rather than loaded as the program's
+// modules.
+#include "charts/daychart.h"
 #include "speech/soundengine.h"
 #include "speech/soundmodule.h"
 
@@ -15,6 +17,7 @@ int runTests(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     speech::useSoundModule(&speech::soundEngine());
+    charts::useChartModule({&charts::chartEngine(), {}});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
