@@ -258,9 +258,17 @@ bool SettingsFile::setInteger(const QString& sectionAndKey, int value)
 void SettingsFile::remove(const QString& sectionAndKey)
 {
     const std::vector<SettingsLine> lines = settingsLines(text_);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (line->kind == SettingsLine::Kind::Key && line->path() == sectionAndKey)
-            text_.erase(line->begin, line->next - line->begin);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->kind != SettingsLine::Kind::Key || line->path() != sectionAndKey)
+            continue;
+        const std::size_t at = line->begin;
+        text_.erase(at, line->next - at);
+        // A line ended by a lone "\r" (an old Mac's line end) now stands before a "\n":
+        // read together they would be one line end, and the empty line after it lost.
+        // Its end becomes the "\r\n" they make.
+        if (at > 0 && text_[at - 1] == '\r' && at < text_.size() && text_[at] == '\n')
+            text_.insert(at, 1, '\n');
+    }
     reparse();
 }
 
