@@ -81,7 +81,8 @@ ResultsService::ResultsService(ResultsSettings settings, QObject* parent)
     connect(&writerThread_, &QThread::finished, writerContext_, &QObject::deleteLater);
     writerThread_.start();
 
-    // The database is opened, mended and pruned before anything is written to it.
+    // The database is opened, a damaged one set aside and results past their keeping
+    // time dropped, before anything is written to it.
     QMetaObject::invokeMethod(writerContext_, [this, writer = writer_, settings = settings_] {
         QString notice;
         try {
