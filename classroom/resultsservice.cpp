@@ -60,8 +60,10 @@ QString plainSendingProblem(const QString& message)
     const auto has = [&](const char* part) { return text.contains(QLatin1String(part)); };
     if (has("later version"))
         return QStringLiteral("the server's results are of a newer version");
+    // A role without CONNECT on the database is refused at the login, before any table.
     if (has("password authentication failed") || has("no password supplied") || has("pg_hba.conf") ||
-        has("authentication failed") || (has("role \"") && has("does not exist")))
+        has("authentication failed") || (has("role \"") && has("does not exist")) ||
+        has("permission denied for database") || has("connect privilege"))
         return QStringLiteral("the server refused the login");
     if (has("permission denied") || has("row-level security") || has("may not make or change") ||
         has("may not make them"))
@@ -114,9 +116,15 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, S
             }
             // A child forgotten at another computer: their games waiting here go too.
             const QStringList forgottenHere = local.forgottenChildren();
-            for (const QString& child : server->forgottenChildren())
+            const QStringList forgottenThere = server->forgottenChildren();
+            for (const QString& child : forgottenThere)
                 if (!forgottenHere.contains(child))
                     local.forgetChild(child);
+            // A server restored from a dump made before a forget has lost it, and holds the
+            // child's games again: asked once a start, as the games are, it is told again.
+            for (const QString& child : forgottenHere)
+                if (resendMissing && !stopping() && !forgottenThere.contains(child))
+                    server->forgetChild(child);
         } catch (const StoreError& error) {
             noteProblem(error);
         }

@@ -124,7 +124,8 @@ class ResultStore;
 // by this computer's clock: the server keeps results by its own (serverschema.h).
 //
 // With `resendMissing`, first asks the server which of this computer's games it lacks
-// (lost in a restore from a dump taken before them) and sends them again.
+// (lost in a restore from a dump taken before them) and sends them again, and tells it
+// again of the children this computer knows were forgotten, whose forgets it lacks.
 SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, SendControl* control = nullptr,
                              bool resendMissing = false);
 

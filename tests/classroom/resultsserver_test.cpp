@@ -508,8 +508,16 @@ TEST_F(ResultsServer, EachFailureInPlainWords)
     const Case cases[] = {
         {"a role the server does not know", [] { return as(QStringLiteral("nobody")); },
          QStringLiteral("the server refused the login"), false},
+        // As a district's role made without its GRANT CONNECT, once the database is closed to PUBLIC.
+        {"a role without CONNECT on the database",
+         [&] {
+             sql(QStringLiteral("REVOKE CONNECT ON DATABASE tessellino FROM PUBLIC"));
+             return as(QStringLiteral("pc"));
+         },
+         QStringLiteral("the server refused the login"), false},
         {"a role that may not insert games",
          [&] {
+             sql(QStringLiteral("GRANT CONNECT ON DATABASE tessellino TO PUBLIC"));
              sql(QStringLiteral("REVOKE INSERT ON tessellino_games FROM pc"));
              return as(QStringLiteral("pc"));
          },
@@ -675,6 +683,77 @@ TEST_F(ResultsServer, AfterARestoreTheLostGamesAreSentAgain)
     // game left, arrives with them, once.
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id) FROM tessellino_games")),
               QStringLiteral("18|18"));
+}
+
+// A dump of the server's database, as IT makes it, and its restore over what is there.
+void dumpServer(const testing_support::PostgresServer& server, const QString& file)
+{
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pg_dump"),
+                          {QStringLiteral("-h"), server.socketFolder(), QStringLiteral("-p"),
+                           QStringLiteral("5432"), QStringLiteral("-U"), QStringLiteral("tess"),
+                           QStringLiteral("-Fc"), QStringLiteral("-f"), file, QStringLiteral("tessellino")}),
+        0);
+}
+
+void restoreServer(const testing_support::PostgresServer& server, const QString& file)
+{
+    QProcess restore;
+    restore.start(QStringLiteral("pg_restore"),
+                  {QStringLiteral("-h"), server.socketFolder(), QStringLiteral("-p"), QStringLiteral("5432"),
+                   QStringLiteral("-U"), QStringLiteral("tess"), QStringLiteral("--clean"),
+                   QStringLiteral("-d"), QStringLiteral("tessellino"), file});
+    ASSERT_TRUE(restore.waitForFinished(60000));
+    ASSERT_EQ(restore.exitCode(), 0) << restore.readAllStandardError().toStdString();
+}
+
+// A restore from a dump made before a child was forgotten brings the child's games back
+// and loses the forget: each computer that knows of it tells the server again at its
+// next start, and the games go once more.
+TEST_F(ResultsServer, AfterARestoreAForgottenChildIsForgottenAgain)
+{
+    makeComputersRole();
+    ResultStore teacher = ResultStore::openLocal(localPath_);
+    ResultStore other = ResultStore::openLocal(folder_.filePath(QStringLiteral("other/results.sqlite")));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    teacher.writeGame(game(kAda, now), false);
+    other.writeGame(game(kAda, now.addSecs(1)), false);
+    other.writeGame(game(kBo, now.addSecs(2)), false);
+    for (ResultStore* computer : {&teacher, &other})
+        ASSERT_TRUE(classroom::sendWaitingGames(*computer, as(QStringLiteral("pc"))).problem.isEmpty());
+    const QString dump = folder_.filePath(QStringLiteral("tessellino.dump"));
+    dumpServer(*server_, dump);
+
+    // Forgotten at the teacher's computer; the other learns it from the server.
+    teacher.forgetChild(kAda);
+    teacher.addPendingForget(kAda);
+    for (ResultStore* computer : {&teacher, &other})
+        ASSERT_TRUE(classroom::sendWaitingGames(*computer, as(QStringLiteral("pc"))).problem.isEmpty());
+    ASSERT_EQ(other.forgottenChildren(), QStringList{kAda});
+    const QString adasGames =
+        QStringLiteral("SELECT COUNT(*) FROM tessellino_games WHERE child_id = '%1'").arg(kAda);
+    ASSERT_EQ(sql(adasGames), QStringLiteral("0"));
+
+    restoreServer(*server_, dump);
+    ASSERT_EQ(sql(adasGames), QStringLiteral("2"));
+    ASSERT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_forgotten")), QStringLiteral("0"));
+
+    // Either computer's first sending of a start tells the server again.
+    for (ResultStore* computer : {&other, &teacher}) {
+        const classroom::SendOutcome outcome =
+            classroom::sendWaitingGames(*computer, as(QStringLiteral("pc")), nullptr, true);
+        EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.resent, 0) << "none of Ada's games sent back";
+        EXPECT_EQ(sql(adasGames), QStringLiteral("0"));
+        EXPECT_EQ(sql(QStringLiteral("SELECT child_id FROM tessellino_forgotten")), kAda);
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_slots WHERE game_id NOT IN (SELECT id "
+                                     "FROM tessellino_games)")),
+                  QStringLiteral("0"));
+        restoreServer(*server_, dump);
+    }
+    // Bo, never forgotten, keeps his game.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_games WHERE child_id = '%1'").arg(kBo)),
+              QStringLiteral("1"));
 }
 
 // The games carry the school and class they were sent from; the Progress figures of
