@@ -119,9 +119,11 @@ std::variant<ServerAddress, QString> parseServerAddress(const QString& uri)
         const QString key = QString::fromUtf8(option->keyword);
         const QString value = QString::fromUtf8(option->val);
         if (key == QLatin1String("password")) {
-            problem = tr("The results server address holds a password: %1 is read by every "
-                         "computer of the school, so the password belongs in each user's "
-                         "~/.pgpass instead. Remove it from the address.")
+            // Said for tessellino.conf and for IT's command line (--setup-server) alike.
+            problem = tr("The results server address holds a password, which whoever reads the "
+                         "address could use (%1 is read by every computer of the school, a "
+                         "command line stays in the shell's history): the password belongs in "
+                         "the user's ~/.pgpass. Remove it from the address.")
                           .arg(QLatin1String(settings::kSettingsFileName));
             break;
         }

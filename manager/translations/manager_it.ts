@@ -300,12 +300,12 @@
         <translation>L&apos;indirizzo del server dei risultati &quot;%1&quot; non si può leggere: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="122"/>
-        <source>The results server address holds a password: %1 is read by every computer of the school, so the password belongs in each user&apos;s ~/.pgpass instead. Remove it from the address.</source>
-        <translation>L&apos;indirizzo del server dei risultati contiene una password: %1 è letto da ogni computer della scuola, quindi la password va invece nel ~/.pgpass di ciascun utente. Toglila dall&apos;indirizzo.</translation>
+        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
+        <translation>L&apos;indirizzo del server dei risultati contiene una password, che chiunque legga l&apos;indirizzo potrebbe usare (%1 è letto da ogni computer della scuola, una riga di comando resta nella cronologia della shell): la password va nel ~/.pgpass dell&apos;utente. Toglila dall&apos;indirizzo.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="131"/>
+        <location filename="../../classroom/serveraddress.cpp" line="133"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>L&apos;indirizzo del server dei risultati ha un &apos;;&apos; nel suo %1, che non si può trasmettere.</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="237"/>
+        <location filename="../../classroom/resultsservice.cpp" line="245"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partita non ha potuto essere scritta nel database dei risultati ed è persa: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="287"/>
+        <location filename="../../classroom/resultsservice.cpp" line="295"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partita tenuta dal gioco, scritta appena il database lo permette)</numerusform>

@@ -265,10 +265,16 @@ TEST_F(Results, ServerAddressesAndRefusedLogins)
 {
     EXPECT_TRUE(
         std::holds_alternative<QString>(classroom::parseServerAddress(QStringLiteral("mysql://x/y"))));
-    EXPECT_TRUE(std::holds_alternative<QString>(
-        classroom::parseServerAddress(QStringLiteral("postgresql://tess:secret@host/db"))));
-    EXPECT_TRUE(std::holds_alternative<QString>(
-        classroom::parseServerAddress(QStringLiteral("postgresql://tess@host/db?password=secret"))));
+    // A password is refused wherever the address was written, and never repeated.
+    for (const char* withPassword :
+         {"postgresql://tess:secret@host/db", "postgresql://tess@host/db?password=secret"}) {
+        const auto parsed = classroom::parseServerAddress(QString::fromLatin1(withPassword));
+        ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << withPassword;
+        const QString& message = std::get<QString>(parsed);
+        EXPECT_TRUE(message.contains(QStringLiteral("~/.pgpass"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("command line"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("secret"))) << message.toStdString();
+    }
     const auto socket = classroom::parseServerAddress(
         QStringLiteral("postgresql://tess@%2Fvar%2Frun%2Fpostgresql/tessellino"));
     ASSERT_TRUE(std::holds_alternative<classroom::ServerAddress>(socket));
