@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A district on one results server: 100 schools of 5 classes of 5 children (2,500
 // children), 200 games each (500,000 games, 5,000,000 slot rows), a school year long.
-// Prints, per open of the Progress page (for one class, one school, every school):
+// Prints, per open of the Progress page (for one class, one school, every school of a
+// school's role and of the district office's):
 // the time until its tables are filled, each of the server's queries (from the
 // server's log) and the server's CPU for it (the serving process's, from /proc).
 //   bench --benchmark_filter=District
@@ -23,6 +24,7 @@
 #include <QVariant>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -50,11 +52,17 @@ testing_support::PostgresServer& district()
         setup.computersRole = QStringLiteral("school42");
         setup.school = QStringLiteral("Scuola 42");
         classroom::setUpServer(std::get<classroom::ServerAddress>(address), setup);
+        // The district office reads every school's.
+        running->psql(QStringLiteral("CREATE ROLE district LOGIN"));
+        setup.computersRole = QStringLiteral("district");
+        setup.school.clear();
+        classroom::setUpServer(std::get<classroom::ServerAddress>(address), setup);
     }
-    // Filled as IT would load a district's dump: the checks of arrival set aside.
+    // Filled as IT would load a district's rows: the triggers set aside, the Progress
+    // page's sums made anew after (README).
     running->psql(QStringLiteral(
-        "ALTER TABLE tessellino_games DISABLE TRIGGER tessellino_arrival;"
-        "ALTER TABLE tessellino_slots DISABLE TRIGGER tessellino_slot_arrival;"
+        "ALTER TABLE tessellino_games DISABLE TRIGGER USER;"
+        "ALTER TABLE tessellino_slots DISABLE TRIGGER USER;"
         "ALTER TABLE tessellino_slots DROP CONSTRAINT tessellino_slots_game;"
         "INSERT INTO tessellino_games (id, child_id, child_name, computer, started, ended, day, finished, "
         "school, class_name, received) SELECT 'g' || n, 'child-' || (n % 2500), 'Bambino ' || (n % 25), "
@@ -69,11 +77,14 @@ testing_support::PostgresServer& district()
         "FROM generate_series(0, 499999) n, generate_series(1, 10) s;"
         "ALTER TABLE tessellino_slots ADD CONSTRAINT tessellino_slots_game FOREIGN KEY (game_id) "
         "REFERENCES tessellino_games (id) ON DELETE CASCADE NOT VALID;"
-        "ALTER TABLE tessellino_slots ENABLE TRIGGER tessellino_slot_arrival;"
-        "ALTER TABLE tessellino_games ENABLE TRIGGER tessellino_arrival"));
+        "ALTER TABLE tessellino_slots ENABLE TRIGGER USER;"
+        "ALTER TABLE tessellino_games ENABLE TRIGGER USER;"
+        "SELECT tessellino_rebuild_figures()"));
     // Each outside a transaction.
     for (const char* statement :
          {"VACUUM ANALYZE tessellino_games", "VACUUM ANALYZE tessellino_slots",
+          "VACUUM ANALYZE tessellino_child_figures", "VACUUM ANALYZE tessellino_word_figures",
+          "VACUUM ANALYZE tessellino_day_figures",
           // Every statement's time in the server's log.
           "ALTER SYSTEM SET log_min_duration_statement = 0", "SELECT pg_reload_conf()"})
         running->psql(QString::fromLatin1(statement));
@@ -112,7 +123,10 @@ double serverCpuSeconds(const testing_support::PostgresServer& server)
 
 const char* scopeName(int scope)
 {
-    return scope == 0 ? "one class" : scope == 1 ? "one school" : "every school";
+    return scope == 0   ? "one class"
+           : scope == 1 ? "one school"
+           : scope == 2 ? "every school the school may read"
+                        : "every school, by the district office";
 }
 
 // Opens the page as the teacher does (one class, its default), then turns to `scope`
@@ -123,7 +137,7 @@ int openPage(const QString& folder, const QString& local, int scope, const std::
     page.waitUntilLoaded();
     if (scope > 0) {
         turning();
-        page.scopeBox()->setCurrentIndex(scope);
+        page.scopeBox()->setCurrentIndex(std::min(scope, 2));
         page.waitUntilLoaded();
     }
     return page.childrenTable()->rowCount();
@@ -137,13 +151,17 @@ void BM_DistrictProgressPage(benchmark::State& state)
         state.SkipWithError(server.error().toStdString().c_str());
         return;
     }
-    const int scope = static_cast<int>(state.range(0)); // 0 class, 1 school, 2 every school
+    // 0 class, 1 school, 2 every school (the school's own), 3 every school by the district office
+    const int scope = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     QTemporaryDir data;
     testing_support::writeFile(
         folder.filePath(QStringLiteral("tessellino.conf")),
         ("[results]\nschool=Scuola 42\nclass=Classe 3\nserver=" +
-         QString(server.uri()).replace(QStringLiteral("://tess@"), QStringLiteral("://school42@")) + "\n")
+         QString(server.uri())
+             .replace(QStringLiteral("://tess@"), scope == 3 ? QStringLiteral("://district@")
+                                                             : QStringLiteral("://school42@")) +
+         "\n")
             .toStdString());
     const QString local = data.filePath(QStringLiteral("r.sqlite"));
     int rows = 0;
@@ -183,6 +201,6 @@ void BM_DistrictProgressPage(benchmark::State& state)
     state.SetLabel(
         QStringLiteral("%1: %2 children shown").arg(QLatin1String(scopeName(scope))).arg(rows).toStdString());
 }
-BENCHMARK(BM_DistrictProgressPage)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistrictProgressPage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

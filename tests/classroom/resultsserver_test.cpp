@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 using classroom::GameRecord;
@@ -227,7 +228,8 @@ TEST_F(ResultsServer, AVersionOneDatabaseIsMigratedWithEveryRowKept)
     EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")), QStringLiteral("1"));
 
     const QStringList done = classroom::setUpServer(owner(), {});
-    EXPECT_TRUE(done.join(QLatin1Char('\n')).contains(QStringLiteral("from version 1 to 2")))
+    EXPECT_TRUE(done.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("from version 1 to %1").arg(classroom::kServerSchemaVersion)))
         << done.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")),
               QString::number(classroom::kServerSchemaVersion));
@@ -743,6 +745,125 @@ TEST_F(ResultsServer, ProgressOfAClassASchoolAndEverySchool)
             EXPECT_EQ(progress.children.first().school, QStringLiteral("Rodari"));
         }
     }
+}
+
+// The Progress page's sums on the server follow every game that arrives (two computers
+// sending the same children at once) and every one that goes (a forget, the retention,
+// IT's own DELETE), folded or not yet: always the figures of the games themselves, as
+// this computer's database gives them and as the sums made anew from the rows do.
+TEST_F(ResultsServer, TheProgressSumsFollowEveryGameThatArrivesAndGoes)
+{
+    makeComputersRole();
+    const QString children[] = {kAda, kBo, QString(), QStringLiteral("child-c")};
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-20);
+    // Every game on both computers' own databases, and all of them in one more: the
+    // figures as this computer's tables give them.
+    ResultStore all = ResultStore::openLocal(folder_.filePath(QStringLiteral("all.sqlite")));
+    const QString computers[] = {folder_.filePath(QStringLiteral("first.sqlite")),
+                                 folder_.filePath(QStringLiteral("second.sqlite"))};
+    std::optional<ResultStore> first(ResultStore::openLocal(computers[0]));
+    std::optional<ResultStore> second(ResultStore::openLocal(computers[1]));
+    for (int n = 0; n < 240; ++n) {
+        classroom::GameRecorder recorder;
+        std::array<QString, classroom::kSlots> deal;
+        for (int k = 0; k < classroom::kSlots - n % 3; ++k) // some deals short of words
+            deal[static_cast<std::size_t>(k)] = QStringLiteral("PAROLA%1").arg((n + k * 7) % 23);
+        const QString& child = children[(n / 2) % 4];
+        const QDateTime at = start.addDays(n % 17).addSecs(n * 90);
+        recorder.start(deal, child, child.isEmpty() ? QString() : QStringLiteral("Nome%1").arg(n % 4),
+                       QStringLiteral("pc"), at);
+        for (int row = 1; row <= n % 11; ++row) {
+            if ((n + row) % 4 == 0)
+                recorder.drop(row, false, at.addSecs(row * 3));
+            recorder.drop(row, true, at.addSecs(row * 3 + 1));
+        }
+        if (recorder.playing())
+            recorder.leave(at.addSecs(100));
+        (n % 2 ? *first : *second).writeGame(recorder.record(), false);
+        all.writeGame(recorder.record(), false);
+    }
+    ResultStore reader = ResultStore::openServer(as(QStringLiteral("pc")));
+    ResultStore owning = ResultStore::openServer(owner());
+    const auto figures = [&](const QSqlDatabase& database) {
+        const classroom::Progress progress = classroom::readProgress(database);
+        QStringList shown;
+        for (const classroom::ChildFigures& child : progress.children) {
+            QStringList words;
+            for (const classroom::WordFigures& word : child.words)
+                words.append(QStringLiteral("%1 %2/%3/%4/%5")
+                                 .arg(word.word)
+                                 .arg(word.dealt)
+                                 .arg(word.found)
+                                 .arg(word.wrongTiles)
+                                 .arg(word.averageSeconds ? classroom::tenths(*word.averageSeconds)
+                                                          : QStringLiteral("-")));
+            QStringList days;
+            for (const classroom::DayFigures& day : classroom::readDays(database, {}, child.childId))
+                days.append(QStringLiteral("%1 %2/%3").arg(day.day).arg(day.games).arg(day.wordsFound));
+            shown.append(QStringLiteral("%1 %2: %3 games, %4 finished, %5 found; %6; %7")
+                             .arg(child.childId, child.childName)
+                             .arg(child.games)
+                             .arg(child.finishedGames)
+                             .arg(child.wordsFound)
+                             .arg(words.join(QStringLiteral(", ")), days.join(QStringLiteral(", "))));
+        }
+        for (const classroom::WordDifficulty& word : progress.words)
+            shown.append(QStringLiteral("%1 hard for %2 (+%3)").arg(word.word).arg(word.children.size()).arg(
+                word.othersHard));
+        return shown.join(QLatin1Char('\n')).toStdString();
+    };
+    const auto rebuilt = [&] {
+        sql(QStringLiteral("SELECT tessellino_rebuild_figures()"));
+        return figures(reader.database());
+    };
+
+    // Two computers at once, the same four children on both.
+    first.reset();
+    second.reset();
+    classroom::SendOutcome outcomes[2];
+    const auto send = [&](int computer) {
+        ResultStore local = ResultStore::openLocal(computers[computer]);
+        outcomes[computer] = classroom::sendWaitingGames(local, as(QStringLiteral("pc")));
+    };
+    std::thread one(send, 0);
+    send(1);
+    one.join();
+    for (const classroom::SendOutcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.sent, 120);
+    }
+    const std::string sent = figures(reader.database());
+    EXPECT_EQ(sent, figures(all.database())) << "the server's sums against this computer's games";
+    EXPECT_EQ(sent, rebuilt());
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes")), QStringLiteral("0"))
+        << "folded by the sendings";
+
+    // Games that go, and one more that arrives, none folded yet: read through the changes.
+    reader.forgetChild(QStringLiteral("child-c"));
+    sql(QStringLiteral("UPDATE tessellino_games SET received = now() - interval '400 days' WHERE id IN "
+                       "(SELECT id FROM tessellino_games ORDER BY id LIMIT 30)"));
+    sql(QStringLiteral("ALTER FUNCTION tessellino_fold_figures() RENAME TO held_fold;"
+                       "CREATE FUNCTION tessellino_fold_figures() RETURNS integer LANGUAGE sql AS 'SELECT 0'"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("30"));
+    sql(QStringLiteral("DROP FUNCTION tessellino_fold_figures(); ALTER FUNCTION held_fold() RENAME TO "
+                       "tessellino_fold_figures"));
+    sql(QStringLiteral("DELETE FROM tessellino_games WHERE id = (SELECT MAX(id) FROM tessellino_games)"));
+    reader.insertNewGames({game(kAda, QDateTime::currentDateTimeUtc(), 3)});
+    EXPECT_NE(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes")), QStringLiteral("0"));
+    const std::string unfolded = figures(reader.database());
+    EXPECT_EQ(unfolded.find("child-c"), std::string::npos) << unfolded;
+    EXPECT_GT(reader.foldFigures(), 0);
+    EXPECT_EQ(figures(reader.database()), unfolded);
+    EXPECT_EQ(rebuilt(), unfolded);
+    // Every sum the goings took to nothing is gone, not kept as a row of zeros.
+    EXPECT_EQ(sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM tessellino_word_figures WHERE dealt <= 0) + "
+                                 "(SELECT COUNT(*) FROM tessellino_day_figures WHERE games <= 0) + "
+                                 "(SELECT COUNT(*) FROM tessellino_child_figures WHERE child_id = 'child-c')")),
+              QStringLiteral("0"));
+    // TRUNCATE, which fires no row's trigger, empties the sums with the games.
+    sql(QStringLiteral("TRUNCATE tessellino_games, tessellino_slots"));
+    EXPECT_EQ(figures(reader.database()), "");
+    (void)owning;
 }
 
 TEST(ProgressFigures, ChartPeriodsKeepAYearReadable)
