@@ -159,8 +159,8 @@ void BM_DistrictProgressPage(benchmark::State& state)
         folder.filePath(QStringLiteral("tessellino.conf")),
         ("[results]\nschool=Scuola 42\nclass=Classe 3\nserver=" +
          QString(server.uri())
-             .replace(QStringLiteral("://tess@"), scope == 3 ? QStringLiteral("://district@")
-                                                             : QStringLiteral("://school42@")) +
+             .replace(QStringLiteral("://tess@"),
+                      scope == 3 ? QStringLiteral("://district@") : QStringLiteral("://school42@")) +
          "\n")
             .toStdString());
     const QString local = data.filePath(QStringLiteral("r.sqlite"));
@@ -201,6 +201,12 @@ void BM_DistrictProgressPage(benchmark::State& state)
     state.SetLabel(
         QStringLiteral("%1: %2 children shown").arg(QLatin1String(scopeName(scope))).arg(rows).toStdString());
 }
-BENCHMARK(BM_DistrictProgressPage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistrictProgressPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

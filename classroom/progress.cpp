@@ -64,7 +64,8 @@ std::pair<QString, QVariantList> placeCondition(const QSqlDatabase& database, co
         return {QStringLiteral("true"), {}};
     if (scope.className.isEmpty())
         return {QStringLiteral("%1.school = ?").arg(table), {scope.school}};
-    return {QStringLiteral("%1.school = ? AND %1.class_name = ?").arg(table), {scope.school, scope.className}};
+    return {QStringLiteral("%1.school = ? AND %1.class_name = ?").arg(table),
+            {scope.school, scope.className}};
 }
 
 } // namespace
@@ -81,18 +82,19 @@ Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
         QStringLiteral("(SELECT l.child_name FROM tessellino_games l WHERE l.child_id = %1 ORDER BY "
                        "l.started DESC LIMIT 1)");
     QSqlQuery games =
-        server ? run(database,
-                     QStringLiteral("SELECT c.child_id, %1, SUM(c.games), SUM(c.finished), MAX(c.school), "
-                                    "MAX(c.class_name) FROM (SELECT f.school, f.class_name, f.child_id, "
-                                    "f.games, f.finished FROM tessellino_child_figures f WHERE %2 UNION ALL "
-                                    "SELECT f.school, f.class_name, f.child_id, f.games, f.finished FROM "
-                                    "tessellino_figure_changes f WHERE %2) c GROUP BY c.child_id "
-                                    "HAVING SUM(c.games) > 0")
-                         .arg(lastName.arg(QStringLiteral("NULLIF(c.child_id, '')")), where),
-                     bothParts)
-               : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), %1, COUNT(*), SUM(g.finished), "
-                                              "'', '' FROM tessellino_games g GROUP BY g.child_id")
-                                   .arg(lastName.arg(QStringLiteral("g.child_id"))));
+        server
+            ? run(database,
+                  QStringLiteral("SELECT c.child_id, %1, SUM(c.games), SUM(c.finished), MAX(c.school), "
+                                 "MAX(c.class_name) FROM (SELECT f.school, f.class_name, f.child_id, "
+                                 "f.games, f.finished FROM tessellino_child_figures f WHERE %2 UNION ALL "
+                                 "SELECT f.school, f.class_name, f.child_id, f.games, f.finished FROM "
+                                 "tessellino_figure_changes f WHERE %2) c GROUP BY c.child_id "
+                                 "HAVING SUM(c.games) > 0")
+                      .arg(lastName.arg(QStringLiteral("NULLIF(c.child_id, '')")), where),
+                  bothParts)
+            : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), %1, COUNT(*), SUM(g.finished), "
+                                           "'', '' FROM tessellino_games g GROUP BY g.child_id")
+                                .arg(lastName.arg(QStringLiteral("g.child_id"))));
     QHash<QString, ChildFigures> byChild;
     while (games.next()) {
         ChildFigures& child = byChild[games.value(0).toString()];
@@ -104,20 +106,21 @@ Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
         child.className = games.value(5).toString();
     }
     QSqlQuery words =
-        server ? run(database,
-                     QStringLiteral("SELECT w.child_id, w.word, SUM(w.dealt), SUM(w.found), SUM(w.wrong_tiles), "
-                                    "SUM(w.seconds_sum) / NULLIF(SUM(w.seconds_count), 0) FROM (SELECT "
-                                    "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
-                                    "f.seconds_count FROM tessellino_word_figures f WHERE %1 UNION ALL SELECT "
-                                    "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
-                                    "f.seconds_count FROM tessellino_figure_changes f WHERE f.word IS NOT NULL "
-                                    "AND %1) w GROUP BY w.child_id, w.word HAVING SUM(w.dealt) > 0")
-                         .arg(where),
-                     bothParts)
-               : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), s.word, COUNT(*), SUM(s.found), "
-                                              "SUM(s.wrong_tiles), AVG(s.seconds) FROM tessellino_slots s "
-                                              "JOIN tessellino_games g ON g.id = s.game_id WHERE s.word <> '' "
-                                              "GROUP BY g.child_id, s.word"));
+        server
+            ? run(database,
+                  QStringLiteral("SELECT w.child_id, w.word, SUM(w.dealt), SUM(w.found), SUM(w.wrong_tiles), "
+                                 "SUM(w.seconds_sum) / NULLIF(SUM(w.seconds_count), 0) FROM (SELECT "
+                                 "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
+                                 "f.seconds_count FROM tessellino_word_figures f WHERE %1 UNION ALL SELECT "
+                                 "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
+                                 "f.seconds_count FROM tessellino_figure_changes f WHERE f.word IS NOT NULL "
+                                 "AND %1) w GROUP BY w.child_id, w.word HAVING SUM(w.dealt) > 0")
+                      .arg(where),
+                  bothParts)
+            : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), s.word, COUNT(*), SUM(s.found), "
+                                           "SUM(s.wrong_tiles), AVG(s.seconds) FROM tessellino_slots s "
+                                           "JOIN tessellino_games g ON g.id = s.game_id WHERE s.word <> '' "
+                                           "GROUP BY g.child_id, s.word"));
     while (words.next()) {
         const auto found = byChild.find(words.value(0).toString());
         if (found == byChild.end())
@@ -190,11 +193,12 @@ QList<DayFigures> readDays(const QSqlDatabase& database, const ProgressScope& sc
     QSqlQuery query =
         onServer(database)
             ? run(database,
-                  QStringLiteral("SELECT d.day, SUM(d.games), SUM(d.found) FROM (SELECT f.day, f.games, "
-                                 "f.words_found AS found FROM tessellino_day_figures f WHERE f.child_id = ? AND "
-                                 "%1 UNION ALL SELECT f.day, f.games, f.found FROM tessellino_figure_changes f "
-                                 "WHERE f.child_id = ? AND %1) d GROUP BY d.day HAVING SUM(d.games) > 0 "
-                                 "ORDER BY d.day")
+                  QStringLiteral(
+                      "SELECT d.day, SUM(d.games), SUM(d.found) FROM (SELECT f.day, f.games, "
+                      "f.words_found AS found FROM tessellino_day_figures f WHERE f.child_id = ? AND "
+                      "%1 UNION ALL SELECT f.day, f.games, f.found FROM tessellino_figure_changes f "
+                      "WHERE f.child_id = ? AND %1) d GROUP BY d.day HAVING SUM(d.games) > 0 "
+                      "ORDER BY d.day")
                       .arg(where),
                   QVariantList{child} + place + QVariantList{child} + place)
             // Each game's words found through the slots' key, not by grouping every slot.

@@ -464,8 +464,8 @@ void ProgressPage::readDaysOf(const QString& childId)
     if (daysLoading_.isRunning())
         return; // its end shows the child shown then, and reads their days if need be
     daysLoading_.setFuture(QtConcurrent::run(
-        [settings = classroom::classroomSettingsOf(settings::readProgramSettings(folder_)), path = resultsPath_,
-         server = fromServer_, scope = scopeRead_, childId, reading = readings_] {
+        [settings = classroom::classroomSettingsOf(settings::readProgramSettings(folder_)),
+         path = resultsPath_, server = fromServer_, scope = scopeRead_, childId, reading = readings_] {
             ProgressPage::DaysRead read = readDaysOfChild(settings, path, server, scope, childId);
             read.reading = reading;
             return read;

@@ -808,8 +808,10 @@ TEST_F(ResultsServer, TheProgressSumsFollowEveryGameThatArrivesAndGoes)
                              .arg(words.join(QStringLiteral(", ")), days.join(QStringLiteral(", "))));
         }
         for (const classroom::WordDifficulty& word : progress.words)
-            shown.append(QStringLiteral("%1 hard for %2 (+%3)").arg(word.word).arg(word.children.size()).arg(
-                word.othersHard));
+            shown.append(QStringLiteral("%1 hard for %2 (+%3)")
+                             .arg(word.word)
+                             .arg(word.children.size())
+                             .arg(word.othersHard));
         return shown.join(QLatin1Char('\n')).toStdString();
     };
     const auto rebuilt = [&] {
@@ -842,8 +844,9 @@ TEST_F(ResultsServer, TheProgressSumsFollowEveryGameThatArrivesAndGoes)
     reader.forgetChild(QStringLiteral("child-c"));
     sql(QStringLiteral("UPDATE tessellino_games SET received = now() - interval '400 days' WHERE id IN "
                        "(SELECT id FROM tessellino_games ORDER BY id LIMIT 30)"));
-    sql(QStringLiteral("ALTER FUNCTION tessellino_fold_figures() RENAME TO held_fold;"
-                       "CREATE FUNCTION tessellino_fold_figures() RETURNS integer LANGUAGE sql AS 'SELECT 0'"));
+    sql(QStringLiteral(
+        "ALTER FUNCTION tessellino_fold_figures() RENAME TO held_fold;"
+        "CREATE FUNCTION tessellino_fold_figures() RETURNS integer LANGUAGE sql AS 'SELECT 0'"));
     EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("30"));
     sql(QStringLiteral("DROP FUNCTION tessellino_fold_figures(); ALTER FUNCTION held_fold() RENAME TO "
                        "tessellino_fold_figures"));
@@ -856,10 +859,11 @@ TEST_F(ResultsServer, TheProgressSumsFollowEveryGameThatArrivesAndGoes)
     EXPECT_EQ(figures(reader.database()), unfolded);
     EXPECT_EQ(rebuilt(), unfolded);
     // Every sum the goings took to nothing is gone, not kept as a row of zeros.
-    EXPECT_EQ(sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM tessellino_word_figures WHERE dealt <= 0) + "
-                                 "(SELECT COUNT(*) FROM tessellino_day_figures WHERE games <= 0) + "
-                                 "(SELECT COUNT(*) FROM tessellino_child_figures WHERE child_id = 'child-c')")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM tessellino_word_figures WHERE dealt <= 0) + "
+                           "(SELECT COUNT(*) FROM tessellino_day_figures WHERE games <= 0) + "
+                           "(SELECT COUNT(*) FROM tessellino_child_figures WHERE child_id = 'child-c')")),
+        QStringLiteral("0"));
     // TRUNCATE, which fires no row's trigger, empties the sums with the games.
     sql(QStringLiteral("TRUNCATE tessellino_games, tessellino_slots"));
     EXPECT_EQ(figures(reader.database()), "");
