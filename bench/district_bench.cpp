@@ -6,7 +6,9 @@
 // the time until its tables are filled, each of the server's queries (from the
 // server's log) and the server's CPU for it (the serving process's, from /proc).
 //   bench --benchmark_filter=District
+#include "classroom/gamerecord.h"
 #include "classroom/progress.h"
+#include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
 #include "classroom/serverschema.h"
 #include "manager/progresspage.h"
@@ -21,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -208,5 +212,69 @@ BENCHMARK(BM_DistrictProgressPage)
     ->Arg(3)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The server's retention of the district's autumn (195,000 games, 1,950,000 slots, the
+// Progress page's sums taken back game by game), as the README's nightly job runs it,
+// while a computer of school 42 sends twenty games: the job's time and the sending's.
+// Last: it leaves the district without its autumn.
+void BM_DistrictRetention(benchmark::State& state)
+{
+    testing_support::PostgresServer& server = district();
+    if (!server.error().isEmpty()) {
+        state.SkipWithError(server.error().toStdString().c_str());
+        return;
+    }
+    server.psql(
+        QStringLiteral("UPDATE tessellino_games SET received = now() - interval '400 days' WHERE day < "
+                       "'2026-12-01'; UPDATE tessellino_settings SET keep_days = 365"));
+    QTemporaryDir data;
+    const QString local = data.filePath(QStringLiteral("pc.sqlite"));
+    {
+        classroom::ResultStore computer = classroom::ResultStore::openLocal(local);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int n = 0; n < 20; ++n) {
+            classroom::GameRecorder recorder;
+            std::array<QString, classroom::kSlots> words;
+            for (int k = 0; k < classroom::kSlots; ++k)
+                words[static_cast<std::size_t>(k)] = QStringLiteral("PAROLA%1").arg(k);
+            recorder.start(words, QStringLiteral("child-1050"), QStringLiteral("Bambino 0"),
+                           QStringLiteral("pc"), now.addSecs(n * 120));
+            for (int row = 1; row <= classroom::kSlots; ++row)
+                recorder.drop(row, true, now.addSecs(n * 120 + row * 5));
+            computer.writeGame(recorder.record(), false);
+        }
+    }
+    auto address = std::get<classroom::ServerAddress>(classroom::parseServerAddress(
+        QString(server.uri()).replace(QStringLiteral("://tess@"), QStringLiteral("://school42@"))));
+    address.school = QStringLiteral("Scuola 42");
+    address.className = QStringLiteral("Classe 1");
+    QString dropped;
+    double retentionSeconds = 0;
+    double sendingMs = 0;
+    int sent = 0;
+    for (auto _ : state) {
+        QElapsedTimer job;
+        job.start();
+        std::thread retention(
+            [&] { dropped = server.psql(QStringLiteral("SELECT tessellino_drop_expired()")); });
+        // The computer sends once the job is under way.
+        QThread::msleep(500);
+        QElapsedTimer sending;
+        sending.start();
+        classroom::ResultStore computer = classroom::ResultStore::openLocal(local);
+        sent = classroom::sendWaitingGames(computer, address).sent;
+        sendingMs = static_cast<double>(sending.nsecsElapsed()) / 1e6;
+        retention.join();
+        retentionSeconds = static_cast<double>(job.nsecsElapsed()) / 1e9;
+    }
+    std::printf("retention: %s games dropped in %.1f s; meanwhile %d games sent in %.0f ms; changes left to "
+                "fold: %s\n",
+                qPrintable(dropped), retentionSeconds, sent, sendingMs,
+                qPrintable(server.psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes"))));
+    std::fflush(stdout);
+    state.counters["retention_s"] = retentionSeconds;
+    state.counters["sending_ms"] = sendingMs;
+}
+BENCHMARK(BM_DistrictRetention)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
