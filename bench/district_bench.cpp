@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -143,6 +144,14 @@ int openPage(const QString& folder, const QString& local, int scope, const std::
         turning();
         page.scopeBox()->setCurrentIndex(std::min(scope, 2));
         page.waitUntilLoaded();
+    }
+    // To look at: TESSELLINO_PROGRESS_SHOTS=FOLDER keeps the page as a netbook shows it.
+    if (const QString shots = qEnvironmentVariable("TESSELLINO_PROGRESS_SHOTS"); !shots.isEmpty()) {
+        page.resize(1024, 600);
+        page.show();
+        page.childrenTable()->setCurrentCell(std::min(3, page.childrenTable()->rowCount() - 1), 0);
+        page.waitUntilLoaded();
+        page.grab().save(QStringLiteral("%1/progress-scope%2.png").arg(shots).arg(scope));
     }
     return page.childrenTable()->rowCount();
 }
