@@ -257,6 +257,66 @@ TEST_F(ResultsServer, AVersionOneDatabaseIsMigratedWithEveryRowKept)
         classroom::setUpServer(owner(), {}).join(QLatin1Char(' ')).contains(QStringLiteral("already")));
 }
 
+// A school's server of the previous version, with its computers' role set up as that
+// version did: migrated by IT's one command, the role reads the new sums and sends on
+// without being set up again.
+TEST_F(ResultsServer, AVersionTwoServerIsMigratedAndItsComputersGoOn)
+{
+    for (int version = 0; version < 2; ++version)
+        for (const QString& statement : classroom::serverMigration(version, QStringLiteral("public")))
+            sql(statement);
+    sql(QStringLiteral(
+        "CREATE ROLE pc LOGIN; GRANT USAGE ON SCHEMA public TO pc;"
+        "GRANT SELECT ON tessellino_schema, tessellino_settings, tessellino_computers, "
+        "tessellino_school_roles "
+        "TO pc; GRANT SELECT, INSERT ON tessellino_games, tessellino_slots, tessellino_forgotten TO pc;"
+        "GRANT EXECUTE ON FUNCTION tessellino_report(text, integer, text, integer) TO pc"));
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
+    // Sent at version 2 (no sums then), Bo's on one day.
+    sql(QStringLiteral(
+            "INSERT INTO tessellino_games (id, child_id, child_name, computer, started, ended, day, "
+            "finished, "
+            "school, class_name) SELECT 'old' || n, CASE WHEN n % 3 = 0 THEN '%1' ELSE '%2' END, 'Ada', "
+            "'pc-1', "
+            "to_char(now() - interval '3 days' + n * interval '10 minutes', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+            "to_char(now() - interval '3 days' + n * interval '11 minutes', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+            "'2026-12-31', n % 2, 'Rodari', '1A' FROM generate_series(1, 12) n;"
+            "INSERT INTO tessellino_slots (game_id, slot, word, found, wrong_tiles, seconds) SELECT 'old' || "
+            "n, "
+            "s, 'PAROLA' || s, (n + s) % 2, 0, 4 FROM generate_series(1, 12) n, generate_series(1, 10) s")
+            .arg(kBo, kAda));
+    EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")), QStringLiteral("2"));
+    // Refused to the computers until IT migrates.
+    EXPECT_TRUE(testing_support::messageOf<classroom::StoreError>([&] {
+                    ResultStore::openServer(as(QStringLiteral("pc")));
+                }).contains(QStringLiteral("--setup-server")));
+
+    const QStringList done = classroom::setUpServer(owner(), {});
+    EXPECT_TRUE(done.join(' ').contains(QStringLiteral("from version 2 to 3")))
+        << done.join(' ').toStdString();
+    ResultStore local = ResultStore::openLocal(localPath_);
+    local.writeGame(game(kAda, start.addDays(1)), false);
+    classroom::ServerAddress address = as(QStringLiteral("pc"));
+    address.school = QStringLiteral("Rodari");
+    address.className = QStringLiteral("1A");
+    const classroom::SendOutcome outcome = classroom::sendWaitingGames(local, address);
+    EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.detail.toStdString();
+    EXPECT_EQ(outcome.sent, 1);
+    ResultStore computer = ResultStore::openServer(as(QStringLiteral("pc")));
+    classroom::ProgressScope oneClass;
+    oneClass.school = QStringLiteral("Rodari");
+    oneClass.className = QStringLiteral("1A");
+    const classroom::Progress progress = classroom::readProgress(computer.database(), oneClass);
+    ASSERT_EQ(progress.children.size(), 2);
+    int games = 0;
+    for (const classroom::ChildFigures& child : progress.children)
+        games += child.games;
+    EXPECT_EQ(games, 13) << "the twelve games of before the migration and the one after";
+    EXPECT_EQ(classroom::readDays(computer.database(), oneClass, kBo).size(), 1);
+}
+
 TEST_F(ResultsServer, TheComputersRoleMayOnlyInsertAndRead)
 {
     makeComputersRole(QStringLiteral("results"));
