@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A district on one results server: 100 schools of 5 classes of 5 children (2,500
 // children), 200 games each (500,000 games, 5,000,000 slot rows), a school year long.
-// Prints, per open of the Progress page (for one class, one school, every school):
+// Prints, per open of the Progress page (for one class, one school, every school of a
+// school's role and of the district office's):
 // the time until its tables are filled, each of the server's queries (from the
 // server's log) and the server's CPU for it (the serving process's, from /proc).
 //   bench --benchmark_filter=District
+#include "classroom/gamerecord.h"
 #include "classroom/progress.h"
+#include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
 #include "classroom/serverschema.h"
 #include "manager/progresspage.h"
@@ -18,14 +21,18 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -50,11 +57,17 @@ testing_support::PostgresServer& district()
         setup.computersRole = QStringLiteral("school42");
         setup.school = QStringLiteral("Scuola 42");
         classroom::setUpServer(std::get<classroom::ServerAddress>(address), setup);
+        // The district office reads every school's.
+        running->psql(QStringLiteral("CREATE ROLE district LOGIN"));
+        setup.computersRole = QStringLiteral("district");
+        setup.school.clear();
+        classroom::setUpServer(std::get<classroom::ServerAddress>(address), setup);
     }
-    // Filled as IT would load a district's dump: the checks of arrival set aside.
+    // Filled as IT would load a district's rows: the triggers set aside, the Progress
+    // page's sums made anew after (README).
     running->psql(QStringLiteral(
-        "ALTER TABLE tessellino_games DISABLE TRIGGER tessellino_arrival;"
-        "ALTER TABLE tessellino_slots DISABLE TRIGGER tessellino_slot_arrival;"
+        "ALTER TABLE tessellino_games DISABLE TRIGGER USER;"
+        "ALTER TABLE tessellino_slots DISABLE TRIGGER USER;"
         "ALTER TABLE tessellino_slots DROP CONSTRAINT tessellino_slots_game;"
         "INSERT INTO tessellino_games (id, child_id, child_name, computer, started, ended, day, finished, "
         "school, class_name, received) SELECT 'g' || n, 'child-' || (n % 2500), 'Bambino ' || (n % 25), "
@@ -69,11 +82,14 @@ testing_support::PostgresServer& district()
         "FROM generate_series(0, 499999) n, generate_series(1, 10) s;"
         "ALTER TABLE tessellino_slots ADD CONSTRAINT tessellino_slots_game FOREIGN KEY (game_id) "
         "REFERENCES tessellino_games (id) ON DELETE CASCADE NOT VALID;"
-        "ALTER TABLE tessellino_slots ENABLE TRIGGER tessellino_slot_arrival;"
-        "ALTER TABLE tessellino_games ENABLE TRIGGER tessellino_arrival"));
+        "ALTER TABLE tessellino_slots ENABLE TRIGGER USER;"
+        "ALTER TABLE tessellino_games ENABLE TRIGGER USER;"
+        "SELECT tessellino_rebuild_figures()"));
     // Each outside a transaction.
     for (const char* statement :
          {"VACUUM ANALYZE tessellino_games", "VACUUM ANALYZE tessellino_slots",
+          "VACUUM ANALYZE tessellino_child_figures", "VACUUM ANALYZE tessellino_word_figures",
+          "VACUUM ANALYZE tessellino_day_figures",
           // Every statement's time in the server's log.
           "ALTER SYSTEM SET log_min_duration_statement = 0", "SELECT pg_reload_conf()"})
         running->psql(QString::fromLatin1(statement));
@@ -112,7 +128,10 @@ double serverCpuSeconds(const testing_support::PostgresServer& server)
 
 const char* scopeName(int scope)
 {
-    return scope == 0 ? "one class" : scope == 1 ? "one school" : "every school";
+    return scope == 0   ? "one class"
+           : scope == 1 ? "one school"
+           : scope == 2 ? "every school the school may read"
+                        : "every school, by the district office";
 }
 
 // Opens the page as the teacher does (one class, its default), then turns to `scope`
@@ -123,8 +142,16 @@ int openPage(const QString& folder, const QString& local, int scope, const std::
     page.waitUntilLoaded();
     if (scope > 0) {
         turning();
-        page.scopeBox()->setCurrentIndex(scope);
+        page.scopeBox()->setCurrentIndex(std::min(scope, 2));
         page.waitUntilLoaded();
+    }
+    // To look at: TESSELLINO_PROGRESS_SHOTS=FOLDER keeps the page as a netbook shows it.
+    if (const QString shots = qEnvironmentVariable("TESSELLINO_PROGRESS_SHOTS"); !shots.isEmpty()) {
+        page.resize(1024, 600);
+        page.show();
+        page.childrenTable()->setCurrentCell(std::min(3, page.childrenTable()->rowCount() - 1), 0);
+        page.waitUntilLoaded();
+        page.grab().save(QStringLiteral("%1/progress-scope%2.png").arg(shots).arg(scope));
     }
     return page.childrenTable()->rowCount();
 }
@@ -137,13 +164,17 @@ void BM_DistrictProgressPage(benchmark::State& state)
         state.SkipWithError(server.error().toStdString().c_str());
         return;
     }
-    const int scope = static_cast<int>(state.range(0)); // 0 class, 1 school, 2 every school
+    // 0 class, 1 school, 2 every school (the school's own), 3 every school by the district office
+    const int scope = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     QTemporaryDir data;
     testing_support::writeFile(
         folder.filePath(QStringLiteral("tessellino.conf")),
         ("[results]\nschool=Scuola 42\nclass=Classe 3\nserver=" +
-         QString(server.uri()).replace(QStringLiteral("://tess@"), QStringLiteral("://school42@")) + "\n")
+         QString(server.uri())
+             .replace(QStringLiteral("://tess@"),
+                      scope == 3 ? QStringLiteral("://district@") : QStringLiteral("://school42@")) +
+         "\n")
             .toStdString());
     const QString local = data.filePath(QStringLiteral("r.sqlite"));
     int rows = 0;
@@ -183,6 +214,76 @@ void BM_DistrictProgressPage(benchmark::State& state)
     state.SetLabel(
         QStringLiteral("%1: %2 children shown").arg(QLatin1String(scopeName(scope))).arg(rows).toStdString());
 }
-BENCHMARK(BM_DistrictProgressPage)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistrictProgressPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The server's retention of the district's autumn (195,000 games, 1,950,000 slots, the
+// Progress page's sums taken back game by game), as the README's nightly job runs it,
+// while a computer of school 42 sends twenty games: the job's time and the sending's.
+// Last: it leaves the district without its autumn.
+void BM_DistrictRetention(benchmark::State& state)
+{
+    testing_support::PostgresServer& server = district();
+    if (!server.error().isEmpty()) {
+        state.SkipWithError(server.error().toStdString().c_str());
+        return;
+    }
+    server.psql(
+        QStringLiteral("UPDATE tessellino_games SET received = now() - interval '400 days' WHERE day < "
+                       "'2026-12-01'; UPDATE tessellino_settings SET keep_days = 365"));
+    QTemporaryDir data;
+    const QString local = data.filePath(QStringLiteral("pc.sqlite"));
+    {
+        classroom::ResultStore computer = classroom::ResultStore::openLocal(local);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int n = 0; n < 20; ++n) {
+            classroom::GameRecorder recorder;
+            std::array<QString, classroom::kSlots> words;
+            for (int k = 0; k < classroom::kSlots; ++k)
+                words[static_cast<std::size_t>(k)] = QStringLiteral("PAROLA%1").arg(k);
+            recorder.start(words, QStringLiteral("child-1050"), QStringLiteral("Bambino 0"),
+                           QStringLiteral("pc"), now.addSecs(n * 120));
+            for (int row = 1; row <= classroom::kSlots; ++row)
+                recorder.drop(row, true, now.addSecs(n * 120 + row * 5));
+            computer.writeGame(recorder.record(), false);
+        }
+    }
+    auto address = std::get<classroom::ServerAddress>(classroom::parseServerAddress(
+        QString(server.uri()).replace(QStringLiteral("://tess@"), QStringLiteral("://school42@"))));
+    address.school = QStringLiteral("Scuola 42");
+    address.className = QStringLiteral("Classe 1");
+    QString dropped;
+    double retentionSeconds = 0;
+    double sendingMs = 0;
+    int sent = 0;
+    for (auto _ : state) {
+        QElapsedTimer job;
+        job.start();
+        std::thread retention(
+            [&] { dropped = server.psql(QStringLiteral("SELECT tessellino_drop_expired()")); });
+        // The computer sends once the job is under way.
+        QThread::msleep(500);
+        QElapsedTimer sending;
+        sending.start();
+        classroom::ResultStore computer = classroom::ResultStore::openLocal(local);
+        sent = classroom::sendWaitingGames(computer, address).sent;
+        sendingMs = static_cast<double>(sending.nsecsElapsed()) / 1e6;
+        retention.join();
+        retentionSeconds = static_cast<double>(job.nsecsElapsed()) / 1e9;
+    }
+    std::printf("retention: %s games dropped in %.1f s; meanwhile %d games sent in %.0f ms; changes left to "
+                "fold: %s\n",
+                qPrintable(dropped), retentionSeconds, sent, sendingMs,
+                qPrintable(server.psql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes"))));
+    std::fflush(stdout);
+    state.counters["retention_s"] = retentionSeconds;
+    state.counters["sending_ms"] = sendingMs;
+}
+BENCHMARK(BM_DistrictRetention)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -48,32 +48,54 @@ bool harderFirst(const WordFigures& a, const WordFigures& b)
 
 } // namespace
 
+namespace {
+
+bool onServer(const QSqlDatabase& database)
+{
+    return database.driverName() != QLatin1String("QSQLITE");
+}
+
+// The scope's condition on a table of `school` and `class_name` columns and its values;
+// on the server only (this computer's tables hold no place).
+std::pair<QString, QVariantList> placeCondition(const QSqlDatabase& database, const ProgressScope& scope,
+                                                const QString& table)
+{
+    if (!onServer(database) || scope.school.isEmpty())
+        return {QStringLiteral("true"), {}};
+    if (scope.className.isEmpty())
+        return {QStringLiteral("%1.school = ?").arg(table), {scope.school}};
+    return {QStringLiteral("%1.school = ? AND %1.class_name = ?").arg(table),
+            {scope.school, scope.className}};
+}
+
+} // namespace
+
 Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
 {
-    // The place, on the server only (this computer's tables have none).
-    const bool server = database.driverName() != QLatin1String("QSQLITE");
-    QString where = QStringLiteral("true");
-    QVariantList place;
-    if (server && !scope.school.isEmpty()) {
-        where = QStringLiteral("g.school = ?");
-        place.append(scope.school);
-        if (!scope.className.isEmpty()) {
-            where += QStringLiteral(" AND g.class_name = ?");
-            place.append(scope.className);
-        }
-    }
-    const QString placeColumns =
-        server ? QStringLiteral("MAX(g.school), MAX(g.class_name)") : QStringLiteral("'', ''");
-    QHash<QString, ChildFigures> byChild;
+    const bool server = onServer(database);
+    // On the server the figures come from the sums the server keeps, with the changes
+    // not folded into them yet (serverschema.h); here from the games themselves.
+    const auto [where, place] = placeCondition(database, scope, QStringLiteral("f"));
+    const QVariantList bothParts = place + place;
     // The name a child last played under, not the largest of their names.
+    const QString lastName =
+        QStringLiteral("(SELECT l.child_name FROM tessellino_games l WHERE l.child_id = %1 ORDER BY "
+                       "l.started DESC LIMIT 1)");
     QSqlQuery games =
-        run(database,
-            QStringLiteral("SELECT COALESCE(g.child_id, ''), (SELECT l.child_name FROM "
-                           "tessellino_games l WHERE l.child_id = g.child_id ORDER BY l.started "
-                           "DESC LIMIT 1), COUNT(*), SUM(g.finished), %1 FROM tessellino_games g "
-                           "WHERE %2 GROUP BY g.child_id")
-                .arg(placeColumns, where),
-            place);
+        server
+            ? run(database,
+                  QStringLiteral("SELECT c.child_id, %1, SUM(c.games), SUM(c.finished), MAX(c.school), "
+                                 "MAX(c.class_name) FROM (SELECT f.school, f.class_name, f.child_id, "
+                                 "f.games, f.finished FROM tessellino_child_figures f WHERE %2 UNION ALL "
+                                 "SELECT f.school, f.class_name, f.child_id, f.games, f.finished FROM "
+                                 "tessellino_figure_changes f WHERE %2) c GROUP BY c.child_id "
+                                 "HAVING SUM(c.games) > 0")
+                      .arg(lastName.arg(QStringLiteral("NULLIF(c.child_id, '')")), where),
+                  bothParts)
+            : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), %1, COUNT(*), SUM(g.finished), "
+                                           "'', '' FROM tessellino_games g GROUP BY g.child_id")
+                                .arg(lastName.arg(QStringLiteral("g.child_id"))));
+    QHash<QString, ChildFigures> byChild;
     while (games.next()) {
         ChildFigures& child = byChild[games.value(0).toString()];
         child.childId = games.value(0).toString();
@@ -84,14 +106,25 @@ Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
         child.className = games.value(5).toString();
     }
     QSqlQuery words =
-        run(database,
-            QStringLiteral("SELECT COALESCE(g.child_id, ''), s.word, COUNT(*), SUM(s.found), "
-                           "SUM(s.wrong_tiles), AVG(s.seconds) FROM tessellino_slots s "
-                           "JOIN tessellino_games g ON g.id = s.game_id WHERE s.word <> '' AND %1 "
-                           "GROUP BY g.child_id, s.word")
-                .arg(where),
-            place);
+        server
+            ? run(database,
+                  QStringLiteral("SELECT w.child_id, w.word, SUM(w.dealt), SUM(w.found), SUM(w.wrong_tiles), "
+                                 "SUM(w.seconds_sum) / NULLIF(SUM(w.seconds_count), 0) FROM (SELECT "
+                                 "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
+                                 "f.seconds_count FROM tessellino_word_figures f WHERE %1 UNION ALL SELECT "
+                                 "f.child_id, f.word, f.dealt, f.found, f.wrong_tiles, f.seconds_sum, "
+                                 "f.seconds_count FROM tessellino_figure_changes f WHERE f.word IS NOT NULL "
+                                 "AND %1) w GROUP BY w.child_id, w.word HAVING SUM(w.dealt) > 0")
+                      .arg(where),
+                  bothParts)
+            : run(database, QStringLiteral("SELECT COALESCE(g.child_id, ''), s.word, COUNT(*), SUM(s.found), "
+                                           "SUM(s.wrong_tiles), AVG(s.seconds) FROM tessellino_slots s "
+                                           "JOIN tessellino_games g ON g.id = s.game_id WHERE s.word <> '' "
+                                           "GROUP BY g.child_id, s.word"));
     while (words.next()) {
+        const auto found = byChild.find(words.value(0).toString());
+        if (found == byChild.end())
+            continue; // a child whose last game went between the two reads
         WordFigures figures;
         figures.word = words.value(1).toString();
         figures.dealt = words.value(2).toInt();
@@ -99,30 +132,14 @@ Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
         figures.wrongTiles = words.value(4).toInt();
         if (!words.value(5).isNull())
             figures.averageSeconds = words.value(5).toDouble();
-        ChildFigures& child = byChild[words.value(0).toString()];
-        child.wordsFound += figures.found;
-        child.words.append(figures);
+        found->wordsFound += figures.found;
+        found->words.append(figures);
     }
-    // Each game's words found through the slots' key, not by grouping every slot.
-    QSqlQuery days =
-        run(database,
-            QStringLiteral("SELECT child, day, COUNT(*), SUM(found) FROM (SELECT "
-                           "COALESCE(g.child_id, '') AS child, g.day AS day, (SELECT SUM(s.found) "
-                           "FROM tessellino_slots s WHERE s.game_id = g.id) AS found FROM "
-                           "tessellino_games g WHERE %1) played WHERE found IS NOT NULL "
-                           "GROUP BY child, day")
-                .arg(where),
-            place);
-    while (days.next())
-        byChild[days.value(0).toString()].days.append(
-            {days.value(1).toString(), days.value(2).toInt(), days.value(3).toInt()});
 
     Progress progress;
     QHash<QString, WordDifficulty> hard;
     for (ChildFigures& child : byChild) {
         std::sort(child.words.begin(), child.words.end(), harderFirst);
-        std::sort(child.days.begin(), child.days.end(),
-                  [](const DayFigures& a, const DayFigures& b) { return a.day < b.day; });
         for (const WordFigures& word : child.words)
             if (word.missed() > 0 || word.wrongTiles > 0) {
                 WordDifficulty& difficulty = hard[word.word];
@@ -166,6 +183,34 @@ Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope)
                   return ta != tb ? ta > tb : a.word < b.word;
               });
     return progress;
+}
+
+QList<DayFigures> readDays(const QSqlDatabase& database, const ProgressScope& scope, const QString& childId)
+{
+    const auto [where, place] = placeCondition(database, scope, QStringLiteral("f"));
+    // Bound as text, never as NULL: the games of no child are those of the empty id.
+    const QVariant child = childId.isNull() ? QStringLiteral("") : childId;
+    QSqlQuery query =
+        onServer(database)
+            ? run(database,
+                  QStringLiteral(
+                      "SELECT d.day, SUM(d.games), SUM(d.found) FROM (SELECT f.day, f.games, "
+                      "f.words_found AS found FROM tessellino_day_figures f WHERE f.child_id = ? AND "
+                      "%1 UNION ALL SELECT f.day, f.games, f.found FROM tessellino_figure_changes f "
+                      "WHERE f.child_id = ? AND %1) d GROUP BY d.day HAVING SUM(d.games) > 0 "
+                      "ORDER BY d.day")
+                      .arg(where),
+                  QVariantList{child} + place + QVariantList{child} + place)
+            // Each game's words found through the slots' key, not by grouping every slot.
+            : run(database,
+                  QStringLiteral("SELECT g.day, COUNT(*), SUM((SELECT COALESCE(SUM(s.found), 0) FROM "
+                                 "tessellino_slots s WHERE s.game_id = g.id)) FROM tessellino_games g WHERE "
+                                 "COALESCE(g.child_id, '') = ? GROUP BY g.day ORDER BY g.day"),
+                  {child});
+    QList<DayFigures> days;
+    while (query.next())
+        days.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
+    return days;
 }
 
 QByteArray csvField(const QString& text)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Progress page shows, read from a results database: per child the games,
-// the words found, the words most often missed and the days played; per word the
-// children who find it hard; and the same figures as CSV (RFC 4180, UTF-8).
+// the words found, the words most often missed and (for the child shown) the days
+// played; per word the children who find it hard; and the same figures as CSV
+// (RFC 4180, UTF-8).
 
 #include <QByteArray>
 #include <QHash>
@@ -38,7 +39,6 @@ struct ChildFigures {
     int finishedGames = 0;
     int wordsFound = 0;
     QList<WordFigures> words; // most often missed first (missed, wrong tiles, seconds)
-    QList<DayFigures> days;   // oldest first
     QString school;           // where they last played (on the server), else empty
     QString className;
     friend bool operator==(const ChildFigures&, const ChildFigures&) = default;
@@ -76,10 +76,14 @@ struct ProgressScope {
     QHash<QString, QString> namesNow;
 };
 
-// Reads the figures with a few grouped queries, aggregated by the database over the
-// scope's games only (an index on the place; fast for a class or a school of a
-// district). Throws StoreError.
+// Reads the figures with two grouped queries: on the server from the sums it keeps per
+// place, child and word (a district's 5,000,000 slots are some 150,000 sums), within
+// the scope; here from the games. Throws StoreError.
 Progress readProgress(const QSqlDatabase& database, const ProgressScope& scope = {});
+
+// The days the child (`childId`; empty: the games of no child) played within the
+// scope, oldest first: read for the child shown, not for every child. Throws StoreError.
+QList<DayFigures> readDays(const QSqlDatabase& database, const ProgressScope& scope, const QString& childId);
 
 // The days grouped so that a chart's axis stays readable over a school year: each
 // day up to two weeks of days, each week (from its Monday) up to twelve weeks, else

@@ -153,6 +153,13 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, S
         } catch (const StoreError& error) {
             noteProblem(error);
         }
+        // The Progress page's sums brought up to date, for every computer's managers.
+        try {
+            if (!stopping())
+                server->foldFigures();
+        } catch (const StoreError& error) {
+            noteProblem(error);
+        }
     }
     try {
         outcome.waiting = local.unsentCount();

@@ -913,6 +913,13 @@ void ResultStore::reportSending(const QString& computer, int waiting, const QStr
         .run({computer, waiting, problem, sent});
 }
 
+int ResultStore::foldFigures()
+{
+    Query query(database());
+    query.direct(QStringLiteral("SELECT tessellino_fold_figures()"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
 QList<ComputerStatus> ResultStore::computerStatuses()
 {
     Query query(database());

@@ -125,6 +125,9 @@ public:
     // This computer's sending, for the managers of every computer (`sent` games now).
     void reportSending(const QString& computer, int waiting, const QString& problem, int sent);
     QList<ComputerStatus> computerStatuses();
+    // Adds the figures of the games that arrived and went since into the Progress page's
+    // sums (serverschema.h); none waits for a folding under way. How many changes.
+    int foldFigures();
 
 private:
     ResultStore(QString connection, Backend backend);

@@ -40,6 +40,7 @@ SendingStatus readSendingStatus(const QString& localPath, const ClassroomSetting
     try {
         ResultStore server = ResultStore::openServer(address);
         status.computers = server.computerStatuses();
+        status.computersRead = true;
     } catch (const StoreError& error) {
         if (status.hereProblem.isEmpty()) {
             status.hereProblem = plainSendingProblem(error.message());

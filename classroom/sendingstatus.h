@@ -20,6 +20,7 @@ struct SendingStatus {
     QString hereDetail;   // the server's or the driver's own words
     int resent = 0;       // games the server had lost, sent again (with `sendNow`)
     QList<ComputerStatus> computers;
+    bool computersRead = false; // false: the server could not be asked for them
 };
 
 // `settings` as the program folder's tessellino.conf has them. With `sendNow`, this computer's waiting

@@ -246,6 +246,169 @@ QStringList serverMigration(int version, const QString& schema)
         add("REVOKE EXECUTE ON FUNCTION %s.tessellino_report(text, integer, text, integer) FROM PUBLIC");
         add("UPDATE %s.tessellino_schema SET version = 2");
         break;
+    case 2:
+        // The Progress page's figures, summed per place, child and word (and day) as games
+        // arrive and go, so that a district's page reads thousands of rows, not millions.
+        // The triggers only append changes (no row two computers' sendings would both
+        // update, so none waits for or deadlocks with another); tessellino_fold_figures()
+        // adds them into the sums, one folding at a time. A reader sums both.
+        add("SET LOCAL search_path = %s, pg_catalog");
+        add("CREATE TABLE %s.tessellino_figure_changes (school TEXT NOT NULL, class_name TEXT NOT NULL, "
+            "child_id VARCHAR(36) NOT NULL, day VARCHAR(10) NOT NULL, word TEXT, games INTEGER NOT NULL, "
+            "finished INTEGER NOT NULL, dealt INTEGER NOT NULL, found INTEGER NOT NULL, wrong_tiles INTEGER "
+            "NOT NULL, seconds_sum DOUBLE PRECISION NOT NULL, seconds_count INTEGER NOT NULL)");
+        add("CREATE TABLE %s.tessellino_child_figures (school TEXT NOT NULL, class_name TEXT NOT NULL, "
+            "child_id VARCHAR(36) NOT NULL, games BIGINT NOT NULL, finished BIGINT NOT NULL, "
+            "PRIMARY KEY (school, class_name, child_id))");
+        add("CREATE TABLE %s.tessellino_word_figures (school TEXT NOT NULL, class_name TEXT NOT NULL, "
+            "child_id VARCHAR(36) NOT NULL, word TEXT NOT NULL, dealt BIGINT NOT NULL, found BIGINT NOT "
+            "NULL, "
+            "wrong_tiles BIGINT NOT NULL, seconds_sum DOUBLE PRECISION NOT NULL, seconds_count BIGINT NOT "
+            "NULL, PRIMARY KEY (school, class_name, child_id, word))");
+        add("CREATE TABLE %s.tessellino_day_figures (school TEXT NOT NULL, class_name TEXT NOT NULL, "
+            "child_id VARCHAR(36) NOT NULL, day VARCHAR(10) NOT NULL, games BIGINT NOT NULL, words_found "
+            "BIGINT NOT NULL, PRIMARY KEY (school, class_name, child_id, day))");
+        add("CREATE INDEX tessellino_day_figures_child ON %s.tessellino_day_figures (child_id)");
+        // The sums a folding took to nothing, found without reading every row.
+        add("CREATE INDEX tessellino_child_figures_gone ON %s.tessellino_child_figures (child_id) "
+            "WHERE games <= 0");
+        add("CREATE INDEX tessellino_word_figures_gone ON %s.tessellino_word_figures (child_id) "
+            "WHERE dealt <= 0");
+        add("CREATE INDEX tessellino_day_figures_gone ON %s.tessellino_day_figures (child_id) "
+            "WHERE games <= 0");
+        // A child's last name, read by an index probe per child.
+        add("CREATE INDEX tessellino_games_child_started ON %s.tessellino_games (child_id, started)");
+        add("DROP INDEX %s.tessellino_games_child");
+        for (const char* table : {"tessellino_figure_changes", "tessellino_child_figures",
+                                  "tessellino_word_figures", "tessellino_day_figures"}) {
+            add(QByteArray("ALTER TABLE %s.").append(table).append(" ENABLE ROW LEVEL SECURITY").constData());
+            add(QByteArray("CREATE POLICY tessellino_school ON %s.")
+                    .append(table)
+                    .append(" USING (NOT EXISTS (SELECT 1 FROM %s.tessellino_school_roles WHERE role_name = "
+                            "current_user) OR school = (SELECT r.school FROM %s.tessellino_school_roles r "
+                            "WHERE r.role_name = current_user))")
+                    .constData());
+        }
+        // A game's figures as it arrives (AFTER: a refused or second copy adds nothing) and,
+        // before it goes (a forget, the retention, IT's own DELETE), the same taken back,
+        // its slots' with it while they are still there.
+        add("CREATE FUNCTION %s.tessellino_game_figures() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "IF TG_OP = 'INSERT' THEN "
+            "INSERT INTO tessellino_figure_changes VALUES (coalesce(NEW.school, ''), "
+            "coalesce(NEW.class_name, ''), coalesce(NEW.child_id, ''), NEW.day, NULL, 1, NEW.finished, "
+            "0, 0, 0, 0, 0); "
+            "RETURN NEW; END IF; "
+            "INSERT INTO tessellino_figure_changes SELECT coalesce(OLD.school, ''), "
+            "coalesce(OLD.class_name, ''), coalesce(OLD.child_id, ''), OLD.day, NULL, -1, -OLD.finished, "
+            "0, 0, 0, 0, 0 UNION ALL SELECT coalesce(OLD.school, ''), coalesce(OLD.class_name, ''), "
+            "coalesce(OLD.child_id, ''), OLD.day, nullif(s.word, ''), 0, 0, -count(*), -sum(s.found), "
+            "-sum(s.wrong_tiles), -coalesce(sum(s.seconds), 0), -count(s.seconds) FROM tessellino_slots s "
+            "WHERE s.game_id = OLD.id GROUP BY nullif(s.word, ''); "
+            "RETURN OLD; END $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_game_figures() FROM PUBLIC");
+        add("CREATE TRIGGER tessellino_game_arrived AFTER INSERT ON %s.tessellino_games FOR EACH ROW "
+            "EXECUTE FUNCTION %s.tessellino_game_figures()");
+        add("CREATE TRIGGER tessellino_game_going BEFORE DELETE ON %s.tessellino_games FOR EACH ROW "
+            "EXECUTE FUNCTION %s.tessellino_game_figures()");
+        add("CREATE FUNCTION %s.tessellino_slot_figures() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "INSERT INTO tessellino_figure_changes SELECT coalesce(g.school, ''), coalesce(g.class_name, "
+            "''), "
+            "coalesce(g.child_id, ''), g.day, nullif(NEW.word, ''), 0, 0, 1, NEW.found, NEW.wrong_tiles, "
+            "coalesce(NEW.seconds, 0), (NEW.seconds IS NOT NULL)::integer FROM tessellino_games g "
+            "WHERE g.id = NEW.game_id; "
+            "RETURN NULL; END $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_slot_figures() FROM PUBLIC");
+        add("CREATE TRIGGER tessellino_slot_arrived AFTER INSERT ON %s.tessellino_slots FOR EACH ROW "
+            "EXECUTE FUNCTION %s.tessellino_slot_figures()");
+        // The changes added into the sums, in the sums' order; a folding already under way
+        // is not waited for (what it did not see waits for the next).
+        add("CREATE FUNCTION %s.tessellino_fold_figures() RETURNS integer LANGUAGE plpgsql SECURITY "
+            "DEFINER SET search_path = %s, pg_catalog AS $body$ DECLARE folded integer; BEGIN "
+            "IF NOT pg_try_advisory_xact_lock(736135) THEN RETURN 0; END IF; "
+            "WITH moved AS (DELETE FROM tessellino_figure_changes RETURNING *), "
+            "children AS (INSERT INTO tessellino_child_figures AS f SELECT m.school, m.class_name, "
+            "m.child_id, "
+            "sum(m.games), sum(m.finished) FROM moved m GROUP BY 1, 2, 3 ORDER BY 1, 2, 3 "
+            "ON CONFLICT (school, class_name, child_id) DO UPDATE SET games = f.games + excluded.games, "
+            "finished = f.finished + excluded.finished), "
+            "words AS (INSERT INTO tessellino_word_figures AS f SELECT m.school, m.class_name, m.child_id, "
+            "m.word, "
+            "sum(m.dealt), sum(m.found), sum(m.wrong_tiles), sum(m.seconds_sum), sum(m.seconds_count) FROM "
+            "moved m WHERE m.word IS NOT NULL GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4 "
+            "ON CONFLICT (school, class_name, child_id, word) DO UPDATE SET dealt = f.dealt + "
+            "excluded.dealt, "
+            "found = f.found + excluded.found, wrong_tiles = f.wrong_tiles + excluded.wrong_tiles, "
+            "seconds_sum = f.seconds_sum + excluded.seconds_sum, "
+            "seconds_count = f.seconds_count + excluded.seconds_count), "
+            "days AS (INSERT INTO tessellino_day_figures AS f SELECT m.school, m.class_name, m.child_id, "
+            "m.day, "
+            "sum(m.games), sum(m.found) FROM moved m GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4 "
+            "ON CONFLICT (school, class_name, child_id, day) DO UPDATE SET games = f.games + excluded.games, "
+            "words_found = f.words_found + excluded.words_found) "
+            "SELECT count(*) INTO folded FROM moved; "
+            "DELETE FROM tessellino_child_figures WHERE games <= 0; "
+            "DELETE FROM tessellino_word_figures WHERE dealt <= 0; "
+            "DELETE FROM tessellino_day_figures WHERE games <= 0; "
+            "RETURN folded; END $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_fold_figures() FROM PUBLIC");
+        // The sums made anew from the games, with no game arriving or going meanwhile: at
+        // this migration, and for IT after loading rows with the triggers off.
+        add("CREATE FUNCTION %s.tessellino_rebuild_figures() RETURNS void LANGUAGE plpgsql "
+            "SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "PERFORM pg_advisory_xact_lock(736135); "
+            "LOCK TABLE tessellino_games, tessellino_slots IN SHARE MODE; "
+            "TRUNCATE tessellino_figure_changes, tessellino_child_figures, tessellino_word_figures, "
+            "tessellino_day_figures; "
+            "INSERT INTO tessellino_child_figures SELECT coalesce(school, ''), coalesce(class_name, ''), "
+            "coalesce(child_id, ''), count(*), sum(finished) FROM tessellino_games GROUP BY 1, 2, 3; "
+            "INSERT INTO tessellino_word_figures SELECT coalesce(g.school, ''), coalesce(g.class_name, ''), "
+            "coalesce(g.child_id, ''), s.word, count(*), sum(s.found), sum(s.wrong_tiles), "
+            "coalesce(sum(s.seconds), 0), count(s.seconds) FROM tessellino_slots s JOIN tessellino_games g "
+            "ON g.id = s.game_id WHERE s.word <> '' GROUP BY 1, 2, 3, 4; "
+            "INSERT INTO tessellino_day_figures SELECT coalesce(g.school, ''), coalesce(g.class_name, ''), "
+            "coalesce(g.child_id, ''), g.day, count(*), coalesce(sum(f.slots_found), 0) FROM "
+            "tessellino_games g "
+            "LEFT JOIN (SELECT s.game_id, sum(s.found) AS slots_found FROM tessellino_slots s GROUP BY "
+            "s.game_id) f "
+            "ON f.game_id = g.id GROUP BY 1, 2, 3, 4; "
+            "END $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_rebuild_figures() FROM PUBLIC");
+        // TRUNCATE (which fires no row's trigger) empties the sums with the games.
+        add("CREATE FUNCTION %s.tessellino_truncate_figures() RETURNS trigger LANGUAGE plpgsql "
+            "SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "TRUNCATE tessellino_figure_changes, tessellino_child_figures, tessellino_word_figures, "
+            "tessellino_day_figures; RETURN NULL; END $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_truncate_figures() FROM PUBLIC");
+        add("CREATE TRIGGER tessellino_truncated AFTER TRUNCATE ON %s.tessellino_games FOR EACH STATEMENT "
+            "EXECUTE FUNCTION %s.tessellino_truncate_figures()");
+        // A forget deletes the games only; their slots go with them (the foreign key), after
+        // the game's trigger has taken their figures back.
+        add("CREATE OR REPLACE FUNCTION %s.tessellino_forget() RETURNS trigger LANGUAGE plpgsql SECURITY "
+            "DEFINER SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "PERFORM pg_advisory_xact_lock(736134, hashtext(NEW.child_id)); "
+            "DELETE FROM tessellino_games WHERE child_id = NEW.child_id; "
+            "RETURN NEW; END $body$");
+        add("CREATE OR REPLACE FUNCTION %s.tessellino_drop_expired() RETURNS integer LANGUAGE plpgsql "
+            "SET search_path = %s, pg_catalog AS $body$ DECLARE keep integer; dropped integer; BEGIN "
+            "SELECT keep_days INTO keep FROM tessellino_settings; "
+            "IF keep IS NULL OR keep = 0 THEN RETURN 0; END IF; "
+            "DELETE FROM tessellino_games WHERE received < now() - make_interval(days => keep); "
+            "GET DIAGNOSTICS dropped = ROW_COUNT; "
+            "PERFORM tessellino_fold_figures(); "
+            "RETURN dropped; END $body$");
+        add("SELECT %s.tessellino_rebuild_figures()");
+        // The computers' roles given their rights before keep them: they read the sums too.
+        add("DO $grant$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT o.rolname FROM pg_class c, "
+            "aclexplode(c.relacl) a, pg_roles o WHERE c.oid = 'tessellino_games'::regclass AND "
+            "a.privilege_type = 'INSERT' AND a.grantee <> c.relowner AND o.oid = a.grantee LOOP "
+            "EXECUTE format('GRANT SELECT ON tessellino_figure_changes, tessellino_child_figures, "
+            "tessellino_word_figures, tessellino_day_figures TO %I', r.rolname); "
+            "EXECUTE format('GRANT EXECUTE ON FUNCTION tessellino_fold_figures() TO %I', r.rolname); "
+            "END LOOP; END $grant$");
+        add("UPDATE %s.tessellino_schema SET version = 3");
+        break;
     default:
         break;
     }
@@ -326,6 +489,9 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
                                  "%1.tessellino_computers, %1.tessellino_school_roles TO %2"),
                   QStringLiteral("GRANT SELECT, INSERT ON %1.tessellino_games, %1.tessellino_slots, "
                                  "%1.tessellino_forgotten TO %2"),
+                  QStringLiteral("GRANT SELECT ON %1.tessellino_figure_changes, %1.tessellino_child_figures, "
+                                 "%1.tessellino_word_figures, %1.tessellino_day_figures TO %2"),
+                  QStringLiteral("GRANT EXECUTE ON FUNCTION %1.tessellino_fold_figures() TO %2"),
                   QStringLiteral(
                       "GRANT EXECUTE ON FUNCTION %1.tessellino_report(text, integer, text, integer) "
                       "TO %2")})

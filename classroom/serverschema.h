@@ -11,7 +11,9 @@
 //    a game of a forgotten child is refused whoever sends it, whenever;
 //  - every game is stamped with the server's own time on arrival, and results are
 //    dropped by that time and the school's keep_days (tessellino_drop_expired(),
-//    run by the owner or a job), never by a computer's clock.
+//    run by the owner or a job), never by a computer's clock;
+//  - the Progress page's figures are summed as games arrive and go (triggers of the
+//    owner's rights), so that a district's page reads the sums, not every slot.
 // The schema lock (an advisory lock) is taken only to make or migrate the tables.
 
 #include "serveraddress.h"
@@ -22,7 +24,7 @@
 
 namespace classroom {
 
-inline constexpr int kServerSchemaVersion = 2;
+inline constexpr int kServerSchemaVersion = 3;
 
 // On a connection just opened: finds the schema that holds the tables (wherever the
 // owner put them; public by default) and works in it; checks the version. Tables

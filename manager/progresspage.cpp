@@ -90,6 +90,15 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
     scope_->setEnabled(false);
     connect(scope_, &QComboBox::currentIndexChanged, this, [this] { load(); });
     connect(&loading_, &QFutureWatcher<Loaded>::finished, this, [this] { present(loading_.result()); });
+    connect(&daysLoading_, &QFutureWatcher<DaysRead>::finished, this, [this] {
+        const DaysRead read = daysLoading_.result();
+        if (read.reading == readings_)
+            daysOf_.insert(read.childId, read.days);
+        // The child shown now, which may be another by the time these arrive.
+        const int row = children_->currentRow();
+        if (row >= 0 && row < progress_.children.size())
+            showDays(progress_.children[row]);
+    });
     setWindowTitle(tr("Progress"));
     practiceLine_->setTextFormat(Qt::PlainText);
     practiceLine_->setWordWrap(true);
@@ -291,11 +300,36 @@ ProgressPage::Loaded readResults(const QString& folder, const classroom::Classro
             notes.append(
                 ProgressPage::tr("Games waiting to be sent to the server: %1.").arg(local.unsentCount()));
         loaded.progress = classroom::readProgress(store ? store->database() : local.database(), scope);
+        loaded.fromServer = store.has_value();
+        loaded.scope = scope;
         loaded.practice = ProgressPage::practiceOfChildren(folder, store ? *store : local);
     } catch (const classroom::StoreError& error) {
         notes.append(error.message());
     }
     return loaded;
+}
+
+// The days of one child, from where the page's figures were read; none when that
+// cannot be read now (the page's line already says why the server could not be used).
+ProgressPage::DaysRead readDaysOfChild(const classroom::ClassroomSettings& settings,
+                                       const QString& resultsPath, bool fromServer,
+                                       const classroom::ProgressScope& scope, const QString& childId)
+{
+    ProgressPage::DaysRead read{childId, {}, 0};
+    try {
+        if (fromServer) {
+            auto parsed = classroom::serverAddressOf(settings);
+            if (auto* address = std::get_if<classroom::ServerAddress>(&parsed)) {
+                classroom::ResultStore store = classroom::ResultStore::openServer(*address);
+                read.days = classroom::readDays(store.database(), scope, childId);
+            }
+        } else {
+            classroom::ResultStore local = classroom::ResultStore::openLocal(resultsPath);
+            read.days = classroom::readDays(local.database(), scope, childId);
+        }
+    } catch (const classroom::StoreError&) {
+    }
+    return read;
 }
 
 } // namespace
@@ -327,9 +361,12 @@ void ProgressPage::load()
 bool ProgressPage::waitUntilLoaded(int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
-    while (!scope_->isEnabled() && !deadline.hasExpired())
+    const auto busy = [&] { return !scope_->isEnabled() || daysLoading_.isRunning(); };
+    while (busy() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return scope_->isEnabled();
+    // The days' watcher tells its end by a queued event.
+    QCoreApplication::processEvents();
+    return !busy();
 }
 
 void ProgressPage::present(const Loaded& loaded)
@@ -342,6 +379,10 @@ void ProgressPage::present(const Loaded& loaded)
     }
     progress_ = loaded.progress;
     practice_ = loaded.practice;
+    fromServer_ = loaded.fromServer;
+    scopeRead_ = loaded.scope;
+    daysOf_.clear();
+    ++readings_;
     // A long server address wraps within the window.
     source_->setText(wrappable(loaded.notes.join(QLatin1Char('\n'))));
     // A school's or every school's children: told apart by their class and school.
@@ -415,15 +456,38 @@ void ProgressPage::showChild(int row)
                 seconds(word.averageSeconds)});
     }
     missed_->resizeColumnsToContents();
+    showDays(child);
+}
+
+void ProgressPage::readDaysOf(const QString& childId)
+{
+    if (daysLoading_.isRunning())
+        return; // its end shows the child shown then, and reads their days if need be
+    daysLoading_.setFuture(QtConcurrent::run(
+        [settings = classroom::classroomSettingsOf(settings::readProgramSettings(folder_)),
+         path = resultsPath_, server = fromServer_, scope = scopeRead_, childId, reading = readings_] {
+            ProgressPage::DaysRead read = readDaysOfChild(settings, path, server, scope, childId);
+            read.reading = reading;
+            return read;
+        }));
+}
+
+void ProgressPage::showDays(const classroom::ChildFigures& child)
+{
     if (!charts_)
         return;
-
+    const auto days = daysOf_.constFind(child.childId);
+    if (days == daysOf_.constEnd()) {
+        charts_->clearDays(chart_);
+        readDaysOf(child.childId);
+        return;
+    }
     // The days played, by their dates (day/month); the legends tell the lines by their
     // style and marks, not by colour alone. The title is plain text.
     charts::DayFigures figures;
     figures.title = tr("%1, day by day").arg(nameOf(child));
     classroom::Period period = classroom::Period::Day;
-    const QList<classroom::DayFigures> periods = classroom::chartPeriods(child.days, &period);
+    const QList<classroom::DayFigures> periods = classroom::chartPeriods(*days, &period);
     figures.daysTitle = period == classroom::Period::Day    ? tr("Days played")
                         : period == classroom::Period::Week ? tr("Weeks played (from Monday)")
                                                             : tr("Months played");

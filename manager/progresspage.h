@@ -54,7 +54,8 @@ public:
     QString exportCsv(const QString& path);
     // The results shown: one class, one school or every school (with a server).
     QComboBox* scopeBox() const { return scope_; }
-    // For tests: waits, answering events, until the results are read.
+    // For tests: waits, answering events, until the results (and the days of the
+    // child shown) are read.
     bool waitUntilLoaded(int milliseconds = 60000);
 
     // What practice does with a child's words now: in a few words for the table, and
@@ -73,12 +74,23 @@ public:
         classroom::Progress progress;
         QHash<QString, PracticeShown> practice;
         QStringList notes;
+        bool fromServer = false;
+        classroom::ProgressScope scope;
+    };
+    // A child's days, read off the window's thread when the child is first shown.
+    struct DaysRead {
+        QString childId;
+        QList<classroom::DayFigures> days;
+        int reading = 0; // of the figures read that many times: older ones are dropped
     };
 
 private:
     // Reads the results again, on a thread of its own; the window answers meanwhile.
     void load();
     void present(const Loaded& loaded);
+    // The chart of the child's days: drawn when read, else read first.
+    void showDays(const classroom::ChildFigures& child);
+    void readDaysOf(const QString& childId);
     // The games of this computer that cannot be recorded now, and why (a full disk,
     // a database held or read-only, a class list that cannot be read).
     void showRecordingProblem();
@@ -98,6 +110,12 @@ private:
     QComboBox* scope_;
     QFutureWatcher<Loaded> loading_;
     bool reloadWanted_ = false;
+    // Where the figures shown were read (the server or this computer), for their days.
+    bool fromServer_ = false;
+    classroom::ProgressScope scopeRead_;
+    QHash<QString, QList<classroom::DayFigures>> daysOf_;
+    int readings_ = 0;
+    QFutureWatcher<DaysRead> daysLoading_;
     QLabel* practiceLine_;
     QLabel* recording_ = nullptr;
     QLabel* exported_ = nullptr;

@@ -57,7 +57,7 @@ SendingStatusDialog::SendingStatusDialog(const QString& programFolder, QWidget* 
                                          const QString& resultsPath)
     : QDialog(parent), folder_(programFolder),
       resultsPath_(resultsPath.isEmpty() ? classroom::ResultStore::defaultLocalPath() : resultsPath),
-      summary_(new QLabel(this)), computers_(new QTableWidget(0, 5, this))
+      summary_(new QLabel(this)), computersTitle_(new QLabel(this)), computers_(new QTableWidget(0, 5, this))
 {
     setWindowTitle(tr("Sending of Results"));
     summary_->setTextFormat(Qt::PlainText);
@@ -84,7 +84,9 @@ SendingStatusDialog::SendingStatusDialog(const QString& programFolder, QWidget* 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
-    layout->addWidget(new QLabel(tr("Every computer of the school, as it last told the server:"), this));
+    computersTitle_->setWordWrap(true);
+    computersTitle_->setText(tr("Every computer of the school, as it last told the server:"));
+    layout->addWidget(computersTitle_);
     layout->addWidget(computers_, 1);
     layout->addWidget(buttons);
     fitToScreen(*this, parent, QSize(820, 420));
@@ -138,6 +140,12 @@ void SendingStatusDialog::present(const classroom::SendingStatus& status)
     summary_->setText(lines.join(QLatin1Char('\n')));
     // The server's own words, for IT.
     summary_->setToolTip(status.hereDetail.toHtmlEscaped());
+    // An empty table says nothing of the other computers when the server could not be asked.
+    computersTitle_->setText(
+        status.computersRead || status.server.isEmpty()
+            ? tr("Every computer of the school, as it last told the server:")
+            : tr("The other computers' reports cannot be read while this computer cannot "
+                 "reach the server."));
     computers_->setRowCount(static_cast<int>(status.computers.size()));
     for (int row = 0; row < status.computers.size(); ++row) {
         const classroom::ComputerStatus& computer = status.computers[row];

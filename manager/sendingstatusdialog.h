@@ -29,6 +29,8 @@ public:
     // For tests: waits, answering events, until the reading is done.
     bool waitUntilRead(int milliseconds = 60000);
     QLabel* summary() const { return summary_; }
+    // Over the table of every computer: what it is, or why it is empty.
+    QLabel* computersTitle() const { return computersTitle_; }
     QTableWidget* computersTable() const { return computers_; }
 
 private:
@@ -37,6 +39,7 @@ private:
     QString folder_;
     QString resultsPath_;
     QLabel* summary_;
+    QLabel* computersTitle_;
     QTableWidget* computers_;
     QPushButton* sendNow_;
     QPushButton* refresh_;

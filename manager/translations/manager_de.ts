@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="237"/>
+        <location filename="../../classroom/resultsservice.cpp" line="244"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n Spiel konnte nicht in die Ergebnisdatenbank geschrieben werden und ist verloren: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="287"/>
+        <location filename="../../classroom/resultsservice.cpp" line="294"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n Spiel vom Spiel behalten, geschrieben, sobald die Datenbank es erlaubt)</numerusform>
@@ -1666,184 +1666,184 @@
         <translation>Dieser Computer</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="93"/>
+        <location filename="../progresspage.cpp" line="102"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="110"/>
+        <location filename="../progresspage.cpp" line="119"/>
         <source>The chart cannot be shown: %1</source>
         <translation>Das Diagramm kann nicht gezeigt werden: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="129"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>&amp;Children</source>
         <translation>&amp;Kinder</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="130"/>
+        <location filename="../progresspage.cpp" line="139"/>
         <source>&amp;Words</source>
         <translation>&amp;Wörter</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="132"/>
+        <location filename="../progresspage.cpp" line="141"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="133"/>
+        <location filename="../progresspage.cpp" line="142"/>
         <source>Children</source>
         <translation>Kinder</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="143"/>
         <source>The child&apos;s words</source>
         <translation>Die Wörter des Kindes</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="135"/>
+        <location filename="../progresspage.cpp" line="144"/>
         <source>Words children find hard</source>
         <translation>Wörter, die Kindern schwerfallen</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="136"/>
+        <location filename="../progresspage.cpp" line="145"/>
         <source>The child&apos;s games day by day</source>
         <translation>Die Spiele des Kindes Tag für Tag</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Export to CSV…</source>
         <translation>Als CSV &amp;exportieren…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="146"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>Export the Results</source>
         <translation>Die Ergebnisse exportieren</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="147"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="164"/>
+        <location filename="../progresspage.cpp" line="173"/>
         <source>&amp;Results of:</source>
         <translation>Ergebnisse &amp;von:</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="189"/>
+        <location filename="../progresspage.cpp" line="198"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>Das Spiel zeigt keine Zeichen der Kinder und zeichnet keine ihrer Ergebnisse auf: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="235"/>
+        <location filename="../progresspage.cpp" line="244"/>
         <source>coming back: %1</source>
         <translation>kommen wieder: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="237"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>resting: %1</source>
         <translation>ruhen: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="239"/>
+        <location filename="../progresspage.cpp" line="248"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>An: %1 kommen wieder, %2 ruhen</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="240"/>
+        <location filename="../progresspage.cpp" line="249"/>
         <source>every word alike so far</source>
         <translation>bisher alle Wörter gleich</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="247"/>
-        <location filename="../progresspage.cpp" line="378"/>
-        <location filename="../progresspage.cpp" line="446"/>
+        <location filename="../progresspage.cpp" line="256"/>
+        <location filename="../progresspage.cpp" line="419"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>(no child chosen)</source>
         <translation>(kein Kind gewählt)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="266"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>Die Ergebnisse der Schule, auf dem Server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="269"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>Der Server konnte nicht genutzt werden; das sind darum nur die Ergebnisse dieses Computers: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="285"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Eine beschädigte Ergebnisdatenbank wurde als %1 beiseitegelegt: Ihre Ergebnisse werden hier nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="289"/>
+        <location filename="../progresspage.cpp" line="298"/>
         <source>This computer&apos;s results.</source>
         <translation>Die Ergebnisse dieses Computers.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="292"/>
+        <location filename="../progresspage.cpp" line="301"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Spiele, die auf das Senden an den Server warten: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="320"/>
+        <location filename="../progresspage.cpp" line="354"/>
         <source>Reading the results…</source>
         <translation>Die Ergebnisse werden gelesen…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="368"/>
+        <location filename="../progresspage.cpp" line="409"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="383"/>
+        <location filename="../progresspage.cpp" line="424"/>
         <source>; and %1 more</source>
         <translation>; und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="400"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>Practice of %1: %2</source>
         <translation>Übung von %1: %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="488"/>
         <source>%1, day by day</source>
         <translation>%1, Tag für Tag</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="427"/>
+        <location filename="../progresspage.cpp" line="491"/>
         <source>Days played</source>
         <translation>Gespielte Tage</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="428"/>
+        <location filename="../progresspage.cpp" line="492"/>
         <source>Weeks played (from Monday)</source>
         <translation>Gespielte Wochen (ab Montag)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="429"/>
+        <location filename="../progresspage.cpp" line="493"/>
         <source>Months played</source>
         <translation>Gespielte Monate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="430"/>
+        <location filename="../progresspage.cpp" line="494"/>
         <source>Words found (solid, ●)</source>
         <translation>Gefundene Wörter (durchgezogen, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="431"/>
+        <location filename="../progresspage.cpp" line="495"/>
         <source>Games (dashed, ■)</source>
         <translation>Spiele (gestrichelt, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="449"/>
+        <location filename="../progresspage.cpp" line="513"/>
         <source>The results were exported to %1.</source>
         <translation>Die Ergebnisse wurden nach %1 exportiert.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="452"/>
+        <location filename="../progresspage.cpp" line="516"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Die Ergebnisse konnten nicht nach %1 geschrieben werden: %2</translation>
     </message>
@@ -2024,52 +2024,58 @@
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="87"/>
+        <location filename="../sendingstatusdialog.cpp" line="88"/>
+        <location filename="../sendingstatusdialog.cpp" line="145"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Jeder Computer der Schule, wie er es dem Server zuletzt gemeldet hat:</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Sending…</source>
         <translation>Senden…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Reading the server…</source>
         <translation>Der Server wird gelesen…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="124"/>
+        <location filename="../sendingstatusdialog.cpp" line="126"/>
         <source>No results server is named in the game&apos;s settings: each computer keeps its own results.</source>
         <translation>In den Einstellungen des Spiels ist kein Ergebnisserver genannt: Jeder Computer behält seine eigenen Ergebnisse.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="127"/>
+        <location filename="../sendingstatusdialog.cpp" line="129"/>
         <source>The school&apos;s results server: %1.</source>
         <translation>Der Ergebnisserver der Schule: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="129"/>
+        <location filename="../sendingstatusdialog.cpp" line="131"/>
         <source>Games waiting on this computer: %1.</source>
         <translation>Wartende Spiele auf diesem Computer: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="131"/>
+        <location filename="../sendingstatusdialog.cpp" line="133"/>
         <source>Games the server had lost, sent again: %1.</source>
         <translation>Spiele, die der Server verloren hatte, erneut gesendet: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="134"/>
+        <location filename="../sendingstatusdialog.cpp" line="136"/>
         <source>This computer cannot send its results: %1.</source>
         <translation>Dieser Computer kann seine Ergebnisse nicht senden: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="136"/>
+        <location filename="../sendingstatusdialog.cpp" line="138"/>
         <source>This computer reaches the server.</source>
         <translation>Dieser Computer erreicht den Server.</translation>
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
+        <translation>Die Berichte der anderen Computer können nicht gelesen werden, solange dieser Computer den Server nicht erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../sendingstatusdialog.cpp" line="153"/>
         <source>none</source>
         <translation>keines</translation>
     </message>

@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="237"/>
+        <location filename="../../classroom/resultsservice.cpp" line="244"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partida no se pudo escribir en la base de resultados y se ha perdido: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="287"/>
+        <location filename="../../classroom/resultsservice.cpp" line="294"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partida guardada por el juego, se escribirá cuando la base lo permita)</numerusform>
@@ -1666,184 +1666,184 @@
         <translation>Este ordenador</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="93"/>
+        <location filename="../progresspage.cpp" line="102"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="110"/>
+        <location filename="../progresspage.cpp" line="119"/>
         <source>The chart cannot be shown: %1</source>
         <translation>No se puede mostrar el gráfico: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="129"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>&amp;Children</source>
         <translation>&amp;Niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="130"/>
+        <location filename="../progresspage.cpp" line="139"/>
         <source>&amp;Words</source>
         <translation>&amp;Palabras</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="132"/>
+        <location filename="../progresspage.cpp" line="141"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="133"/>
+        <location filename="../progresspage.cpp" line="142"/>
         <source>Children</source>
         <translation>Niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="143"/>
         <source>The child&apos;s words</source>
         <translation>Las palabras del niño</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="135"/>
+        <location filename="../progresspage.cpp" line="144"/>
         <source>Words children find hard</source>
         <translation>Palabras que les cuestan a los niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="136"/>
+        <location filename="../progresspage.cpp" line="145"/>
         <source>The child&apos;s games day by day</source>
         <translation>Las partidas del niño día a día</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Exportar a CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="146"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>Export the Results</source>
         <translation>Exportar los resultados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="147"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="164"/>
+        <location filename="../progresspage.cpp" line="173"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Resultados de:</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="189"/>
+        <location filename="../progresspage.cpp" line="198"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>El juego no muestra los símbolos de los niños ni registra sus resultados: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="235"/>
+        <location filename="../progresspage.cpp" line="244"/>
         <source>coming back: %1</source>
         <translation>vuelven: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="237"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>resting: %1</source>
         <translation>descansan: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="239"/>
+        <location filename="../progresspage.cpp" line="248"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Activada: vuelven %1, descansan %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="240"/>
+        <location filename="../progresspage.cpp" line="249"/>
         <source>every word alike so far</source>
         <translation>por ahora todas las palabras por igual</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="247"/>
-        <location filename="../progresspage.cpp" line="378"/>
-        <location filename="../progresspage.cpp" line="446"/>
+        <location filename="../progresspage.cpp" line="256"/>
+        <location filename="../progresspage.cpp" line="419"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>(no child chosen)</source>
         <translation>(ningún niño elegido)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="266"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>Los resultados de la escuela, en el servidor %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="269"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>No se pudo usar el servidor, así que estos son solo los resultados de este ordenador: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="285"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Una base de resultados dañada se apartó como %1: sus resultados no se muestran aquí.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="289"/>
+        <location filename="../progresspage.cpp" line="298"/>
         <source>This computer&apos;s results.</source>
         <translation>Los resultados de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="292"/>
+        <location filename="../progresspage.cpp" line="301"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partidas que esperan ser enviadas al servidor: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="320"/>
+        <location filename="../progresspage.cpp" line="354"/>
         <source>Reading the results…</source>
         <translation>Leyendo los resultados…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="368"/>
+        <location filename="../progresspage.cpp" line="409"/>
         <source>Off</source>
         <translation>Desactivada</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="383"/>
+        <location filename="../progresspage.cpp" line="424"/>
         <source>; and %1 more</source>
         <translation>; y %1 más</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="400"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>Practice of %1: %2</source>
         <translation>Práctica de %1: %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="488"/>
         <source>%1, day by day</source>
         <translation>%1, día a día</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="427"/>
+        <location filename="../progresspage.cpp" line="491"/>
         <source>Days played</source>
         <translation>Días jugados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="428"/>
+        <location filename="../progresspage.cpp" line="492"/>
         <source>Weeks played (from Monday)</source>
         <translation>Semanas jugadas (desde el lunes)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="429"/>
+        <location filename="../progresspage.cpp" line="493"/>
         <source>Months played</source>
         <translation>Meses jugados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="430"/>
+        <location filename="../progresspage.cpp" line="494"/>
         <source>Words found (solid, ●)</source>
         <translation>Palabras encontradas (continua, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="431"/>
+        <location filename="../progresspage.cpp" line="495"/>
         <source>Games (dashed, ■)</source>
         <translation>Partidas (discontinua, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="449"/>
+        <location filename="../progresspage.cpp" line="513"/>
         <source>The results were exported to %1.</source>
         <translation>Los resultados se exportaron a %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="452"/>
+        <location filename="../progresspage.cpp" line="516"/>
         <source>The results could not be written to %1: %2</source>
         <translation>No se pudieron escribir los resultados en %1: %2</translation>
     </message>
@@ -2024,52 +2024,58 @@
         <translation>&amp;Actualizar</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="87"/>
+        <location filename="../sendingstatusdialog.cpp" line="88"/>
+        <location filename="../sendingstatusdialog.cpp" line="145"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Cada ordenador de la escuela, tal como se lo dijo al servidor la última vez:</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Sending…</source>
         <translation>Enviando…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Reading the server…</source>
         <translation>Leyendo el servidor…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="124"/>
+        <location filename="../sendingstatusdialog.cpp" line="126"/>
         <source>No results server is named in the game&apos;s settings: each computer keeps its own results.</source>
         <translation>No hay ningún servidor de resultados en los ajustes del juego: cada ordenador guarda sus propios resultados.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="127"/>
+        <location filename="../sendingstatusdialog.cpp" line="129"/>
         <source>The school&apos;s results server: %1.</source>
         <translation>El servidor de resultados de la escuela: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="129"/>
+        <location filename="../sendingstatusdialog.cpp" line="131"/>
         <source>Games waiting on this computer: %1.</source>
         <translation>Partidas en espera en este ordenador: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="131"/>
+        <location filename="../sendingstatusdialog.cpp" line="133"/>
         <source>Games the server had lost, sent again: %1.</source>
         <translation>Partidas que el servidor había perdido, enviadas de nuevo: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="134"/>
+        <location filename="../sendingstatusdialog.cpp" line="136"/>
         <source>This computer cannot send its results: %1.</source>
         <translation>Este ordenador no puede enviar sus resultados: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="136"/>
+        <location filename="../sendingstatusdialog.cpp" line="138"/>
         <source>This computer reaches the server.</source>
         <translation>Este ordenador alcanza el servidor.</translation>
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
+        <translation>Los informes de los demás ordenadores no se pueden leer mientras este ordenador no llegue al servidor.</translation>
+    </message>
+    <message>
+        <location filename="../sendingstatusdialog.cpp" line="153"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>

@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="237"/>
+        <location filename="../../classroom/resultsservice.cpp" line="244"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partie n&apos;a pas pu être écrite dans la base des résultats et est perdue : %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="287"/>
+        <location filename="../../classroom/resultsservice.cpp" line="294"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partie gardée par le jeu, écrite dès que la base le permet)</numerusform>
@@ -1666,184 +1666,184 @@
         <translation>Cet ordinateur</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="93"/>
+        <location filename="../progresspage.cpp" line="102"/>
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="110"/>
+        <location filename="../progresspage.cpp" line="119"/>
         <source>The chart cannot be shown: %1</source>
         <translation>Le graphique ne peut pas être affiché : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="129"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>&amp;Children</source>
         <translation>&amp;Enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="130"/>
+        <location filename="../progresspage.cpp" line="139"/>
         <source>&amp;Words</source>
         <translation>&amp;Mots</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="132"/>
+        <location filename="../progresspage.cpp" line="141"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="133"/>
+        <location filename="../progresspage.cpp" line="142"/>
         <source>Children</source>
         <translation>Enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="143"/>
         <source>The child&apos;s words</source>
         <translation>Les mots de l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="135"/>
+        <location filename="../progresspage.cpp" line="144"/>
         <source>Words children find hard</source>
         <translation>Mots difficiles pour les enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="136"/>
+        <location filename="../progresspage.cpp" line="145"/>
         <source>The child&apos;s games day by day</source>
         <translation>Les parties de l&apos;enfant jour par jour</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Export to CSV…</source>
         <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="146"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>Export the Results</source>
         <translation>Exporter les résultats</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="147"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="164"/>
+        <location filename="../progresspage.cpp" line="173"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Résultats de :</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="189"/>
+        <location filename="../progresspage.cpp" line="198"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>Le jeu n&apos;affiche aucun signe d&apos;enfant et n&apos;enregistre aucun de leurs résultats : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="235"/>
+        <location filename="../progresspage.cpp" line="244"/>
         <source>coming back: %1</source>
         <translation>reviennent : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="237"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>resting: %1</source>
         <translation>au repos : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="239"/>
+        <location filename="../progresspage.cpp" line="248"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Activé : %1 reviennent, %2 au repos</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="240"/>
+        <location filename="../progresspage.cpp" line="249"/>
         <source>every word alike so far</source>
         <translation>tous les mots à égalité pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="247"/>
-        <location filename="../progresspage.cpp" line="378"/>
-        <location filename="../progresspage.cpp" line="446"/>
+        <location filename="../progresspage.cpp" line="256"/>
+        <location filename="../progresspage.cpp" line="419"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>(no child chosen)</source>
         <translation>(aucun enfant choisi)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="266"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>Les résultats de l&apos;école, sur le serveur %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="269"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>Le serveur n&apos;a pas pu être utilisé ; voici donc seulement les résultats de cet ordinateur : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="285"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Une base de résultats endommagée a été mise de côté sous le nom %1 : ses résultats ne sont pas affichés ici.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="289"/>
+        <location filename="../progresspage.cpp" line="298"/>
         <source>This computer&apos;s results.</source>
         <translation>Les résultats de cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="292"/>
+        <location filename="../progresspage.cpp" line="301"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Parties en attente d&apos;envoi au serveur : %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="320"/>
+        <location filename="../progresspage.cpp" line="354"/>
         <source>Reading the results…</source>
         <translation>Lecture des résultats…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="368"/>
+        <location filename="../progresspage.cpp" line="409"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="383"/>
+        <location filename="../progresspage.cpp" line="424"/>
         <source>; and %1 more</source>
         <translation> ; et %1 autres</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="400"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>Practice of %1: %2</source>
         <translation>Exercice de %1 : %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="488"/>
         <source>%1, day by day</source>
         <translation>%1, jour par jour</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="427"/>
+        <location filename="../progresspage.cpp" line="491"/>
         <source>Days played</source>
         <translation>Jours joués</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="428"/>
+        <location filename="../progresspage.cpp" line="492"/>
         <source>Weeks played (from Monday)</source>
         <translation>Semaines jouées (à partir du lundi)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="429"/>
+        <location filename="../progresspage.cpp" line="493"/>
         <source>Months played</source>
         <translation>Mois joués</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="430"/>
+        <location filename="../progresspage.cpp" line="494"/>
         <source>Words found (solid, ●)</source>
         <translation>Mots trouvés (trait plein, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="431"/>
+        <location filename="../progresspage.cpp" line="495"/>
         <source>Games (dashed, ■)</source>
         <translation>Parties (tirets, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="449"/>
+        <location filename="../progresspage.cpp" line="513"/>
         <source>The results were exported to %1.</source>
         <translation>Les résultats ont été exportés dans %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="452"/>
+        <location filename="../progresspage.cpp" line="516"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Les résultats n&apos;ont pas pu être écrits dans %1 : %2</translation>
     </message>
@@ -2024,52 +2024,58 @@
         <translation>&amp;Actualiser</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="87"/>
+        <location filename="../sendingstatusdialog.cpp" line="88"/>
+        <location filename="../sendingstatusdialog.cpp" line="145"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Chaque ordinateur de l&apos;école, tel qu&apos;il l&apos;a dit au serveur la dernière fois :</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Sending…</source>
         <translation>Envoi…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Reading the server…</source>
         <translation>Lecture du serveur…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="124"/>
+        <location filename="../sendingstatusdialog.cpp" line="126"/>
         <source>No results server is named in the game&apos;s settings: each computer keeps its own results.</source>
         <translation>Aucun serveur de résultats n&apos;est indiqué dans les réglages du jeu : chaque ordinateur garde ses propres résultats.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="127"/>
+        <location filename="../sendingstatusdialog.cpp" line="129"/>
         <source>The school&apos;s results server: %1.</source>
         <translation>Le serveur des résultats de l&apos;école : %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="129"/>
+        <location filename="../sendingstatusdialog.cpp" line="131"/>
         <source>Games waiting on this computer: %1.</source>
         <translation>Parties en attente sur cet ordinateur : %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="131"/>
+        <location filename="../sendingstatusdialog.cpp" line="133"/>
         <source>Games the server had lost, sent again: %1.</source>
         <translation>Parties que le serveur avait perdues, renvoyées : %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="134"/>
+        <location filename="../sendingstatusdialog.cpp" line="136"/>
         <source>This computer cannot send its results: %1.</source>
         <translation>Cet ordinateur ne peut pas envoyer ses résultats : %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="136"/>
+        <location filename="../sendingstatusdialog.cpp" line="138"/>
         <source>This computer reaches the server.</source>
         <translation>Cet ordinateur joint le serveur.</translation>
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
+        <translation>Les comptes rendus des autres ordinateurs ne peuvent pas être lus tant que cet ordinateur n&apos;atteint pas le serveur.</translation>
+    </message>
+    <message>
+        <location filename="../sendingstatusdialog.cpp" line="153"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>

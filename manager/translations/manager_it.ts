@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="245"/>
+        <location filename="../../classroom/resultsservice.cpp" line="252"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partita non ha potuto essere scritta nel database dei risultati ed è persa: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="295"/>
+        <location filename="../../classroom/resultsservice.cpp" line="302"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partita tenuta dal gioco, scritta appena il database lo permette)</numerusform>
@@ -1666,184 +1666,184 @@
         <translation>Questo computer</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="93"/>
+        <location filename="../progresspage.cpp" line="102"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="110"/>
+        <location filename="../progresspage.cpp" line="119"/>
         <source>The chart cannot be shown: %1</source>
         <translation>Il grafico non può essere mostrato: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="129"/>
+        <location filename="../progresspage.cpp" line="138"/>
         <source>&amp;Children</source>
         <translation>&amp;Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="130"/>
+        <location filename="../progresspage.cpp" line="139"/>
         <source>&amp;Words</source>
         <translation>&amp;Parole</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="132"/>
+        <location filename="../progresspage.cpp" line="141"/>
         <source>Results</source>
         <translation>Risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="133"/>
+        <location filename="../progresspage.cpp" line="142"/>
         <source>Children</source>
         <translation>Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="134"/>
+        <location filename="../progresspage.cpp" line="143"/>
         <source>The child&apos;s words</source>
         <translation>Le parole del bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="135"/>
+        <location filename="../progresspage.cpp" line="144"/>
         <source>Words children find hard</source>
         <translation>Parole difficili per i bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="136"/>
+        <location filename="../progresspage.cpp" line="145"/>
         <source>The child&apos;s games day by day</source>
         <translation>Le partite del bambino giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="146"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>Export the Results</source>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="147"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="164"/>
+        <location filename="../progresspage.cpp" line="173"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Risultati di:</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="189"/>
+        <location filename="../progresspage.cpp" line="198"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>Il gioco non mostra i segni dei bambini e non ne registra i risultati: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="235"/>
+        <location filename="../progresspage.cpp" line="244"/>
         <source>coming back: %1</source>
         <translation>tornano: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="237"/>
+        <location filename="../progresspage.cpp" line="246"/>
         <source>resting: %1</source>
         <translation>a riposo: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="247"/>
-        <location filename="../progresspage.cpp" line="378"/>
-        <location filename="../progresspage.cpp" line="446"/>
+        <location filename="../progresspage.cpp" line="256"/>
+        <location filename="../progresspage.cpp" line="419"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>(no child chosen)</source>
         <translation>(nessun bambino scelto)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="266"/>
+        <location filename="../progresspage.cpp" line="275"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="269"/>
+        <location filename="../progresspage.cpp" line="278"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>Non è stato possibile usare il server, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="285"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Un archivio dei risultati danneggiato è stato messo da parte come %1: i risultati che contiene non sono mostrati qui.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="289"/>
+        <location filename="../progresspage.cpp" line="298"/>
         <source>This computer&apos;s results.</source>
         <translation>I risultati di questo computer.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="292"/>
+        <location filename="../progresspage.cpp" line="301"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partite in attesa di essere inviate al server: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="320"/>
+        <location filename="../progresspage.cpp" line="354"/>
         <source>Reading the results…</source>
         <translation>Lettura dei risultati…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="368"/>
+        <location filename="../progresspage.cpp" line="409"/>
         <source>Off</source>
         <translation>Spento</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="383"/>
+        <location filename="../progresspage.cpp" line="424"/>
         <source>; and %1 more</source>
         <translation>; e altri %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="400"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>Practice of %1: %2</source>
         <translation>Esercizio di %1: %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="488"/>
         <source>%1, day by day</source>
         <translation>%1, giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="428"/>
+        <location filename="../progresspage.cpp" line="492"/>
         <source>Weeks played (from Monday)</source>
         <translation>Settimane di gioco (dal lunedì)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="429"/>
+        <location filename="../progresspage.cpp" line="493"/>
         <source>Months played</source>
         <translation>Mesi di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="430"/>
+        <location filename="../progresspage.cpp" line="494"/>
         <source>Words found (solid, ●)</source>
         <translation>Parole trovate (linea piena, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="431"/>
+        <location filename="../progresspage.cpp" line="495"/>
         <source>Games (dashed, ■)</source>
         <translation>Partite (tratteggio, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="427"/>
+        <location filename="../progresspage.cpp" line="491"/>
         <source>Days played</source>
         <translation>Giorni di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="239"/>
+        <location filename="../progresspage.cpp" line="248"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Attivo: %1 tornano, %2 a riposo</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="240"/>
+        <location filename="../progresspage.cpp" line="249"/>
         <source>every word alike so far</source>
         <translation>per ora tutte le parole alla pari</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="449"/>
+        <location filename="../progresspage.cpp" line="513"/>
         <source>The results were exported to %1.</source>
         <translation>I risultati sono stati esportati in %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="452"/>
+        <location filename="../progresspage.cpp" line="516"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>
@@ -2024,52 +2024,58 @@
         <translation>&amp;Aggiorna</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="87"/>
+        <location filename="../sendingstatusdialog.cpp" line="88"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Ogni computer della scuola, come l&apos;ha detto al server l&apos;ultima volta:</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Sending…</source>
         <translation>Invio…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="100"/>
+        <location filename="../sendingstatusdialog.cpp" line="102"/>
         <source>Reading the server…</source>
         <translation>Lettura dal server…</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="124"/>
+        <location filename="../sendingstatusdialog.cpp" line="126"/>
         <source>No results server is named in the game&apos;s settings: each computer keeps its own results.</source>
         <translation>Nelle impostazioni del gioco non c&apos;è un server dei risultati: ogni computer tiene i propri risultati.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="127"/>
+        <location filename="../sendingstatusdialog.cpp" line="129"/>
         <source>The school&apos;s results server: %1.</source>
         <translation>Il server dei risultati della scuola: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="129"/>
+        <location filename="../sendingstatusdialog.cpp" line="131"/>
         <source>Games waiting on this computer: %1.</source>
         <translation>Partite in attesa su questo computer: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="131"/>
+        <location filename="../sendingstatusdialog.cpp" line="133"/>
         <source>Games the server had lost, sent again: %1.</source>
         <translation>Partite che il server aveva perso, inviate di nuovo: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="134"/>
+        <location filename="../sendingstatusdialog.cpp" line="136"/>
         <source>This computer cannot send its results: %1.</source>
         <translation>Questo computer non può inviare i suoi risultati: %1.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="136"/>
+        <location filename="../sendingstatusdialog.cpp" line="138"/>
         <source>This computer reaches the server.</source>
         <translation>Questo computer raggiunge il server.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
+        <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
+        <translation>I resoconti degli altri computer non si possono leggere finché questo computer non raggiunge il server.</translation>
+    </message>
+    <message>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>nessuno</translation>
     </message>

@@ -542,8 +542,11 @@ TEST_F(Results, ProgressFiguresAndCsvOfAFixedSet)
         ASSERT_EQ(ada.words.size(), 2);
         EXPECT_EQ(ada.words[0], (classroom::WordFigures{QStringLiteral("GATTO"), 2, 1, 1, 8.0}));
         EXPECT_EQ(ada.words[1], (classroom::WordFigures{QStringLiteral("CANE"), 2, 2, 0, 3.0}));
-        EXPECT_EQ(ada.days, (QList<classroom::DayFigures>{{QStringLiteral("2026-10-05"), 1, 1},
-                                                          {QStringLiteral("2026-10-06"), 1, 2}}));
+        EXPECT_EQ(classroom::readDays(store.database(), {}, kAda),
+                  (QList<classroom::DayFigures>{{QStringLiteral("2026-10-05"), 1, 1},
+                                                {QStringLiteral("2026-10-06"), 1, 2}}));
+        EXPECT_EQ(classroom::readDays(store.database(), {}, QString()),
+                  (QList<classroom::DayFigures>{{QStringLiteral("2026-10-06"), 1, 1}}));
         EXPECT_EQ(progress.children[2].childId, QString());
         ASSERT_EQ(progress.words.size(), 2);
         EXPECT_EQ(progress.words[0].word, QStringLiteral("GATTO"));

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 using classroom::GameRecord;
@@ -227,7 +228,8 @@ TEST_F(ResultsServer, AVersionOneDatabaseIsMigratedWithEveryRowKept)
     EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")), QStringLiteral("1"));
 
     const QStringList done = classroom::setUpServer(owner(), {});
-    EXPECT_TRUE(done.join(QLatin1Char('\n')).contains(QStringLiteral("from version 1 to 2")))
+    EXPECT_TRUE(done.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("from version 1 to %1").arg(classroom::kServerSchemaVersion)))
         << done.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")),
               QString::number(classroom::kServerSchemaVersion));
@@ -253,6 +255,66 @@ TEST_F(ResultsServer, AVersionOneDatabaseIsMigratedWithEveryRowKept)
     // Run again, the setup finds nothing to do.
     EXPECT_TRUE(
         classroom::setUpServer(owner(), {}).join(QLatin1Char(' ')).contains(QStringLiteral("already")));
+}
+
+// A school's server of the previous version, with its computers' role set up as that
+// version did: migrated by IT's one command, the role reads the new sums and sends on
+// without being set up again.
+TEST_F(ResultsServer, AVersionTwoServerIsMigratedAndItsComputersGoOn)
+{
+    for (int version = 0; version < 2; ++version)
+        for (const QString& statement : classroom::serverMigration(version, QStringLiteral("public")))
+            sql(statement);
+    sql(QStringLiteral(
+        "CREATE ROLE pc LOGIN; GRANT USAGE ON SCHEMA public TO pc;"
+        "GRANT SELECT ON tessellino_schema, tessellino_settings, tessellino_computers, "
+        "tessellino_school_roles "
+        "TO pc; GRANT SELECT, INSERT ON tessellino_games, tessellino_slots, tessellino_forgotten TO pc;"
+        "GRANT EXECUTE ON FUNCTION tessellino_report(text, integer, text, integer) TO pc"));
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
+    // Sent at version 2 (no sums then), Bo's on one day.
+    sql(QStringLiteral(
+            "INSERT INTO tessellino_games (id, child_id, child_name, computer, started, ended, day, "
+            "finished, "
+            "school, class_name) SELECT 'old' || n, CASE WHEN n % 3 = 0 THEN '%1' ELSE '%2' END, 'Ada', "
+            "'pc-1', "
+            "to_char(now() - interval '3 days' + n * interval '10 minutes', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+            "to_char(now() - interval '3 days' + n * interval '11 minutes', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+            "'2026-12-31', n % 2, 'Rodari', '1A' FROM generate_series(1, 12) n;"
+            "INSERT INTO tessellino_slots (game_id, slot, word, found, wrong_tiles, seconds) SELECT 'old' || "
+            "n, "
+            "s, 'PAROLA' || s, (n + s) % 2, 0, 4 FROM generate_series(1, 12) n, generate_series(1, 10) s")
+            .arg(kBo, kAda));
+    EXPECT_EQ(sql(QStringLiteral("SELECT version FROM tessellino_schema")), QStringLiteral("2"));
+    // Refused to the computers until IT migrates.
+    EXPECT_TRUE(testing_support::messageOf<classroom::StoreError>([&] {
+                    ResultStore::openServer(as(QStringLiteral("pc")));
+                }).contains(QStringLiteral("--setup-server")));
+
+    const QStringList done = classroom::setUpServer(owner(), {});
+    EXPECT_TRUE(done.join(' ').contains(QStringLiteral("from version 2 to 3")))
+        << done.join(' ').toStdString();
+    ResultStore local = ResultStore::openLocal(localPath_);
+    local.writeGame(game(kAda, start.addDays(1)), false);
+    classroom::ServerAddress address = as(QStringLiteral("pc"));
+    address.school = QStringLiteral("Rodari");
+    address.className = QStringLiteral("1A");
+    const classroom::SendOutcome outcome = classroom::sendWaitingGames(local, address);
+    EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.detail.toStdString();
+    EXPECT_EQ(outcome.sent, 1);
+    ResultStore computer = ResultStore::openServer(as(QStringLiteral("pc")));
+    classroom::ProgressScope oneClass;
+    oneClass.school = QStringLiteral("Rodari");
+    oneClass.className = QStringLiteral("1A");
+    const classroom::Progress progress = classroom::readProgress(computer.database(), oneClass);
+    ASSERT_EQ(progress.children.size(), 2);
+    int games = 0;
+    for (const classroom::ChildFigures& child : progress.children)
+        games += child.games;
+    EXPECT_EQ(games, 13) << "the twelve games of before the migration and the one after";
+    EXPECT_EQ(classroom::readDays(computer.database(), oneClass, kBo).size(), 1);
 }
 
 TEST_F(ResultsServer, TheComputersRoleMayOnlyInsertAndRead)
@@ -822,6 +884,129 @@ TEST_F(ResultsServer, ProgressOfAClassASchoolAndEverySchool)
             EXPECT_EQ(progress.children.first().school, QStringLiteral("Rodari"));
         }
     }
+}
+
+// The Progress page's sums on the server follow every game that arrives (two computers
+// sending the same children at once) and every one that goes (a forget, the retention,
+// IT's own DELETE), folded or not yet: always the figures of the games themselves, as
+// this computer's database gives them and as the sums made anew from the rows do.
+TEST_F(ResultsServer, TheProgressSumsFollowEveryGameThatArrivesAndGoes)
+{
+    makeComputersRole();
+    const QString children[] = {kAda, kBo, QString(), QStringLiteral("child-c")};
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-20);
+    // Every game on both computers' own databases, and all of them in one more: the
+    // figures as this computer's tables give them.
+    ResultStore all = ResultStore::openLocal(folder_.filePath(QStringLiteral("all.sqlite")));
+    const QString computers[] = {folder_.filePath(QStringLiteral("first.sqlite")),
+                                 folder_.filePath(QStringLiteral("second.sqlite"))};
+    std::optional<ResultStore> first(ResultStore::openLocal(computers[0]));
+    std::optional<ResultStore> second(ResultStore::openLocal(computers[1]));
+    for (int n = 0; n < 240; ++n) {
+        classroom::GameRecorder recorder;
+        std::array<QString, classroom::kSlots> deal;
+        for (int k = 0; k < classroom::kSlots - n % 3; ++k) // some deals short of words
+            deal[static_cast<std::size_t>(k)] = QStringLiteral("PAROLA%1").arg((n + k * 7) % 23);
+        const QString& child = children[(n / 2) % 4];
+        const QDateTime at = start.addDays(n % 17).addSecs(n * 90);
+        recorder.start(deal, child, child.isEmpty() ? QString() : QStringLiteral("Nome%1").arg(n % 4),
+                       QStringLiteral("pc"), at);
+        for (int row = 1; row <= n % 11; ++row) {
+            if ((n + row) % 4 == 0)
+                recorder.drop(row, false, at.addSecs(row * 3));
+            recorder.drop(row, true, at.addSecs(row * 3 + 1));
+        }
+        if (recorder.playing())
+            recorder.leave(at.addSecs(100));
+        (n % 2 ? *first : *second).writeGame(recorder.record(), false);
+        all.writeGame(recorder.record(), false);
+    }
+    ResultStore reader = ResultStore::openServer(as(QStringLiteral("pc")));
+    ResultStore owning = ResultStore::openServer(owner());
+    const auto figures = [&](const QSqlDatabase& database) {
+        const classroom::Progress progress = classroom::readProgress(database);
+        QStringList shown;
+        for (const classroom::ChildFigures& child : progress.children) {
+            QStringList words;
+            for (const classroom::WordFigures& word : child.words)
+                words.append(QStringLiteral("%1 %2/%3/%4/%5")
+                                 .arg(word.word)
+                                 .arg(word.dealt)
+                                 .arg(word.found)
+                                 .arg(word.wrongTiles)
+                                 .arg(word.averageSeconds ? classroom::tenths(*word.averageSeconds)
+                                                          : QStringLiteral("-")));
+            QStringList days;
+            for (const classroom::DayFigures& day : classroom::readDays(database, {}, child.childId))
+                days.append(QStringLiteral("%1 %2/%3").arg(day.day).arg(day.games).arg(day.wordsFound));
+            shown.append(QStringLiteral("%1 %2: %3 games, %4 finished, %5 found; %6; %7")
+                             .arg(child.childId, child.childName)
+                             .arg(child.games)
+                             .arg(child.finishedGames)
+                             .arg(child.wordsFound)
+                             .arg(words.join(QStringLiteral(", ")), days.join(QStringLiteral(", "))));
+        }
+        for (const classroom::WordDifficulty& word : progress.words)
+            shown.append(QStringLiteral("%1 hard for %2 (+%3)")
+                             .arg(word.word)
+                             .arg(word.children.size())
+                             .arg(word.othersHard));
+        return shown.join(QLatin1Char('\n')).toStdString();
+    };
+    const auto rebuilt = [&] {
+        sql(QStringLiteral("SELECT tessellino_rebuild_figures()"));
+        return figures(reader.database());
+    };
+
+    // Two computers at once, the same four children on both.
+    first.reset();
+    second.reset();
+    classroom::SendOutcome outcomes[2];
+    const auto send = [&](int computer) {
+        ResultStore local = ResultStore::openLocal(computers[computer]);
+        outcomes[computer] = classroom::sendWaitingGames(local, as(QStringLiteral("pc")));
+    };
+    std::thread one(send, 0);
+    send(1);
+    one.join();
+    for (const classroom::SendOutcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.sent, 120);
+    }
+    const std::string sent = figures(reader.database());
+    EXPECT_EQ(sent, figures(all.database())) << "the server's sums against this computer's games";
+    EXPECT_EQ(sent, rebuilt());
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes")), QStringLiteral("0"))
+        << "folded by the sendings";
+
+    // Games that go, and one more that arrives, none folded yet: read through the changes.
+    reader.forgetChild(QStringLiteral("child-c"));
+    sql(QStringLiteral("UPDATE tessellino_games SET received = now() - interval '400 days' WHERE id IN "
+                       "(SELECT id FROM tessellino_games ORDER BY id LIMIT 30)"));
+    sql(QStringLiteral(
+        "ALTER FUNCTION tessellino_fold_figures() RENAME TO held_fold;"
+        "CREATE FUNCTION tessellino_fold_figures() RETURNS integer LANGUAGE sql AS 'SELECT 0'"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("30"));
+    sql(QStringLiteral("DROP FUNCTION tessellino_fold_figures(); ALTER FUNCTION held_fold() RENAME TO "
+                       "tessellino_fold_figures"));
+    sql(QStringLiteral("DELETE FROM tessellino_games WHERE id = (SELECT MAX(id) FROM tessellino_games)"));
+    reader.insertNewGames({game(kAda, QDateTime::currentDateTimeUtc(), 3)});
+    EXPECT_NE(sql(QStringLiteral("SELECT COUNT(*) FROM tessellino_figure_changes")), QStringLiteral("0"));
+    const std::string unfolded = figures(reader.database());
+    EXPECT_EQ(unfolded.find("child-c"), std::string::npos) << unfolded;
+    EXPECT_GT(reader.foldFigures(), 0);
+    EXPECT_EQ(figures(reader.database()), unfolded);
+    EXPECT_EQ(rebuilt(), unfolded);
+    // Every sum the goings took to nothing is gone, not kept as a row of zeros.
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM tessellino_word_figures WHERE dealt <= 0) + "
+                           "(SELECT COUNT(*) FROM tessellino_day_figures WHERE games <= 0) + "
+                           "(SELECT COUNT(*) FROM tessellino_child_figures WHERE child_id = 'child-c')")),
+        QStringLiteral("0"));
+    // TRUNCATE, which fires no row's trigger, empties the sums with the games.
+    sql(QStringLiteral("TRUNCATE tessellino_games, tessellino_slots"));
+    EXPECT_EQ(figures(reader.database()), "");
+    (void)owning;
 }
 
 TEST(ProgressFigures, ChartPeriodsKeepAYearReadable)

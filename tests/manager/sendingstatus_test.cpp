@@ -109,8 +109,14 @@ TEST_F(SendingStatus, EachFailureIsToldInPlainWords)
         ASSERT_TRUE(dialog.waitUntilRead());
         const QString summary = dialog.summary()->text();
         EXPECT_TRUE(summary.contains(QLatin1String(c.told))) << summary.toStdString();
+        // Unreached, the server's list of computers is said to be unread, not shown empty.
+        const bool reached = QLatin1String(c.what) == QLatin1String("all well") ||
+                             QLatin1String(c.what) == QLatin1String("a computer that may not write");
+        EXPECT_EQ(dialog.computersTitle()->text().contains(QLatin1String("cannot be read")), !reached)
+            << dialog.computersTitle()->text().toStdString();
     }
-    server_->psql(QStringLiteral("UPDATE tessellino_schema SET version = 2"));
+    server_->psql(
+        QStringLiteral("UPDATE tessellino_schema SET version = %1").arg(classroom::kServerSchemaVersion));
 }
 
 TEST_F(SendingStatus, EveryComputerOfTheSchoolIsListed)
