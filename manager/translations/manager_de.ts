@@ -300,12 +300,12 @@
         <translation>Die Adresse des Ergebnisservers „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="122"/>
-        <source>The results server address holds a password: %1 is read by every computer of the school, so the password belongs in each user&apos;s ~/.pgpass instead. Remove it from the address.</source>
-        <translation>Die Adresse des Ergebnisservers enthält ein Passwort: %1 wird von jedem Computer der Schule gelesen, darum gehört das Passwort stattdessen in die ~/.pgpass jedes Benutzers. Entfernen Sie es aus der Adresse.</translation>
+        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
+        <translation>Die Adresse des Ergebnisservers enthält ein Passwort, das jeder nutzen könnte, der die Adresse liest (%1 wird von jedem Computer der Schule gelesen, eine Befehlszeile bleibt im Verlauf der Shell): Das Passwort gehört in die ~/.pgpass des Benutzers. Entfernen Sie es aus der Adresse.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="131"/>
+        <location filename="../../classroom/serveraddress.cpp" line="133"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>Die Adresse des Ergebnisservers hat ein „;“ in ihrem %1, das nicht weitergegeben werden kann.</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="244"/>
+        <location filename="../../classroom/resultsservice.cpp" line="252"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n Spiel konnte nicht in die Ergebnisdatenbank geschrieben werden und ist verloren: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="294"/>
+        <location filename="../../classroom/resultsservice.cpp" line="302"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n Spiel vom Spiel behalten, geschrieben, sobald die Datenbank es erlaubt)</numerusform>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Jeder Computer der Schule, wie er es dem Server zuletzt gemeldet hat:</translation>
     </message>
@@ -2070,12 +2070,12 @@
         <translation>Dieser Computer erreicht den Server.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Die Berichte der anderen Computer können nicht gelesen werden, solange dieser Computer den Server nicht erreicht.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>keines</translation>
     </message>

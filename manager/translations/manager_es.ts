@@ -300,12 +300,12 @@
         <translation>No se puede leer la dirección del servidor de resultados «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="122"/>
-        <source>The results server address holds a password: %1 is read by every computer of the school, so the password belongs in each user&apos;s ~/.pgpass instead. Remove it from the address.</source>
-        <translation>La dirección del servidor de resultados contiene una contraseña: %1 lo lee cada ordenador de la escuela, así que la contraseña va en el ~/.pgpass de cada usuario. Quítela de la dirección.</translation>
+        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
+        <translation>La dirección del servidor de resultados contiene una contraseña, que cualquiera que lea la dirección podría usar (%1 lo lee cada ordenador de la escuela, una línea de órdenes queda en el historial del shell): la contraseña va en el ~/.pgpass del usuario. Quítela de la dirección.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="131"/>
+        <location filename="../../classroom/serveraddress.cpp" line="133"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>La dirección del servidor de resultados tiene un «;» en su %1, que no se puede transmitir.</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="244"/>
+        <location filename="../../classroom/resultsservice.cpp" line="252"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partida no se pudo escribir en la base de resultados y se ha perdido: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="294"/>
+        <location filename="../../classroom/resultsservice.cpp" line="302"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partida guardada por el juego, se escribirá cuando la base lo permita)</numerusform>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Cada ordenador de la escuela, tal como se lo dijo al servidor la última vez:</translation>
     </message>
@@ -2070,12 +2070,12 @@
         <translation>Este ordenador alcanza el servidor.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Los informes de los demás ordenadores no se pueden leer mientras este ordenador no llegue al servidor.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>

@@ -300,12 +300,12 @@
         <translation>L&apos;adresse du serveur des résultats « %1 » ne peut pas être lue : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="122"/>
-        <source>The results server address holds a password: %1 is read by every computer of the school, so the password belongs in each user&apos;s ~/.pgpass instead. Remove it from the address.</source>
-        <translation>L&apos;adresse du serveur des résultats contient un mot de passe : %1 est lu par chaque ordinateur de l&apos;école, le mot de passe va donc plutôt dans le ~/.pgpass de chaque utilisateur. Retirez-le de l&apos;adresse.</translation>
+        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
+        <translation>L&apos;adresse du serveur de résultats contient un mot de passe, que quiconque lit l&apos;adresse pourrait utiliser (%1 est lu par chaque ordinateur de l&apos;école, une ligne de commande reste dans l&apos;historique du shell) : le mot de passe va dans le ~/.pgpass de l&apos;utilisateur. Retirez-le de l&apos;adresse.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="131"/>
+        <location filename="../../classroom/serveraddress.cpp" line="133"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>L&apos;adresse du serveur des résultats a un « ; » dans son %1, qui ne peut pas être transmis.</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="244"/>
+        <location filename="../../classroom/resultsservice.cpp" line="252"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partie n&apos;a pas pu être écrite dans la base des résultats et est perdue : %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="294"/>
+        <location filename="../../classroom/resultsservice.cpp" line="302"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partie gardée par le jeu, écrite dès que la base le permet)</numerusform>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Chaque ordinateur de l&apos;école, tel qu&apos;il l&apos;a dit au serveur la dernière fois :</translation>
     </message>
@@ -2070,12 +2070,12 @@
         <translation>Cet ordinateur joint le serveur.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Les comptes rendus des autres ordinateurs ne peuvent pas être lus tant que cet ordinateur n&apos;atteint pas le serveur.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
