@@ -130,7 +130,8 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, S
         }
         if (resendMissing) {
             try {
-                const QStringList held = local.sentIds();
+                // Not those the server dropped by its keeping time since they were sent.
+                const QStringList held = local.sentIds(server->keptSince(address.school));
                 for (qsizetype first = 0; first < held.size() && !stopping(); first += 500) {
                     const QStringList missing = server->missingIds(held.mid(first, 500));
                     local.markUnsent(missing);
@@ -169,7 +170,8 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, S
     if (server && !stopping()) {
         // For the manager of every computer; a server that refuses this too has said why already.
         try {
-            server->reportSending(computerName(), outcome.waiting, outcome.problem, outcome.sent);
+            server->reportSending(computerName(), outcome.waiting, outcome.problem, outcome.sent,
+                                  address.school);
         } catch (const StoreError&) {
         }
     }

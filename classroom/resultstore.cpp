@@ -906,11 +906,25 @@ int ResultStore::gameCount()
     return count.next() ? count.value(0).toInt() : 0;
 }
 
-void ResultStore::reportSending(const QString& computer, int waiting, const QString& problem, int sent)
+void ResultStore::reportSending(const QString& computer, int waiting, const QString& problem, int sent,
+                                const QString& school)
 {
     Query(database())
-        .prepare(QStringLiteral("SELECT tessellino_report(?, ?, ?, ?)"))
-        .run({computer, waiting, problem, sent});
+        .prepare(QStringLiteral("SELECT tessellino_report(?, ?, ?, ?, ?)"))
+        .run({computer, waiting, problem, sent, school.isNull() ? QStringLiteral("") : school});
+}
+
+QDateTime ResultStore::keptSince(const QString& school)
+{
+    Query query(database());
+    query
+        .prepare(QStringLiteral(
+            "SELECT CASE WHEN k.days > 0 THEN to_char((now() - make_interval(days => k.days)) AT TIME ZONE "
+            "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') END FROM (SELECT "
+            "tessellino_keep_days(coalesce((SELECT "
+            "r.school FROM tessellino_school_roles r WHERE r.role_name = current_user), ?)) AS days) k"))
+        .run({school.isNull() ? QStringLiteral("") : school});
+    return query.next() && !query.value(0).isNull() ? timeOf(query.value(0)) : QDateTime();
 }
 
 int ResultStore::foldFigures()
@@ -920,13 +934,16 @@ int ResultStore::foldFigures()
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-QList<ComputerStatus> ResultStore::computerStatuses()
+QList<ComputerStatus> ResultStore::computerStatuses(const QString& school)
 {
     Query query(database());
-    query.direct(QStringLiteral("SELECT computer, to_char(reported AT TIME ZONE 'UTC', "
+    const QString of = school.isNull() ? QStringLiteral("") : school;
+    query
+        .prepare(QStringLiteral("SELECT computer, to_char(reported AT TIME ZONE 'UTC', "
                                 "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), to_char(last_sent AT TIME ZONE 'UTC', "
                                 "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), waiting, problem FROM "
-                                "tessellino_computers ORDER BY computer"));
+                                "tessellino_computers WHERE ? = '' OR school = ? ORDER BY computer"))
+        .run({of, of});
     QList<ComputerStatus> statuses;
     while (query.next()) {
         ComputerStatus status;
@@ -941,13 +958,16 @@ QList<ComputerStatus> ResultStore::computerStatuses()
     return statuses;
 }
 
-QStringList ResultStore::sentIds()
+QStringList ResultStore::sentIds(const QDateTime& startedSince)
 {
     Query query(database());
     // A game still being played was never sent: asked for as lacking, it would be sent
     // unfinished, and its end, refused by the server as a second copy, never arrive.
-    query.direct(sql("SELECT id FROM %games WHERE id NOT IN (SELECT game_id FROM %unsent) "
-                     "AND id NOT IN (SELECT game_id FROM %playing) ORDER BY started, id"));
+    // The starts are ISO texts in UTC, which order as their times.
+    query
+        .prepare(sql("SELECT id FROM %games WHERE id NOT IN (SELECT game_id FROM %unsent) "
+                     "AND id NOT IN (SELECT game_id FROM %playing) AND started >= ? ORDER BY started, id"))
+        .run({startedSince.isValid() ? timeText(startedSince) : QStringLiteral("")});
     QStringList ids;
     while (query.next())
         ids.append(query.value(0).toString());

@@ -114,17 +114,25 @@ public:
     // looks at (the game reads it when the child is picked, never at a deal).
     QList<GameRecord> recentGamesOf(const QString& childId, int limit);
 
-    // The games this computer holds that are not waiting to be sent, oldest first.
-    QStringList sentIds();
+    // The games this computer holds that are not waiting to be sent, oldest first; with
+    // `startedSince`, those started then or later only.
+    QStringList sentIds(const QDateTime& startedSince = {});
     // Waits the games to be sent again (the server lost them: restored from a dump).
     void markUnsent(const QStringList& ids);
 
     // --- the server
     // Of `ids`, those the server does not hold.
     QStringList missingIds(const QStringList& ids);
-    // This computer's sending, for the managers of every computer (`sent` games now).
-    void reportSending(const QString& computer, int waiting, const QString& problem, int sent);
-    QList<ComputerStatus> computerStatuses();
+    // The oldest start of a game the server still keeps for `school` (the school its role
+    // belongs to, else `school`), by the server's clock; invalid when kept for ever. An
+    // older game it lacks was dropped by its keeping time, not lost: never sent again.
+    QDateTime keptSince(const QString& school);
+    // This computer's sending, for the managers of every computer (`sent` games now),
+    // under its school (the role's, else `school`).
+    void reportSending(const QString& computer, int waiting, const QString& problem, int sent,
+                       const QString& school = {});
+    // Every computer's last report: of `school` (empty: of every school this login reads).
+    QList<ComputerStatus> computerStatuses(const QString& school = {});
     // Adds the figures of the games that arrived and went since into the Progress page's
     // sums (serverschema.h); none waits for a folding under way. How many changes.
     int foldFigures();

@@ -39,7 +39,7 @@ SendingStatus readSendingStatus(const QString& localPath, const ClassroomSetting
     }
     try {
         ResultStore server = ResultStore::openServer(address);
-        status.computers = server.computerStatuses();
+        status.computers = server.computerStatuses(address.school);
         status.computersRead = true;
     } catch (const StoreError& error) {
         if (status.hereProblem.isEmpty()) {

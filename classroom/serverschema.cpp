@@ -390,14 +390,50 @@ QStringList serverMigration(int version, const QString& schema)
             "PERFORM pg_advisory_xact_lock(736134, hashtext(NEW.child_id)); "
             "DELETE FROM tessellino_games WHERE child_id = NEW.child_id; "
             "RETURN NEW; END $body$");
+        // A school's own keeping time (IT's --school with --keep-days) over the database's.
+        add("CREATE TABLE %s.tessellino_school_settings (school TEXT PRIMARY KEY, keep_days INTEGER NOT NULL "
+            "CHECK (keep_days >= 0))");
+        add("CREATE FUNCTION %s.tessellino_keep_days(of_school text) RETURNS integer LANGUAGE sql STABLE "
+            "SET search_path = %s, pg_catalog AS $body$ SELECT coalesce((SELECT k.keep_days FROM "
+            "tessellino_school_settings k WHERE k.school = of_school), (SELECT s.keep_days FROM "
+            "tessellino_settings s LIMIT 1), 365) $body$");
+        // Each game by its school's keeping time; the shortest one first, on the index.
         add("CREATE OR REPLACE FUNCTION %s.tessellino_drop_expired() RETURNS integer LANGUAGE plpgsql "
-            "SET search_path = %s, pg_catalog AS $body$ DECLARE keep integer; dropped integer; BEGIN "
-            "SELECT keep_days INTO keep FROM tessellino_settings; "
-            "IF keep IS NULL OR keep = 0 THEN RETURN 0; END IF; "
-            "DELETE FROM tessellino_games WHERE received < now() - make_interval(days => keep); "
+            "SET search_path = %s, pg_catalog AS $body$ DECLARE shortest integer; dropped integer; BEGIN "
+            "SELECT min(k) INTO shortest FROM (SELECT keep_days AS k FROM tessellino_settings UNION ALL "
+            "SELECT keep_days FROM tessellino_school_settings) keeps WHERE k > 0; "
+            "IF shortest IS NULL THEN RETURN 0; END IF; "
+            "DELETE FROM tessellino_games g WHERE g.received < now() - make_interval(days => shortest) "
+            "AND tessellino_keep_days(coalesce(g.school, '')) > 0 AND g.received < now() - "
+            "make_interval(days => tessellino_keep_days(coalesce(g.school, ''))); "
             "GET DIAGNOSTICS dropped = ROW_COUNT; "
             "PERFORM tessellino_fold_figures(); "
             "RETURN dropped; END $body$");
+        // Every computer's report under its school: a school's role reads its own school's.
+        add("ALTER TABLE %s.tessellino_computers ADD COLUMN school TEXT NOT NULL DEFAULT ''");
+        add("ALTER TABLE %s.tessellino_computers DROP CONSTRAINT tessellino_computers_pkey, "
+            "ADD PRIMARY KEY (school, computer)");
+        add("ALTER TABLE %s.tessellino_computers ENABLE ROW LEVEL SECURITY");
+        add("CREATE POLICY tessellino_school ON %s.tessellino_computers USING (NOT EXISTS (SELECT 1 FROM "
+            "%s.tessellino_school_roles WHERE role_name = current_user) OR school = (SELECT r.school FROM "
+            "%s.tessellino_school_roles r WHERE r.role_name = current_user))");
+        add("DROP FUNCTION %s.tessellino_report(text, integer, text, integer)");
+        // The school is the role's when it has one (a school's role reports for no other),
+        // else the computer's settings'. session_user: current_user is the owner here.
+        add("CREATE FUNCTION %s.tessellino_report(computer_name text, games_waiting integer, "
+            "last_problem text, games_sent integer, computer_school text) RETURNS void LANGUAGE sql SECURITY "
+            "DEFINER SET search_path = %s, pg_catalog AS $body$ "
+            "INSERT INTO tessellino_computers (school, computer, reported, last_sent, waiting, problem) "
+            "VALUES (coalesce((SELECT r.school FROM tessellino_school_roles r WHERE r.role_name = "
+            "session_user), "
+            "left(coalesce(computer_school, ''), 200)), left(computer_name, 200), now(), CASE WHEN "
+            "games_sent > 0 THEN now() END, greatest(games_waiting, 0), left(coalesce(last_problem, ''), "
+            "500)) "
+            "ON CONFLICT (school, computer) DO UPDATE SET reported = excluded.reported, "
+            "last_sent = coalesce(excluded.last_sent, tessellino_computers.last_sent), "
+            "waiting = excluded.waiting, problem = excluded.problem $body$");
+        add("REVOKE EXECUTE ON FUNCTION %s.tessellino_report(text, integer, text, integer, text) FROM "
+            "PUBLIC");
         add("SELECT %s.tessellino_rebuild_figures()");
         // The computers' roles given their rights before keep them: they read the sums too.
         add("DO $grant$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT o.rolname FROM pg_class c, "
@@ -405,7 +441,9 @@ QStringList serverMigration(int version, const QString& schema)
             "a.privilege_type = 'INSERT' AND a.grantee <> c.relowner AND o.oid = a.grantee LOOP "
             "EXECUTE format('GRANT SELECT ON tessellino_figure_changes, tessellino_child_figures, "
             "tessellino_word_figures, tessellino_day_figures TO %I', r.rolname); "
-            "EXECUTE format('GRANT EXECUTE ON FUNCTION tessellino_fold_figures() TO %I', r.rolname); "
+            "EXECUTE format('GRANT EXECUTE ON FUNCTION tessellino_fold_figures(), "
+            "tessellino_report(text, integer, text, integer, text) TO %I', r.rolname); "
+            "EXECUTE format('GRANT SELECT ON tessellino_school_settings TO %I', r.rolname); "
             "END LOOP; END $grant$");
         add("UPDATE %s.tessellino_schema SET version = 3");
         break;
@@ -458,7 +496,8 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
             if (other != setup.schema)
                 done.append(
                     QStringLiteral("Note: the schema %1 holds Tessellino's tables too; the computers' "
-                                   "login must not see it (REVOKE USAGE ON SCHEMA).")
+                                   "login must not see it: REVOKE USAGE ON SCHEMA %1 FROM PUBLIC (and from "
+                                   "the computers' role, if it was given).")
                         .arg(identifier(other)));
         const int found = migrate(database, setup.schema);
         done.append(found == kServerSchemaVersion
@@ -473,27 +512,43 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
                                        .arg(found)
                                        .arg(kServerSchemaVersion));
         const QString s = identifier(setup.schema);
-        if (setup.keepDays >= 0) {
+        if (setup.keepDays >= 0 && setup.school.isEmpty()) {
             run(database, QStringLiteral("UPDATE %1.tessellino_settings SET keep_days = ?").arg(s),
                 {setup.keepDays});
             done.append(
                 setup.keepDays == 0
-                    ? QStringLiteral("Results are kept for ever.")
-                    : QStringLiteral("Results are kept %1 days by the server's clock.").arg(setup.keepDays));
+                    ? QStringLiteral("Results are kept for ever (a school given its own time keeps to it).")
+                    : QStringLiteral("Results are kept %1 days by the server's clock (a school given its own "
+                                     "time keeps to it).")
+                          .arg(setup.keepDays));
+        } else if (setup.keepDays >= 0) {
+            run(database,
+                QStringLiteral("INSERT INTO %1.tessellino_school_settings (school, keep_days) VALUES (?, ?) "
+                               "ON CONFLICT (school) DO UPDATE SET keep_days = excluded.keep_days")
+                    .arg(s),
+                {setup.school, setup.keepDays});
+            done.append(
+                setup.keepDays == 0
+                    ? QStringLiteral("The results of the school \"%1\" are kept for ever.").arg(setup.school)
+                    : QStringLiteral("The results of the school \"%1\" are kept %2 days by the server's "
+                                     "clock.")
+                          .arg(setup.school)
+                          .arg(setup.keepDays));
         }
         if (!setup.computersRole.isEmpty()) {
             const QString role = identifier(setup.computersRole);
             for (const QString& statement :
                  {QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"),
                   QStringLiteral("GRANT SELECT ON %1.tessellino_schema, %1.tessellino_settings, "
-                                 "%1.tessellino_computers, %1.tessellino_school_roles TO %2"),
+                                 "%1.tessellino_school_settings, %1.tessellino_computers, "
+                                 "%1.tessellino_school_roles TO %2"),
                   QStringLiteral("GRANT SELECT, INSERT ON %1.tessellino_games, %1.tessellino_slots, "
                                  "%1.tessellino_forgotten TO %2"),
                   QStringLiteral("GRANT SELECT ON %1.tessellino_figure_changes, %1.tessellino_child_figures, "
                                  "%1.tessellino_word_figures, %1.tessellino_day_figures TO %2"),
                   QStringLiteral("GRANT EXECUTE ON FUNCTION %1.tessellino_fold_figures() TO %2"),
                   QStringLiteral(
-                      "GRANT EXECUTE ON FUNCTION %1.tessellino_report(text, integer, text, integer) "
+                      "GRANT EXECUTE ON FUNCTION %1.tessellino_report(text, integer, text, integer, text) "
                       "TO %2")})
                 run(database, statement.arg(s, role));
             done.append(QStringLiteral("The role %1 may insert games and forget requests, read results and "

@@ -38,7 +38,9 @@ struct ServerSetup {
     // The school the computers' role belongs to: it then reads and writes that school's
     // games only (one role a school in a district). Empty: every school's.
     QString school;
-    int keepDays = -1; // the school's keep_days; -1 leaves it as it is (365 when new)
+    // Days results are kept by the server's clock, 0 for ever: with `school`, that
+    // school's own; else the database's (365 when new). -1 leaves it as it is.
+    int keepDays = -1;
 };
 
 // Makes or migrates the tables as the owner and grants the computers' role its rights.

@@ -400,6 +400,10 @@ TEST_F(ResultsServer, TheSetupCommand)
           QStringLiteral("--keep-days"), QStringLiteral("200")},
          0,
          "kept 200 days"},
+        {{QStringLiteral("--setup-server"), uri, QStringLiteral("--school"), QStringLiteral("Rodari"),
+          QStringLiteral("--keep-days"), QStringLiteral("30")},
+         0,
+         "school \"Rodari\" are kept 30 days"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -413,6 +417,8 @@ TEST_F(ResultsServer, TheSetupCommand)
         EXPECT_EQ(said.find("hunter2"), std::string::npos) << said;
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT keep_days FROM tessellino_settings")), QStringLiteral("200"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT school, keep_days FROM tessellino_school_settings")),
+              QStringLiteral("Rodari|30"));
 }
 
 // The schema lock is IT's and the migrations': a computer that holds it (cut off inside
@@ -476,10 +482,35 @@ TEST_F(ResultsServer, RetentionGoesByTheServersClock)
         sql(QStringLiteral(
             "SELECT COUNT(*) FROM tessellino_slots WHERE game_id NOT IN (SELECT id FROM tessellino_games)")),
         QStringLiteral("0"));
-    sql(QStringLiteral("UPDATE tessellino_settings SET keep_days = 0"));
+    // A school of its own keeping time keeps to it, the others to the database's.
+    sql(QStringLiteral("UPDATE tessellino_games SET school = CASE WHEN id < (SELECT MIN(id) FROM "
+                       "tessellino_games) || 'z' THEN 'Collodi' ELSE 'Rodari' END, received = now() - "
+                       "interval '40 days'; INSERT INTO tessellino_school_settings VALUES ('Rodari', 30)"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("205"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT school FROM tessellino_games")), QStringLiteral("Collodi"));
+    sql(QStringLiteral("UPDATE tessellino_settings SET keep_days = 0; UPDATE tessellino_school_settings SET "
+                       "keep_days = 0"));
     sql(QStringLiteral("UPDATE tessellino_games SET received = now() - interval '4000 days'"));
     EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("0"))
         << "0 keeps for ever";
+
+    // The next start of a computer that still holds a game the server dropped by its
+    // keeping time does not send it again (which would keep it for ever); a game the
+    // server lost (a restore) it does.
+    sql(QStringLiteral("TRUNCATE tessellino_games, tessellino_slots; UPDATE tessellino_settings SET "
+                       "keep_days = 30"));
+    ResultStore local = ResultStore::openLocal(folder_.filePath(QStringLiteral("restarted.sqlite")));
+    local.writeGame(game(kAda, now.addDays(-40)), false);
+    local.writeGame(game(kBo, now.addDays(-10)), false);
+    ASSERT_EQ(classroom::sendWaitingGames(local, as(QStringLiteral("pc"))).sent, 2);
+    sql(QStringLiteral("UPDATE tessellino_games SET received = started::timestamptz"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("1"));
+    sql(QStringLiteral("DELETE FROM tessellino_games WHERE child_id = '%1'").arg(kBo));
+    const classroom::SendOutcome restart =
+        classroom::sendWaitingGames(local, as(QStringLiteral("pc")), nullptr, true);
+    EXPECT_TRUE(restart.problem.isEmpty()) << restart.detail.toStdString();
+    EXPECT_EQ(restart.resent, 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT child_id FROM tessellino_games")), kBo);
 }
 
 // A teacher forgets a child while a computer sends a backlog of that child's games: no
@@ -1208,6 +1239,9 @@ TEST_F(ResultsServer, ASchoolsRoleReadsAndWritesItsOwnSchoolOnly)
         // The Progress page of a school's computer: its school's children only.
         const classroom::Progress progress = classroom::readProgress(school.database());
         EXPECT_EQ(progress.children.size(), QLatin1String(reader.role) == QLatin1String("pc") ? 2 : 1);
+        // And its own school's computers' reports (this computer reported for both).
+        EXPECT_EQ(school.computerStatuses().size(),
+                  QLatin1String(reader.role) == QLatin1String("pc") ? 2 : 1);
     }
     // A game of another school is refused, by the server.
     ResultStore rodari = ResultStore::openServer(as(QStringLiteral("pc_rodari")));

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -49,11 +50,13 @@ protected:
         uri.replace(QStringLiteral("://tess@"), QStringLiteral("://%1@").arg(role));
         return uri;
     }
-    void nameServer(const QString& uri)
+    void nameServer(const QString& uri, const QString& school = {})
     {
         testing_support::writeFile(
             folder_.filePath(QStringLiteral("tessellino.conf")),
-            QStringLiteral("[results]\nrecord=true\nserver=%1\n").arg(uri).toStdString());
+            QStringLiteral("[results]\nrecord=true\nserver=%1\n%2")
+                .arg(uri, school.isEmpty() ? QString() : QStringLiteral("school=%1\n").arg(school))
+                .toStdString());
     }
     void playOne()
     {
@@ -121,15 +124,18 @@ TEST_F(SendingStatus, EachFailureIsToldInPlainWords)
 
 TEST_F(SendingStatus, EveryComputerOfTheSchoolIsListed)
 {
-    // Two other computers sending, one of them refused.
+    // Two other computers of the school sending, one of them refused; one of another
+    // school's (of the same name as one here), which is not listed.
     const QString pcUri = uriOf(QStringLiteral("pc"));
-    for (const auto& [name, problem] :
-         {std::pair{"aula-1", ""}, std::pair{"aula-2", "this computer may not write results"}})
-        server_->psql(QStringLiteral("SELECT tessellino_report('%1', %2, '%3', 1)")
+    for (const auto& [name, problem, school] :
+         {std::tuple{"aula-1", "", "Rodari"},
+          std::tuple{"aula-2", "this computer may not write results", "Rodari"},
+          std::tuple{"aula-1", "the server refused the login", "Collodi"}})
+        server_->psql(QStringLiteral("SELECT tessellino_report('%1', %2, '%3', 1, '%4')")
                           .arg(QLatin1String(name))
                           .arg(problem[0] ? 12 : 0)
-                          .arg(QLatin1String(problem)));
-    nameServer(pcUri);
+                          .arg(QLatin1String(problem), QLatin1String(school)));
+    nameServer(pcUri, QStringLiteral("Rodari"));
     playOne();
     playOne();
     manager::SendingStatusDialog dialog(folder_.path(), nullptr, results_);
