@@ -12,6 +12,8 @@ X server with a window manager. Each command starts the program itself:
   chooser PROGRAM CONTENT             the stripes and the open chooser name the language
                                       the captions are in, on a desktop of each language
                                       and from a folder's settings
+  controlnames PROGRAM CONTENT SHOT   a picture whose name holds a control character is
+                                      dealt with "?" in its place and cannot be opened
 """
 import os
 import re
@@ -531,6 +533,68 @@ def command_chooser(program, content):
             game.close()
 
 
+def command_controlnames(program, content, shot):
+    """A folder of one good picture and one whose name holds an escape and a tab: the
+    game reads "?" for each, as for a character its texts cannot hold. Its tiles, and
+    what a screen reader hears, never hold a control character, and its picture fails
+    to open with the name as the game reads it, at the deal or at its row."""
+    folder = tempfile.mkdtemp()
+    try:
+        for name in os.listdir(content):
+            if name.endswith((".lng", ".txt")):
+                shutil.copy(os.path.join(content, name), folder)
+        os.mkdir(os.path.join(folder, "immagini"))
+        picture = os.path.join(content, "immagini", "a[1]pe[2].jpg")
+        shutil.copy(picture, os.path.join(folder, "immagini", "me[1]la[2].jpg"))
+        shutil.copy(picture, os.path.join(folder, "immagini", "ca[1]\x1bsa[2]\t.jpg"))
+        game = Game(program, folder)
+        try:
+            # The program folder ends in "/", and the design's path adds "/immagini/".
+            wanted = f"Cannot open file {game.folder}//immagini/ca[1]?sa[2]?.jpg."
+
+            def report():
+                dialog = next((w for w in children(game.app) if w.getRoleName() in ("alert", "dialog")
+                               and showing(w)), None)
+                if not dialog:
+                    return None
+                return [n.name for n in pyatspi.findAllDescendants(dialog, lambda x: x.getRoleName() == "label")]
+
+            def close_report(texts, moment):
+                if wanted not in texts:
+                    fail(f"{moment}: the game reported {texts}, not {wanted!r}")
+                key("Return")
+                wait_for(lambda: report() is None, 5, f"{moment}: the report stays")
+
+            for attempt in range(20):
+                click(wait_for(lambda: game.node("GIOCA", "push button"), 10, "no GIOCA"))
+                pump(1)
+                texts = report()
+                if texts is not None:  # the word was drawn first: the deal stops on its picture
+                    close_report(texts, "the deal")
+                    continue
+                names = [n for r, n in game.controls()]
+                if any(ch < " " or ch == "\x7f" for n in names for ch in n):
+                    fail(f"a control character is heard on the board: {names}")
+                tiles = [n for n in names if n.startswith("tessera ")]
+                rows = [n for n in game.controls() if re.fullmatch(r"riga \d+ di 10: C_+", n[1])]
+                if not rows:  # ten times the other word
+                    fail(f"the word was not dealt: {names}")
+                if not any(n.endswith(": ?SA CA") for n in tiles):
+                    fail(f"the word with control characters is not dealt as ?SA CA: {tiles}")
+                subprocess.run(["import", "-window", "root", shot], check=True)
+                click(game.node(re.escape(rows[0][1]), "push button"))
+                texts = wait_for(report, 5, "its row showed no report")
+                close_report(texts, "its row")
+                print(f"after {attempt} deals stopped on its picture: dealt as ?SA CA ({len(tiles)} tiles heard, "
+                      f"none with a control character); its row reports {wanted!r}")
+                return
+            fail("the word came first in 20 deals")
+        finally:
+            game.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 class Manager(Game):
     """The picture manager on a copy of the content, in the language of `locale`."""
 
@@ -626,6 +690,8 @@ def main():
         command_scanning(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif command == "manager":
         command_manager(*sys.argv[2:6])
+    elif command == "controlnames":
+        command_controlnames(*sys.argv[2:5])
     elif command == "chooser":
         command_chooser(*sys.argv[2:4])
     elif command == "looks":
