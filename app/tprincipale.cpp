@@ -92,8 +92,9 @@ void TPrincipale::setBoardSettings(const game::BoardSettings& settings)
     game_->setAccentedCapitals(settings.accentedCapitals);
     if (settings.language.empty())
         return;
-    // Only a language of the list, as the chooser offers; its file's failure is
-    // reported as a choice in the chooser would be.
+    // Only a language of the list, as the chooser offers, and applied as a choice in it
+    // would be: its field names the language (so the chooser opens on it and a screen
+    // reader hears it), and its file's failure is reported.
     bool listed = false;
     try {
         lang::readLanguageList(settings::languageListPath(programFolder_), [&](const std::string& entry) {
@@ -103,8 +104,9 @@ void TPrincipale::setBoardSettings(const game::BoardSettings& settings)
     }
     if (listed)
         tk::runHandler([&] {
-            language().setLanguageFile(lang::fileOfListedLanguage(programFolder_, settings.language));
-            language().Translate();
+            auto& chooser = control<tk::DropDown>("SceltaLingua");
+            chooser.setFieldString(tk::fromWindows1252(settings.language));
+            lang::applyChosenLanguage(chooser, language(), programFolder_);
         });
 }
 

@@ -43,6 +43,21 @@ QString composed(const QString& name)
     return ascii ? name : name.normalized(QString::NormalizationForm_C);
 }
 
+// A control character (a byte whose Windows-1252 reading is a C0 control, DEL, or one
+// of the C1 controls the five undefined bytes stand for) is read as a character the
+// set cannot express is, as "?": no caption can show it (a box, a gap, a line break
+// drawn as a space), and Windows allows none in a file name.
+std::string withControlsAsQuestionMarks(std::string name)
+{
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || byte == 0x81 || byte == 0x8d || byte == 0x8f || byte == 0x90 ||
+            byte == 0x9d)
+            c = '?';
+    }
+    return name;
+}
+
 } // namespace
 
 QString ProgramFolder(const QString& executablePath)
@@ -71,9 +86,9 @@ QString picturePath(const QString& programFolder, const std::string& pictureName
 std::string pictureNameOf(std::string_view fileName)
 {
     if (tk::isValidUtf8(fileName))
-        return tk::toWindows1252(
-            composed(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))));
-    return std::string(fileName);
+        return withControlsAsQuestionMarks(tk::toWindows1252(
+            composed(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())))));
+    return withControlsAsQuestionMarks(std::string(fileName));
 }
 
 QString pictureFolderOf(const QString& programFolder)
@@ -104,10 +119,10 @@ std::vector<PictureFile> ScanPictureFiles(const QString& programFolder)
         // As pictureNameOf, with the name decoded once for both spellings.
         if (tk::isValidUtf8(name)) {
             QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            std::string pictureName = tk::toWindows1252(composed(fileName));
+            std::string pictureName = withControlsAsQuestionMarks(tk::toWindows1252(composed(fileName)));
             files.push_back({std::move(fileName), std::move(pictureName)});
         } else {
-            files.push_back({tk::decodeFilePath(name), std::string(name)});
+            files.push_back({tk::decodeFilePath(name), withControlsAsQuestionMarks(std::string(name))});
         }
     });
     return files;

@@ -20,7 +20,9 @@ QString picturePath(const QString& programFolder, const std::string& pictureName
 // (as Linux names are) becomes Windows-1252 from its composed form (NFC: a name from
 // a Mac spells "è" as "e" and a combining accent), where a character that set cannot
 // express becomes "?"; any other name (made on another system, for example a zip
-// file from Windows) already is Windows-1252 and is taken byte for byte.
+// file from Windows) already is Windows-1252 and is taken byte for byte. Either way a
+// control character (C0, DEL, C1: a tab, a line break, an escape) becomes "?" too, as
+// no caption can show it.
 std::string pictureNameOf(std::string_view fileName);
 
 // The names of the entries of ProgramFolder + "/immagini/" whose names end in ".jpg"
@@ -28,8 +30,8 @@ std::string pictureNameOf(std::string_view fileName);
 // lists them. A missing or unreadable folder gives an empty list.
 //
 // Names come as Windows-1252 texts by pictureNameOf; a picture whose name holds a "?"
-// for a character the set cannot express stays listed and fails, with its name,
-// when it is opened.
+// for a character the set cannot express, or for a control character, stays listed
+// and fails, with its name, when it is opened.
 std::vector<std::string> ScanPictureFolder(const QString& programFolder);
 
 // One entry of the picture folder: its name as the file system holds it (bytes that

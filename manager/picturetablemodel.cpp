@@ -86,8 +86,7 @@ QStringList PictureTableModel::findProblems(const Entry& entry) const
 {
     if (!entry.examination)
         return {};
-    QStringList problems =
-        pictureProblems(entry.file.fileName, entry.shownName, *entry.examination, suggestionLanguage_);
+    QStringList problems = pictureProblems(entry.shownName, *entry.examination, suggestionLanguage_);
     if (!entry.sameWordAs.isEmpty())
         problems.append(sameWordProblem(entry.sameWordAs, entry.sameWordMore));
     return problems;

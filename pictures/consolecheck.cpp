@@ -76,7 +76,7 @@ CheckStatus checkFolder(const QString& programFolder, QTextStream& out, QTextStr
                              const QString shownName = shownPath(picture.fileName);
                              checked[placeOf.value(picture.fileName)] = {
                                  shownName, picture.examination.texts.word,
-                                 pictureProblems(picture.fileName, shownName, picture.examination, language)};
+                                 pictureProblems(shownName, picture.examination, language)};
                          }
                      });
     examination.examine(files);

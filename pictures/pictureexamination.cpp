@@ -69,6 +69,14 @@ OpenedPicture openAsTheGame(const QString& path, int thumbnailSide)
     return opened;
 }
 
+namespace {
+// A character that acts on a line rather than shows: what a terminal escapes.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.unicode() == 0x2028 || c.unicode() == 0x2029;
+}
+} // namespace
+
 QString unheldCharacters(const game::PictureFile& file)
 {
     if (std::all_of(file.fileName.begin(), file.fileName.end(), [](QChar c) { return c.unicode() < 0x80; }))
@@ -77,9 +85,21 @@ QString unheldCharacters(const game::PictureFile& file)
         return {};
     QString unheld;
     for (const QChar c : file.fileName.normalized(QString::NormalizationForm_C))
-        if (!inWindows1252(c) && !unheld.contains(c))
+        if (!inWindows1252(c) && !isControl(c) && !unheld.contains(c))
             unheld += c;
     return unheld;
+}
+
+QString controlCharacters(const game::PictureFile& file)
+{
+    // A name that is not UTF-8 is read byte for byte, as Windows-1252.
+    const std::string bytes = tk::encodeFilePath(file.fileName).toStdString();
+    const QString read = tk::isValidUtf8(bytes) ? file.fileName : tk::fromWindows1252(bytes);
+    QString controls;
+    for (const QChar c : read)
+        if (isControl(c) && !controls.contains(c))
+            controls += c;
+    return controls;
 }
 
 namespace {
@@ -96,7 +116,8 @@ PictureExamination examinePicture(const QString& pictureFolder, const game::Pict
 {
     ++examinations;
     return {gameTextsOf(file.pictureName, accentedCapitals), nameProblems(file.pictureName),
-            unheldCharacters(file), openAsTheGame(pictureFolder + file.fileName, thumbnailSide)};
+            unheldCharacters(file), openAsTheGame(pictureFolder + file.fileName, thumbnailSide),
+            controlCharacters(file)};
 }
 
 } // namespace manager

@@ -40,8 +40,12 @@ inline constexpr int kLargestQuickPicture = 1024;
 OpenedPicture openAsTheGame(const QString& path, int thumbnailSide);
 
 // The characters of a file name that the game's Windows-1252 texts cannot hold (and
-// turn into "?"); none for a name taken byte for byte.
+// turn into "?"); none for a name taken byte for byte. Control characters are told
+// apart, by controlCharacters.
 QString unheldCharacters(const game::PictureFile& file);
+// The control characters of a file name (C0, DEL, C1, the line and paragraph
+// separators), each once, as the game reads the name: it turns each into "?".
+QString controlCharacters(const game::PictureFile& file);
 
 // Everything the manager tells of one entry of the picture folder, apart from what
 // only the whole folder tells (the same word twice).
@@ -50,6 +54,7 @@ struct PictureExamination {
     std::vector<NameProblem> nameProblems;
     QString unheldCharacters;
     OpenedPicture opened;
+    QString controlCharacters;
 };
 // `accentedCapitals`: the texts as a folder whose board writes accented capitals shows them.
 PictureExamination examinePicture(const QString& pictureFolder, const game::PictureFile& file,

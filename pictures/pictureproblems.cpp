@@ -71,22 +71,32 @@ QString nameProblemText(const NameProblem& problem, const QString& shownName, co
 
 } // namespace
 
-QStringList pictureProblems(const QString& fileName, const QString& shownName,
-                            const PictureExamination& examination, const QString& language)
+QStringList pictureProblems(const QString& shownName, const PictureExamination& examination,
+                            const QString& language)
 {
     QStringList problems;
-    // The game draws its captions on one line (a line break shows as a space), while a
-    // list of file names, a terminal or a script takes the name for two.
-    if (fileName.contains(QLatin1Char('\n')) || fileName.contains(QLatin1Char('\r')))
-        problems.append(
-            tr("The name holds a line break: the game shows a space in its place, on the tile and in "
-               "the word. Choose Rename… and type the word again in syllables."));
+    // First: the other problems of such a name follow from the "?" the game reads in
+    // its place. Named by their codes, which a table and a terminal both show as they are.
+    if (!examination.controlCharacters.isEmpty()) {
+        QStringList codes;
+        for (const QChar c : examination.controlCharacters)
+            codes.append(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+        problems.append(tr("The name holds a line break or another control character (%1), which no one "
+                           "sees: the child sees \"?\" in its place and no picture. Choose Rename… and type "
+                           "the word again in syllables.")
+                            .arg(codes.join(QStringLiteral(", "))));
+    }
     for (const NameProblem& problem : examination.nameProblems)
         problems.append(nameProblemText(problem, shownName, language));
-    if (!examination.unheldCharacters.isEmpty())
+    if (!examination.unheldCharacters.isEmpty()) {
+        // A lone accent is shown on a dotted circle, not on the bracket before it.
+        QString unheld;
+        for (const QChar c : examination.unheldCharacters)
+            unheld += c.isMark() ? QString(QChar(0x25CC)) + c : QString(c);
         problems.append(tr("The name holds characters the game cannot show (%1): the child sees \"?\" and no "
                            "picture. Choose Rename… and use the letters of Western European languages.")
-                            .arg(examination.unheldCharacters));
+                            .arg(unheld));
+    }
     const OpenedPicture& opened = examination.opened;
     const QString again = tr("Choose Move to Trash and add the picture again.");
     switch (opened.outcome) {

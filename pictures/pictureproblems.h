@@ -16,8 +16,8 @@ namespace manager {
 
 // The problems of an examined picture (`language`: that of the syllables suggested),
 // apart from the same word as others, which only the whole folder tells.
-QStringList pictureProblems(const QString& fileName, const QString& shownName,
-                            const PictureExamination& examination, const QString& language);
+QStringList pictureProblems(const QString& shownName, const PictureExamination& examination,
+                            const QString& language);
 // The problem of a picture whose solved word is that of others: a few of them by name
 // (`sameWordAs`), and how many `more`.
 QString sameWordProblem(const QStringList& sameWordAs, int more);

@@ -9,6 +9,11 @@ X server with a window manager. Each command starts the program itself:
   scanning PROGRAM CONTENT PACE_MS    a whole game with the space bar alone
   contrast PROGRAM CONTENT SHOT       high contrast: every text and frame measured
   fit PROGRAM CONTENT SHOT LANGUAGE   Andika: every caption inside its control
+  chooser PROGRAM CONTENT             the stripes and the open chooser name the language
+                                      the captions are in, on a desktop of each language
+                                      and from a folder's settings
+  controlnames PROGRAM CONTENT SHOT   a picture whose name holds a control character is
+                                      dealt with "?" in its place and cannot be opened
 """
 import os
 import re
@@ -58,14 +63,20 @@ def wait_for(condition, seconds, what):
 class Game:
     """The program in a folder of the test's own, with a settings file."""
 
-    def __init__(self, program, content, settings=""):
+    def __init__(self, program, content, settings="", locale=None, own_folder=False):
+        """`own_folder`: without --folder, the program's own (or its desktop's word set)."""
         self.folder = tempfile.mkdtemp()
         shutil.copytree(content, self.folder, dirs_exist_ok=True)
         with open(os.path.join(self.folder, "tessellino.conf"), "w") as conf:
             conf.write(settings)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if locale:
+            for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+                env.pop(name, None)
+            env["LANG"] = locale
         self.log = open(os.path.join(self.folder, "program.log"), "w")
-        self.process = subprocess.Popen([program, "--folder", self.folder, "--mute"], env=env,
+        folder = [] if own_folder else ["--folder", self.folder]
+        self.process = subprocess.Popen([program, *folder, "--mute"], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.app = wait_for(self.application, 30, "the game never came on the accessibility bus")
         self.window = wait_for(lambda: self.app.getChildAtIndex(0), 10, "no window")
@@ -484,6 +495,106 @@ def command_looks(program, content, shot, language):
         game.close()
 
 
+def command_chooser(program, content):
+    """The chooser names the language the captions are in: the stripes say it, and the
+    list opens with it chosen, on a desktop of each language (the word set of its
+    language, without --folder) and from a program folder's settings."""
+    cases = [
+        # LANG, --folder's settings (None: no --folder), the caption of LanguageText, the language
+        ("it_IT.UTF-8", None, "Lingua", "italiano"),
+        ("en_GB.UTF-8", None, "Language", "english"),
+        ("fr_FR.UTF-8", None, "Langue", "français"),
+        ("de_DE.UTF-8", None, "Sprache", "deutsch"),
+        ("es_ES.UTF-8", None, "Idioma", "español"),
+        ("fr_FR.UTF-8", "", "Lingua", "italiano"),
+        ("fr_FR.UTF-8", "[game]\nlanguage=english\n", "Language", "english"),
+        ("it_IT.UTF-8", "[game]\nlanguage=deutsch\n", "Sprache", "deutsch"),
+    ]
+    for locale, settings, word, language in cases:
+        where = f"LANG={locale} " + ("without --folder" if settings is None else f"--folder with {settings!r}")
+        game = Game(program, content, settings or "", locale=locale, own_folder=settings is None)
+        try:
+            heard = f"{word}: {language}"
+            stripes = wait_for(lambda: game.node(".*: .*", "push button"), 10, f"{where}: no stripes")
+            if stripes.name != heard:
+                fail(f"{where}: the stripes are heard as {stripes.name!r}, not {heard!r}")
+            click(stripes)
+            chooser = wait_for(lambda: game.node(".*", "combo box"), 5, f"{where}: the chooser does not open")
+            items = wait_for(lambda: [n for n in pyatspi.findAllDescendants(chooser,
+                                                                            lambda x: x.getRoleName() == "list item")
+                                      if showing(n)], 5, f"{where}: the chooser's list does not open")
+            pump(0.5)
+            chosen = [n.name for n in items if n.getState().contains(pyatspi.STATE_SELECTED)]
+            if chooser.name != language or chosen != [language]:
+                fail(f"{where}: the chooser opens with {chooser.name!r} in its field and {chosen} chosen in its "
+                     f"list of {[n.name for n in items]}, not {language!r}")
+            print(f"{where}: the stripes say {heard!r}, the chooser opens on {language!r}")
+        finally:
+            game.close()
+
+
+def command_controlnames(program, content, shot):
+    """A folder of one good picture and one whose name holds an escape and a tab: the
+    game reads "?" for each, as for a character its texts cannot hold. Its tiles, and
+    what a screen reader hears, never hold a control character, and its picture fails
+    to open with the name as the game reads it, at the deal or at its row."""
+    folder = tempfile.mkdtemp()
+    try:
+        for name in os.listdir(content):
+            if name.endswith((".lng", ".txt")):
+                shutil.copy(os.path.join(content, name), folder)
+        os.mkdir(os.path.join(folder, "immagini"))
+        picture = os.path.join(content, "immagini", "a[1]pe[2].jpg")
+        shutil.copy(picture, os.path.join(folder, "immagini", "me[1]la[2].jpg"))
+        shutil.copy(picture, os.path.join(folder, "immagini", "ca[1]\x1bsa[2]\t.jpg"))
+        game = Game(program, folder)
+        try:
+            # The program folder ends in "/", and the design's path adds "/immagini/".
+            wanted = f"Cannot open file {game.folder}//immagini/ca[1]?sa[2]?.jpg."
+
+            def report():
+                dialog = next((w for w in children(game.app) if w.getRoleName() in ("alert", "dialog")
+                               and showing(w)), None)
+                if not dialog:
+                    return None
+                return [n.name for n in pyatspi.findAllDescendants(dialog, lambda x: x.getRoleName() == "label")]
+
+            def close_report(texts, moment):
+                if wanted not in texts:
+                    fail(f"{moment}: the game reported {texts}, not {wanted!r}")
+                key("Return")
+                wait_for(lambda: report() is None, 5, f"{moment}: the report stays")
+
+            for attempt in range(20):
+                click(wait_for(lambda: game.node("GIOCA", "push button"), 10, "no GIOCA"))
+                pump(1)
+                texts = report()
+                if texts is not None:  # the word was drawn first: the deal stops on its picture
+                    close_report(texts, "the deal")
+                    continue
+                names = [n for r, n in game.controls()]
+                if any(ch < " " or ch == "\x7f" for n in names for ch in n):
+                    fail(f"a control character is heard on the board: {names}")
+                tiles = [n for n in names if n.startswith("tessera ")]
+                rows = [n for n in game.controls() if re.fullmatch(r"riga \d+ di 10: C_+", n[1])]
+                if not rows:  # ten times the other word
+                    fail(f"the word was not dealt: {names}")
+                if not any(n.endswith(": ?SA CA") for n in tiles):
+                    fail(f"the word with control characters is not dealt as ?SA CA: {tiles}")
+                subprocess.run(["import", "-window", "root", shot], check=True)
+                click(game.node(re.escape(rows[0][1]), "push button"))
+                texts = wait_for(report, 5, "its row showed no report")
+                close_report(texts, "its row")
+                print(f"after {attempt} deals stopped on its picture: dealt as ?SA CA ({len(tiles)} tiles heard, "
+                      f"none with a control character); its row reports {wanted!r}")
+                return
+            fail("the word came first in 20 deals")
+        finally:
+            game.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 class Manager(Game):
     """The picture manager on a copy of the content, in the language of `locale`."""
 
@@ -579,6 +690,10 @@ def main():
         command_scanning(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif command == "manager":
         command_manager(*sys.argv[2:6])
+    elif command == "controlnames":
+        command_controlnames(*sys.argv[2:5])
+    elif command == "chooser":
+        command_chooser(*sys.argv[2:4])
     elif command == "looks":
         command_looks(*sys.argv[2:6])
     else:

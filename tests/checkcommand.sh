@@ -66,6 +66,23 @@ expect_status 1 --folder "$work/folder"
 ! grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/out" || { cat -A "$work/out"; exit 1; }
 grep -qF '\x1b[2Jso[01]le[02].jpg: ' "$work/out" || { cat "$work/out"; exit 1; }
 grep -qF 'y\rFAKE: all ready[1].jpg: The name holds a line break' "$work/out" || { cat "$work/out"; exit 1; }
+grep -qF '\x1b[2Jso[01]le[02].jpg: The name holds a line break or another control character (U+001B)' "$work/out" ||
+  { cat "$work/out"; exit 1; }
+# A tab, DEL and the next-line control, one of them with ".JPG": each named as the
+# control character it is, none taken for ready.
+mkdir -p "$work/controls/immagini"
+for name in $'ca\tsa[1].jpg' $'ca[1]\x7fsa[2].JPG' $'ca[1]\u0085sa[2].jpg'; do
+  cp "$(dirname "$program")/immagini/a[1]pe[2].jpg" "$work/controls/immagini/$name"
+done
+expect_status 1 --folder "$work/controls"
+! grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/out" || { cat -A "$work/out"; exit 1; }
+for shown in 'ca\tsa[1].jpg: The name holds a line break or another control character (U+0009)' \
+  'ca[1]\x7fsa[2].JPG: The name holds a line break or another control character (U+007F)' \
+  'ca[1]\x85sa[2].jpg: The name holds a line break or another control character (U+0085)'; do
+  grep -qF "$shown" "$work/out" || { cat "$work/out"; exit 1; }
+done
+grep -qF 'The name ends in ".JPG"' "$work/out" || { cat "$work/out"; exit 1; }
+tail -n 1 "$work/out" | grep -qx "0 pictures ready, 3 with problems." || { cat "$work/out"; exit 1; }
 ! grep -q "//" "$work/out" || { cat "$work/out"; exit 1; }
 # --help and --version need no display either: a school's IT reads them over ssh.
 for option in --help --version; do

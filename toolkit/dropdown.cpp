@@ -116,6 +116,9 @@ void DropDown::showPopup()
 {
     // The window is watched from the first opening on; installing twice is harmless.
     window()->installEventFilter(this);
+    // The list opens on the entry the field reads, and on none when none does: a refill
+    // leaves Qt's current entry on the first one, which the list would show as chosen.
+    keepingFieldText([this] { setCurrentIndex(findText(fieldString())); });
     QComboBox::showPopup();
 }
 

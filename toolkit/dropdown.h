@@ -32,7 +32,7 @@ public:
     void setFieldText(const std::string& text);
     QString fieldString() const;
     void setFieldString(const QString& text);
-    // Shows the list below the field.
+    // Shows the list below the field, on the entry the field reads (the first such).
     void openList();
 
     void setColors(const QColor& background, const QColor& text);

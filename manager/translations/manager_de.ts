@@ -580,47 +580,47 @@
         <translation>Das Spiel liest diesen Namen anders: Sein gelöstes Wort ist „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="82"/>
-        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
-        <translation>Der Name enthält einen Zeilenumbruch: Das Spiel zeigt an seiner Stelle ein Leerzeichen, auf dem Plättchen und im Wort. Wählen Sie Umbenennen… und tippen Sie das Wort noch einmal in Silben.</translation>
+        <location filename="../../pictures/pictureproblems.cpp" line="84"/>
+        <source>The name holds a line break or another control character (%1), which no one sees: the child sees &quot;?&quot; in its place and no picture. Choose Rename… and type the word again in syllables.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="87"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>Der Name enthält Zeichen, die das Spiel nicht zeigen kann (%1): Das Kind sieht „?“ und kein Bild. Wählen Sie Umbenennen… und verwenden Sie die Buchstaben westeuropäischer Sprachen.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="91"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="101"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Wählen Sie In den Papierkorb verschieben und fügen Sie das Bild noch einmal hinzu.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="97"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation>Größer als %1 Pixel: Das Kind wartet, während das Spiel es öffnet. Wählen Sie Verkleinern.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="100"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="110"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>Im Spiel sieht es gestaucht aus. Wählen Sie In den Rahmen einpassen.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="103"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="113"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>Die Datei ist leer (0 Byte): Das Kind sieht kein Bild. %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="117"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>Das ist ein Ordner oder ein anderer Eintrag, der keine Datei ist: Das Spiel kann ihn nicht öffnen. Wählen Sie In den Papierkorb verschieben.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="112"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>Das Spiel kann es nicht zeigen und beendet den Zug des Kindes mit: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="121"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="131"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 und %n weiteres</numerusform>
@@ -628,17 +628,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="123"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="133"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>Dasselbe Wort wie %1: Das Kind kann nicht erkennen, welches Bild gemeint ist. Wählen Sie Umbenennen… oder In den Papierkorb verschieben.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="161"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="161"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n Bild bereit</numerusform>
@@ -646,7 +646,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="152"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="162"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n mit Problemen</numerusform>
@@ -1522,72 +1522,72 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="291"/>
+        <location filename="../picturetablemodel.cpp" line="290"/>
         <source>The folder holds no pictures yet.</source>
         <translation>Der Ordner enthält noch keine Bilder.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="294"/>
+        <location filename="../picturetablemodel.cpp" line="293"/>
         <source>Checking %1 of %2…</source>
         <translation>Prüfe %1 von %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="333"/>
+        <location filename="../picturetablemodel.cpp" line="332"/>
         <source>Picture of %1</source>
         <translation>Bild von %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="335"/>
+        <location filename="../picturetablemodel.cpp" line="334"/>
         <source>No problems</source>
         <translation>Keine Probleme</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="337"/>
+        <location filename="../picturetablemodel.cpp" line="336"/>
         <source>Nothing</source>
         <translation>Nichts</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="353"/>
+        <location filename="../picturetablemodel.cpp" line="352"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="359"/>
+        <location filename="../picturetablemodel.cpp" line="358"/>
         <source>Checking…</source>
         <translation>Prüfe…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="440"/>
+        <location filename="../picturetablemodel.cpp" line="439"/>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
+        <location filename="../picturetablemodel.cpp" line="441"/>
         <source>File name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="443"/>
         <source>Tile</source>
         <translation>Plättchen</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="445"/>
         <source>Solved word</source>
         <translation>Gelöstes Wort</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="448"/>
+        <location filename="../picturetablemodel.cpp" line="447"/>
         <source>Hint</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="450"/>
+        <location filename="../picturetablemodel.cpp" line="449"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="452"/>
+        <location filename="../picturetablemodel.cpp" line="451"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>

@@ -649,47 +649,47 @@
         <translation>The game reads this name otherwise: its solved word is &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="82"/>
-        <source>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</source>
-        <translation>The name holds a line break: the game shows a space in its place, on the tile and in the word. Choose Rename… and type the word again in syllables.</translation>
+        <location filename="../../pictures/pictureproblems.cpp" line="84"/>
+        <source>The name holds a line break or another control character (%1), which no one sees: the child sees &quot;?&quot; in its place and no picture. Choose Rename… and type the word again in syllables.</source>
+        <translation>The name holds a line break or another control character (%1), which no one sees: the child sees &quot;?&quot; in its place and no picture. Choose Rename… and type the word again in syllables.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="87"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="96"/>
         <source>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</source>
         <translation>The name holds characters the game cannot show (%1): the child sees &quot;?&quot; and no picture. Choose Rename… and use the letters of Western European languages.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="91"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="101"/>
         <source>Choose Move to Trash and add the picture again.</source>
         <translation>Choose Move to Trash and add the picture again.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="97"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
         <source>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</source>
         <translation>Larger than %1 pixels: the child waits while the game opens it. Choose Shrink.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="100"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="110"/>
         <source>It will look squashed in the game. Choose Fit to the Frame.</source>
         <translation>It will look squashed in the game. Choose Fit to the Frame.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="103"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="113"/>
         <source>The file is empty (0 bytes): the child sees no picture. %1</source>
         <translation>The file is empty (0 bytes): the child sees no picture. %1</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="107"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="117"/>
         <source>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</source>
         <translation>This is a folder or another entry that is no file: the game cannot open it. Choose Move to Trash.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="112"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="122"/>
         <source>The game cannot show it and stops the child&apos;s turn with: %1 %2</source>
         <translation>The game cannot show it and stops the child&apos;s turn with: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="121"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="131"/>
         <source>%1 and %n other(s)</source>
         <translation>
             <numerusform>%1 and %n other</numerusform>
@@ -697,17 +697,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="123"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="133"/>
         <source>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</source>
         <translation>The same word as %1: the child cannot tell which picture it is. Choose Rename… or Move to Trash.</translation>
     </message>
     <message>
-        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="161"/>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="151"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="161"/>
         <source>%n picture(s) ready</source>
         <translation>
             <numerusform>%n picture ready</numerusform>
@@ -715,7 +715,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pictures/pictureproblems.cpp" line="152"/>
+        <location filename="../../pictures/pictureproblems.cpp" line="162"/>
         <source>%n with problems</source>
         <translation>
             <numerusform>%n with problems</numerusform>
@@ -1522,72 +1522,72 @@
 <context>
     <name>manager::PictureTableModel</name>
     <message>
-        <location filename="../picturetablemodel.cpp" line="291"/>
+        <location filename="../picturetablemodel.cpp" line="290"/>
         <source>The folder holds no pictures yet.</source>
         <translation>The folder holds no pictures yet.</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="294"/>
+        <location filename="../picturetablemodel.cpp" line="293"/>
         <source>Checking %1 of %2…</source>
         <translation>Checking %1 of %2…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="333"/>
+        <location filename="../picturetablemodel.cpp" line="332"/>
         <source>Picture of %1</source>
         <translation>Picture of %1</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="335"/>
+        <location filename="../picturetablemodel.cpp" line="334"/>
         <source>No problems</source>
         <translation>No problems</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="337"/>
+        <location filename="../picturetablemodel.cpp" line="336"/>
         <source>Nothing</source>
         <translation>Nothing</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="353"/>
+        <location filename="../picturetablemodel.cpp" line="352"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="359"/>
+        <location filename="../picturetablemodel.cpp" line="358"/>
         <source>Checking…</source>
         <translation>Checking…</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="440"/>
+        <location filename="../picturetablemodel.cpp" line="439"/>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="442"/>
+        <location filename="../picturetablemodel.cpp" line="441"/>
         <source>File name</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="444"/>
+        <location filename="../picturetablemodel.cpp" line="443"/>
         <source>Tile</source>
         <translation>Tile</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="446"/>
+        <location filename="../picturetablemodel.cpp" line="445"/>
         <source>Solved word</source>
         <translation>Solved word</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="448"/>
+        <location filename="../picturetablemodel.cpp" line="447"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="450"/>
+        <location filename="../picturetablemodel.cpp" line="449"/>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../picturetablemodel.cpp" line="452"/>
+        <location filename="../picturetablemodel.cpp" line="451"/>
         <source>Problems</source>
         <translation>Problems</translation>
     </message>

@@ -80,6 +80,47 @@ TEST_F(ChooserTest, AChoiceTranslatesTheFiveCaptionsAndHidesTheChooser)
     EXPECT_TRUE(reports.texts.empty());
 }
 
+// The list opens on the entry its field reads, the language the captions are in, and
+// on none when the field reads none; the field keeps its text all the same.
+TEST_F(ChooserTest, TheListOpensOnTheEntryTheFieldReads)
+{
+    folder.addFile("lingue.txt", "italiano\r\nEnglish\r\nEnglish\r\ndeutsch\r\n");
+    open();
+    const struct {
+        const char* field;
+        int current; // the list's current row; -1: none
+    } table[] = {
+        {"italiano", 0}, {"English", 1}, {"deutsch", 3}, {"english", -1}, {"klingon", -1}, {"", -1},
+    };
+    for (const auto& c : table) {
+        chooser().setFieldText(c.field);
+        releaseOver(control<tk::Shape>("RichiamaLingua1"));
+        QAbstractItemView* list = chooser().view();
+        ASSERT_TRUE(list->isVisible()) << c.field;
+        EXPECT_EQ(chooser().currentIndex(), c.current) << c.field;
+        // The list shows as chosen the entry it is on, and none when the field reads none.
+        std::vector<int> selected;
+        for (const QModelIndex& index : list->selectionModel()->selectedRows())
+            selected.push_back(index.row());
+        EXPECT_EQ(selected, c.current < 0 ? std::vector<int>{} : std::vector<int>{c.current}) << c.field;
+        if (c.current >= 0) {
+            EXPECT_EQ(list->currentIndex().row(), c.current) << c.field;
+        }
+        EXPECT_EQ(chooser().fieldText(), c.field) << c.field;
+        chooser().hidePopup();
+    }
+    // After a choice from the list, the list opens again on it.
+    releaseOver(control<tk::Shape>("RichiamaLingua1"));
+    QAbstractItemView* list = chooser().view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(3, 0)).center());
+    ASSERT_EQ(chooser().fieldText(), "deutsch");
+    releaseOver(control<tk::Shape>("RichiamaLingua3"));
+    EXPECT_EQ(list->currentIndex().row(), 3);
+    EXPECT_TRUE(window().language().languageFile().endsWith(QStringLiteral("deutsch.lng")));
+    EXPECT_TRUE(reports.texts.empty());
+}
+
 TEST_F(ChooserTest, AKeyboardEditAppliesTheTextTypedSoFar)
 {
     folder.addFile("e.lng", "[Translations]\r\nPrincipale.Esci.Caption=E!\r\n");

@@ -4,6 +4,7 @@
 #include "game/rules.h"
 #include "toolkit/text.h"
 
+#include <QFile>
 #include <map>
 
 namespace {
@@ -168,6 +169,55 @@ TEST_F(PlayTest, ABrokenFirstPictureStopsTheDealAfterTheKeys)
     EXPECT_EQ(panel(21).caption(), " Bro ken"); // keys built, not re-cased
     EXPECT_EQ(panel(1).caption(), "");          // no tiles dealt
     EXPECT_EQ(random.reseeds, 1);
+}
+
+// A name with a control character is dealt as one with a character Windows-1252 cannot
+// express: "?" in its place, on the key and the hint as anywhere, and its picture, which
+// the game cannot open, stops the deal with its name; never a tab, a box or a line break.
+TEST_F(PlayTest, ANameWithAControlCharacterIsDealtAsOneTheSetCannotExpress)
+{
+    folder.addPicture("me[1]la[2].jpg");
+    const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
+    testing_support::writeNativeFile(pictures + "\tca[1]\x1bsa[2].JPG", testing_support::makeJpeg(20, 10));
+    testing_support::writeNativeFile(pictures + "\xE7\x8C\xAB[1].jpg", testing_support::makeJpeg(20, 10));
+    open();
+    const struct {
+        std::string pictureName; // as the game lists it
+        const char* key;         // its key, before the board is re-cased
+        const char* dealtKey;    // and once a deal is done
+    } table[] = {
+        {"?ca[1]?sa[2].JPG", " ?ca ?sa", " ?CA ?SA"},
+        {"?[1].jpg", " ?", " ?"}, // 猫, which Windows-1252 cannot express
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pictureName);
+        const int at = indexOf(c.pictureName);
+        ASSERT_LT(at, static_cast<int>(pictureList().size()));
+        reports.texts.clear();
+        // Stopped before the layout is drawn.
+        random.push(std::vector<int>(10, at));
+        tk::runHandler([this] { window().Panel35Click(); });
+        ASSERT_EQ(reports.texts.size(), 1u);
+        EXPECT_EQ(reports.texts[0], "Cannot open file " + folder.path() + "/immagini/" +
+                                        QString::fromStdString(c.pictureName) + ".");
+        EXPECT_EQ(panel(21).caption(), c.key);
+        EXPECT_EQ(panel(31).caption(), "?_____");
+        EXPECT_EQ(panel(1).caption(), ""); // no tiles dealt
+        EXPECT_TRUE(panel(35).isVisible());
+        // Dealt after another word: its key shows the "?", and its row's picture fails
+        // with its name as the deal did.
+        const int mela = indexOf("me[1]la[2].jpg");
+        reports.texts.clear();
+        deal({mela, at, mela, mela, mela, mela, mela, mela, mela, mela}, 0);
+        EXPECT_TRUE(reports.texts.empty());
+        EXPECT_EQ(panel(22).caption(), c.dealtKey);
+        tk::runHandler([this] { window().Panel22MouseMove(); });
+        ASSERT_EQ(reports.texts.size(), 1u);
+        EXPECT_EQ(reports.texts[0], "Cannot open file " + folder.path() + "/immagini/" +
+                                        QString::fromStdString(c.pictureName) + ".");
+        for (int n = 1; n <= 31; ++n)
+            EXPECT_EQ(panel(n).caption().find_first_of("\t\x1b\n\r"), std::string::npos) << n;
+    }
 }
 
 TEST_F(PlayTest, HoveringARowShowsItsHintAndPictureOnlyWhileItIsOpen)

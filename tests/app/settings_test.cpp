@@ -10,7 +10,9 @@
 #include "speech/voicesettings.h"
 #include "toolkit/filepath.h"
 #include "toolkit/settingsfile.h"
+#include "toolkit/text.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -199,16 +201,47 @@ TEST_F(SettingsTest, SavingKeepsCommentsAndNeverWritesThroughALink)
     EXPECT_EQ(testing_support::readNativeFile(target), "; not the game's\n");
 }
 
-// The language the game starts in is applied as a choice in the chooser would be;
-// one that is not in the list leaves the captions as the game is made.
+// The language the game starts in is applied as a choice in the chooser would be: the
+// chooser's field names it, so the chooser opens on it and a screen reader hears it;
+// one that is not in the list leaves the captions and the field as the game is made.
 TEST_F(SettingsTest, TheGameStartsInTheLanguageSet)
 {
-    folder.addFile("english.lng", "[Translations]\r\nPrincipale.Esci.Caption=EXIT\r\n");
-    open();
-    window().setBoardSettings({.language = "klingon"});
-    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "ESCI");
-    window().setBoardSettings({.language = "english"});
-    EXPECT_EQ(control<tk::Panel>("Esci").caption(), "EXIT");
+    folder.addFile("english.lng", "[Translations]\r\nPrincipale.Esci.Caption=EXIT\r\n"
+                                  "Principale.LanguageText=Language\r\n");
+    folder.addFile(QString::fromUtf8("fran\xC3\xA7"
+                                     "ais.lng"),
+                   "[Translations]\r\nPrincipale.Esci.Caption=FIN\r\nPrincipale.LanguageText=Langue\r\n");
+    const struct {
+        const char* language; // Windows-1252, as the settings name it
+        const char* exit;
+        const char* field;
+        const char* heard;
+    } table[] = {
+        {"klingon", "ESCI", "italiano", "Lingua: italiano"},
+        {"", "ESCI", "italiano", "Lingua: italiano"},
+        {"english", "EXIT", "english", "Language: english"},
+        {"fran\xE7"
+         "ais",
+         "FIN",
+         "fran\xE7"
+         "ais",
+         "Langue: fran\xE7"
+         "ais"},
+    };
+    for (const auto& c : table) {
+        open();
+        window().setBoardSettings({.language = c.language});
+        auto& chooser = control<tk::DropDown>("SceltaLingua");
+        EXPECT_EQ(control<tk::Panel>("Esci").caption(), c.exit) << c.language;
+        EXPECT_EQ(chooser.fieldText(), c.field) << c.language;
+        EXPECT_EQ(tk::toWindows1252(chooser.accessibleName()), c.heard) << c.language;
+        EXPECT_FALSE(chooser.isVisible()) << c.language;
+        control<tk::Shape>("RichiamaLingua2").onMouseUp();
+        ASSERT_TRUE(chooser.view()->isVisible()) << c.language;
+        EXPECT_EQ(tk::toWindows1252(chooser.view()->currentIndex().data().toString()), c.field) << c.language;
+        EXPECT_EQ(chooser.fieldText(), c.field) << c.language;
+        chooser.hidePopup();
+    }
     EXPECT_TRUE(reports.texts.empty());
 }
 

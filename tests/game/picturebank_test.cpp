@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -150,6 +151,51 @@ TEST(pictureNameOf, Utf8BecomesWindows1252AndOtherBytesStay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(game::pictureNameOf(c.fileName), c.pictureName) << c.fileName;
+}
+
+// A control character in a file name (a tab, a line break, an escape, DEL, a C1 control,
+// the line separator) is one no caption can show: it is read as "?", as a character
+// Windows-1252 cannot express is, so the game cannot open the picture and says its
+// name; nothing of the name shows a control character, nor a box or a gap for one.
+TEST(ScanPictureFolder, AControlCharacterInANameIsReadAsAQuestionMark)
+{
+    const struct {
+        QByteArray fileName; // as the file system holds it
+        std::string pictureName;
+    } table[] = {
+        {"ca[1]\tsa[2].jpg", "ca[1]?sa[2].jpg"},
+        {"ca\tsa[1].JPG", "ca?sa[1].JPG"},
+        {"ca[1]sa[2]\n.jpg", "ca[1]sa[2]?.jpg"},
+        {"ca[1]\rsa[2].jpg", "ca[1]?sa[2].jpg"},
+        {"ca[1]\x1b[2Jsa[2].jpg", "ca[1]?[2Jsa[2].jpg"},
+        {"ca[1]\x7fsa[2].jpg", "ca[1]?sa[2].jpg"},
+        {"ca[1]sa[2]\x01.JPG", "ca[1]sa[2]?.JPG"},
+        {"ca[1]\xC2\x85sa[2].jpg", "ca[1]?sa[2].jpg"},     // U+0085, the next line control
+        {"ca[1]\xC2\x81sa[2].jpg", "ca[1]?sa[2].jpg"},     // U+0081: Windows-1252's byte 0x81
+        {"ca[1]\xE2\x80\xA8sa[2].jpg", "ca[1]?sa[2].jpg"}, // U+2028, the line separator
+        {"\xCC\x81"
+         "ca[1]sa[2].jpg",
+         "?ca[1]sa[2].jpg"},                               // a lone combining accent
+        {"caf[1]f\xE8\x1b[2].jpg", "caf[1]f\xE8?[2].jpg"}, // not UTF-8: byte for byte
+        {"caf[1]f\xE8\x81[2].jpg", "caf[1]f\xE8?[2].jpg"},
+        {"caf[1]f\xE8\x85[2].jpg", "caf[1]f\xE8\x85[2].jpg"}, // 0x85 is "…" there
+    };
+    testing_support::TemporaryProgramFolder folder;
+    const QByteArray pictures = QFile::encodeName(folder.path()) + "/immagini/";
+    Names expected;
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        EXPECT_EQ(game::pictureNameOf(c.fileName.toStdString()), c.pictureName);
+        testing_support::writeNativeFile(pictures + c.fileName, testing_support::makeJpeg(20, 10));
+        expected.push_back(c.pictureName);
+    }
+    EXPECT_EQ(sorted(game::ScanPictureFolder(folder.path())), sorted(expected));
+    for (const game::PictureFile& file : game::ScanPictureFiles(folder.path())) {
+        SCOPED_TRACE(tk::encodeFilePath(file.fileName).toStdString());
+        EXPECT_EQ(file.pictureName, game::pictureNameOf(tk::encodeFilePath(file.fileName).toStdString()));
+        // What the game opens is no file of the folder: it reports the name it reads.
+        EXPECT_FALSE(QFileInfo::exists(game::picturePath(folder.path(), file.pictureName)));
+    }
 }
 
 } // namespace
