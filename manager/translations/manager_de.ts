@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="252"/>
+        <location filename="../../classroom/resultsservice.cpp" line="254"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n Spiel konnte nicht in die Ergebnisdatenbank geschrieben werden und ist verloren: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="302"/>
+        <location filename="../../classroom/resultsservice.cpp" line="304"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n Spiel vom Spiel behalten, geschrieben, sobald die Datenbank es erlaubt)</numerusform>
@@ -582,7 +582,7 @@
     <message>
         <location filename="../../pictures/pictureproblems.cpp" line="84"/>
         <source>The name holds a line break or another control character (%1), which no one sees: the child sees &quot;?&quot; in its place and no picture. Choose Rename… and type the word again in syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen (%1), das niemand sieht: Das Kind sieht an seiner Stelle „?“ und kein Bild. Wählen Sie Umbenennen… und tippen Sie das Wort noch einmal in Silben.</translation>
     </message>
     <message>
         <location filename="../../pictures/pictureproblems.cpp" line="96"/>

@@ -313,7 +313,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="252"/>
+        <location filename="../../classroom/resultsservice.cpp" line="254"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partida no se pudo escribir en la base de resultados y se ha perdido: %1</numerusform>
@@ -321,7 +321,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="302"/>
+        <location filename="../../classroom/resultsservice.cpp" line="304"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partida guardada por el juego, se escribirá cuando la base lo permita)</numerusform>
@@ -582,7 +582,7 @@
     <message>
         <location filename="../../pictures/pictureproblems.cpp" line="84"/>
         <source>The name holds a line break or another control character (%1), which no one sees: the child sees &quot;?&quot; in its place and no picture. Choose Rename… and type the word again in syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre contiene un salto de línea u otro carácter de control (%1), que nadie ve: el niño ve «?» en su lugar y ninguna imagen. Elija Renombrar… y escriba de nuevo la palabra en sílabas.</translation>
     </message>
     <message>
         <location filename="../../pictures/pictureproblems.cpp" line="96"/>
