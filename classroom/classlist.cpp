@@ -393,6 +393,13 @@ ClassList loadClassList(const QString& programFolder)
     return none;
 }
 
+QString problemText(const ListProblem& problem)
+{
+    // Line 0 is the whole file (it cannot be opened or read).
+    return problem.line > 0 ? tr("Class list, line %1: %2").arg(problem.line).arg(problem.reason)
+                            : tr("The class list cannot be used: %1").arg(problem.reason);
+}
+
 std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children)
 {
     const QString path = listPath(programFolder);

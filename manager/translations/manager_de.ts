@@ -115,28 +115,38 @@
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation type="unfinished">Die Klassenliste kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>sie wurde von einer neueren Version von Tessellino geschrieben</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 ist nicht mehr in der Klassenliste: Sie wurde auf einem anderen Computer geändert.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>ein anderer Computer ändert gerade die Klassenliste; versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
         <source>its folder cannot be written</source>
         <translation>in seinen Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>seine Sperrdatei %1 kann nicht angelegt werden</translation>
     </message>
@@ -2025,7 +2035,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Jeder Computer der Schule, wie er es dem Server zuletzt gemeldet hat:</translation>
     </message>
@@ -2070,12 +2080,12 @@
         <translation>Dieser Computer erreicht den Server.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Die Berichte der anderen Computer können nicht gelesen werden, solange dieser Computer den Server nicht erreicht.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>keines</translation>
     </message>

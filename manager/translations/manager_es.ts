@@ -115,28 +115,38 @@
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation type="unfinished">No se puede usar la lista de la clase: %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>la escribió una versión más reciente de Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 ya no está en la lista de la clase: se cambió en otro ordenador.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>otro ordenador está cambiando la lista de la clase; vuelva a intentarlo en un momento</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
         <source>its folder cannot be written</source>
         <translation>no se puede escribir en su carpeta</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>no se puede crear su archivo de bloqueo %1</translation>
     </message>
@@ -2025,7 +2035,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Cada ordenador de la escuela, tal como se lo dijo al servidor la última vez:</translation>
     </message>
@@ -2070,12 +2080,12 @@
         <translation>Este ordenador alcanza el servidor.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Los informes de los demás ordenadores no se pueden leer mientras este ordenador no llegue al servidor.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>

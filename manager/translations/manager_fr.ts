@@ -115,28 +115,38 @@
         <translation>%1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation type="unfinished">La liste de la classe ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>elle a été écrite par une version plus récente de Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 n&apos;est plus dans la liste de la classe : elle a été modifiée sur un autre ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>un autre ordinateur modifie la liste de la classe ; réessayez dans un instant</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
         <source>its folder cannot be written</source>
         <translation>son dossier ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>son fichier de verrou %1 ne peut pas être créé</translation>
     </message>
@@ -2025,7 +2035,7 @@
     </message>
     <message>
         <location filename="../sendingstatusdialog.cpp" line="88"/>
-        <location filename="../sendingstatusdialog.cpp" line="145"/>
+        <location filename="../sendingstatusdialog.cpp" line="146"/>
         <source>Every computer of the school, as it last told the server:</source>
         <translation>Chaque ordinateur de l&apos;école, tel qu&apos;il l&apos;a dit au serveur la dernière fois :</translation>
     </message>
@@ -2070,12 +2080,12 @@
         <translation>Cet ordinateur joint le serveur.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="146"/>
+        <location filename="../sendingstatusdialog.cpp" line="147"/>
         <source>The other computers&apos; reports cannot be read while this computer cannot reach the server.</source>
         <translation>Les comptes rendus des autres ordinateurs ne peuvent pas être lus tant que cet ordinateur n&apos;atteint pas le serveur.</translation>
     </message>
     <message>
-        <location filename="../sendingstatusdialog.cpp" line="153"/>
+        <location filename="../sendingstatusdialog.cpp" line="154"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
