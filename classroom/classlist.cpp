@@ -504,4 +504,21 @@ std::optional<QString> editClassList(const QString& programFolder, const ClassEd
     return std::nullopt;
 }
 
+std::optional<QString> whyClassListCannotChange(const QString& programFolder)
+{
+    const QString path = listPath(programFolder);
+    const ListFile file = readListFile(path);
+    if (!file.problem.isEmpty())
+        return file.problem;
+    QList<LineKind> kinds;
+    parseLines(splitLines(file.bytes), &kinds);
+    if (kinds.contains(LineKind::LaterVersion))
+        return tr("it was written by a later version of Tessellino");
+    // The lock and the new file are made beside the list.
+    if (const QFileInfo folder(QFileInfo(path).absolutePath());
+        !folder.isWritable() || !folder.isExecutable())
+        return tr("its folder cannot be written");
+    return std::nullopt;
+}
+
 } // namespace classroom
