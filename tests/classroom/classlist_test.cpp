@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -391,19 +393,18 @@ TEST(ClassList, WhyItCannotBeChangedIsWhatAnEditWouldBeRefusedFor)
     struct Case {
         const char* what;
         std::function<void(const QString& folder, const QString& list)> make;
-        const char* why; // nullptr: it can be changed
+        QString why; // empty: it can be changed
     };
     const std::string ada = "tessellino-class 1\n" + kAda.toStdString() + "\t\xF0\x9F\x90\xB1\tAda\n";
     const auto native = [](const QString& path) { return path.toLocal8Bit(); };
     const Case cases[] = {
-        {"no list yet", [](const QString&, const QString&) {}, nullptr},
-        {"a list", [&](const QString&, const QString& list) { testing_support::writeFile(list, ada); },
-         nullptr},
+        {"no list yet", [](const QString&, const QString&) {}, {}},
+        {"a list", [&](const QString&, const QString& list) { testing_support::writeFile(list, ada); }, {}},
         {"lines passed over are kept, not a refusal",
          [&](const QString&, const QString& list) {
              testing_support::writeFile(list, ada + "Carla\t\xE9\n");
          },
-         nullptr},
+         {}},
         {"a link",
          [&](const QString& folder, const QString& list) {
              testing_support::writeFile(folder + QStringLiteral("/other.txt"), ada);
@@ -422,7 +423,7 @@ TEST(ClassList, WhyItCannotBeChangedIsWhatAnEditWouldBeRefusedFor)
              testing_support::writeFile(list, ada);
              ::chmod(native(list).constData(), 0);
          },
-         "Permission denied"},
+         QString::fromLocal8Bit(std::strerror(EACCES))},
         {"a folder that may not be written",
          [&](const QString& folder, const QString& list) {
              testing_support::writeFile(list, ada);
@@ -453,10 +454,9 @@ TEST(ClassList, WhyItCannotBeChangedIsWhatAnEditWouldBeRefusedFor)
             const auto refused = classroom::editClassList(
                 folder, {Edit::Kind::Add, {kBo, QStringLiteral("🐶"), QStringLiteral("Bo")}});
             const bool ok =
-                cases[k].why == nullptr
+                cases[k].why.isEmpty()
                     ? !why && !refused
-                    : why && why->contains(QLatin1String(cases[k].why)) && refused &&
-                          refused->contains(*why) &&
+                    : why && why->contains(cases[k].why) && refused && refused->contains(*why) &&
                           testing_support::readNativeFile(folder + QStringLiteral("/classe.txt")) == before;
             if (!ok)
                 ::_exit(static_cast<int>(k) + 1);

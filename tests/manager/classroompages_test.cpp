@@ -33,6 +33,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -518,10 +520,10 @@ TEST_F(ClassroomPages, AListThatMayNotBeReadOrWrittenOffersNoChange)
         const char* what;
         QString path;
         mode_t mode;
-        const char* said;
+        QString said;
     };
     const Case cases[] = {
-        {"a file that may not be read", list, 0, "Permission denied"},
+        {"a file that may not be read", list, 0, QString::fromLocal8Bit(std::strerror(EACCES))},
         {"a folder that may not be written", folder_.path(), 0555, "its folder cannot be written"},
     };
     for (const Case& each : cases) {
@@ -534,7 +536,7 @@ TEST_F(ClassroomPages, AListThatMayNotBeReadOrWrittenOffersNoChange)
             page.list()->setCurrentRow(0);
             EXPECT_EQ(enabledButtons(page), QStringLiteral("Close"));
             const QString note = page.note()->text().remove(QChar(0x200B));
-            EXPECT_TRUE(note.contains(QLatin1String(each.said))) << note.toStdString();
+            EXPECT_TRUE(note.contains(each.said)) << note.toStdString();
             EXPECT_FALSE(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")).isEmpty());
         }
         ASSERT_EQ(::chmod(each.path.toLocal8Bit().constData(), was.st_mode & 07777), 0);
