@@ -35,10 +35,7 @@ Classroom::Classroom(TPrincipale& window, const QString& programFolder, const Cl
 {
     const classroom::ClassList list = classroom::loadClassList(programFolder);
     for (const classroom::ListProblem& problem : list.problems)
-        // Line 0 is the whole file (it cannot be opened or read).
-        qWarning().noquote() << tk::terminalText(
-            problem.line > 0 ? QStringLiteral("Class list, line %1: %2").arg(problem.line).arg(problem.reason)
-                             : QStringLiteral("The class list cannot be used: %1").arg(problem.reason));
+        qWarning().noquote() << tk::terminalText(classroom::problemText(problem));
     const bool hasClass = !list.children.isEmpty();
 
     if (hasClass || settings.record || !settings.server.isEmpty()) {

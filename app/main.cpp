@@ -9,6 +9,7 @@
 #include "tprincipale.h"
 #include "classroomgame.h"
 #include "terminationsignals.h"
+#include "classroom/classlist.h"
 #include "classroom/serverschema.h"
 
 #include "speech/deferredspeaker.h"
@@ -69,8 +70,9 @@ struct CommandLine {
         QStringLiteral("check"),
         QStringLiteral(
             "Check the pictures as the picture manager does, without a window: one line per picture "
-            "with problems and a summary. Exit status 0 when every picture is ready, 1 when any has "
-            "a problem, 2 when the folder cannot be read.")};
+            "with problems and a summary, then one per problem of the class list. Exit status 0 when "
+            "every picture and the class list are ready, 1 when any has a problem, 2 when the folder "
+            "cannot be read.")};
 
     CommandLine()
     {
@@ -87,8 +89,20 @@ struct CommandLine {
     }
 };
 
+// The class list's problems, one line each in the words the game says them in; false
+// when it has any (a list the game cannot use, or lines it passes over).
+bool classListReady(const QString& programFolder, QTextStream& out)
+{
+    const classroom::ClassList list = classroom::loadClassList(programFolder);
+    for (const classroom::ListProblem& problem : list.problems)
+        out << manager::terminalText(classroom::problemText(problem)) << '\n';
+    out.flush();
+    return list.problems.isEmpty();
+}
+
 // tessellino --check (or --help, --version): no window, so neither a display nor Qt's
-// GUI; the pictures are examined and their problems written as the manager's table finds them.
+// GUI; the pictures are examined and their problems written as the manager's table finds
+// them, then the class list's as the game finds them.
 int checkFromTheCommandLine(int argc, char* argv[])
 {
     QCoreApplication qtApplication(argc, argv);
@@ -104,7 +118,9 @@ int checkFromTheCommandLine(int argc, char* argv[])
     manager::loadTranslations();
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    return manager::checkFolder(choice.folder, out, errors);
+    const manager::CheckStatus pictures = manager::checkFolder(choice.folder, out, errors);
+    const bool classReady = classListReady(choice.folder, out);
+    return pictures == manager::AllReady && !classReady ? manager::SomeWithProblems : pictures;
 }
 
 // tessellino --setup-server URI ...: IT makes or migrates the school server's tables

@@ -393,6 +393,13 @@ ClassList loadClassList(const QString& programFolder)
     return none;
 }
 
+QString problemText(const ListProblem& problem)
+{
+    // Line 0 is the whole file (it cannot be opened or read).
+    return problem.line > 0 ? tr("Class list, line %1: %2").arg(problem.line).arg(problem.reason)
+                            : tr("The class list cannot be used: %1").arg(problem.reason);
+}
+
 std::optional<QString> saveClassList(const QString& programFolder, const QList<Child>& children)
 {
     const QString path = listPath(programFolder);
@@ -494,6 +501,23 @@ std::optional<QString> editClassList(const QString& programFolder, const ClassEd
         return notWritten(path, QString::fromLocal8Bit(std::strerror(error)));
     if (now)
         *now = after;
+    return std::nullopt;
+}
+
+std::optional<QString> whyClassListCannotChange(const QString& programFolder)
+{
+    const QString path = listPath(programFolder);
+    const ListFile file = readListFile(path);
+    if (!file.problem.isEmpty())
+        return file.problem;
+    QList<LineKind> kinds;
+    parseLines(splitLines(file.bytes), &kinds);
+    if (kinds.contains(LineKind::LaterVersion))
+        return tr("it was written by a later version of Tessellino");
+    // The lock and the new file are made beside the list.
+    if (const QFileInfo folder(QFileInfo(path).absolutePath());
+        !folder.isWritable() || !folder.isExecutable())
+        return tr("its folder cannot be written");
     return std::nullopt;
 }
 

@@ -97,6 +97,13 @@ QByteArray rewriteClassList(const QByteArray& old, const QList<Child>& children)
 // has no class list. A file that cannot be read at all is one problem at line 0.
 ClassList loadClassList(const QString& programFolder);
 bool hasClassList(const QString& programFolder);
+// A problem of the list in one line, as the game and `tessellino --check` say it:
+// "Class list, line 2: …", or for the whole file "The class list cannot be used: …".
+QString problemText(const ListProblem& problem);
+// Why a change of the class list of `programFolder` would be refused now: the file
+// cannot be read (a link, unreadable, no regular file), a later version wrote it, or
+// its folder cannot be written; nothing when it can be changed.
+std::optional<QString> whyClassListCannotChange(const QString& programFolder);
 // Writes the list atomically over the old one, keeping the old file's lines that are
 // no child (see rewriteClassList); refuses a file it cannot read or one of a later
 // version. The message of the failure, or nothing.

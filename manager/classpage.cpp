@@ -229,15 +229,19 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     note_->hide();
     const classroom::ClassList read = classroom::loadClassList(folder_);
     children_ = read.children;
+    // Asked once here: the page is made anew each time it opens.
+    unchangeable_ = classroom::whyClassListCannotChange(folder_).value_or(QString());
     // A few lines named, the rest counted: a list of thousands of bad lines would make
     // the page taller than any screen.
     constexpr int kProblemsShown = 3;
     QStringList problems;
     int lineProblems = 0;
+    bool wholeFile = false;
     for (const classroom::ListProblem& problem : read.problems) {
         if (problem.line == 0) {
             // The whole file: nothing of it was read, nothing is kept aside.
             problems.append(tr("The class list cannot be used: %1").arg(problem.reason));
+            wholeFile = true;
             continue;
         }
         if (++lineProblems <= kProblemsShown)
@@ -249,6 +253,9 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     if (lineProblems > 0)
         problems.append(tr("These lines are kept in the file as they are: a change to the class never "
                            "removes them. Mend them there by hand."));
+    // Why the buttons that write are off, first; a list that cannot be used said it above.
+    if (!unchangeable_.isEmpty() && !wholeFile)
+        problems.prepend(tr("The class list cannot be changed: %1").arg(unchangeable_));
     if (!problems.isEmpty()) {
         note_->setText(wrappable(problems.join(QLatin1Char('\n'))));
         note_->show();
@@ -257,11 +264,10 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     const auto button = [this](const QString& text, auto action) {
         auto* made = new QPushButton(text, this);
         connect(made, &QPushButton::clicked, this, action);
-        changing_.append(made);
         return made;
     };
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(button(tr("&Add…"), &ClassPage::addByDialog));
+    buttons->addWidget(addButton_ = button(tr("&Add…"), &ClassPage::addByDialog));
     buttons->addWidget(changeButton_ = button(tr("&Change…"), &ClassPage::editSelected));
     buttons->addWidget(upButton_ = button(tr("Move U&p"), [this] { moveChild(selectedRow(), -1); }));
     buttons->addWidget(downButton_ = button(tr("Move &Down"), [this] { moveChild(selectedRow(), 1); }));
@@ -269,16 +275,12 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     buttons->addWidget(forgetButton_ = button(tr("&Forget This Child…"), &ClassPage::forgetSelected));
     buttons->addStretch();
     // A step the disk refuses says why in the note, from store().
-    auto* undoButton = button(tr("&Undo"), [this] { history_.undo(); });
-    auto* redoButton = button(tr("&Redo"), [this] { history_.redo(); });
-    undoButton->setEnabled(false);
-    redoButton->setEnabled(false);
-    connect(undo_, &QUndoStack::canUndoChanged, undoButton,
-            [this, undoButton](bool can) { undoButton->setEnabled(can && writable_); });
-    connect(undo_, &QUndoStack::canRedoChanged, redoButton,
-            [this, redoButton](bool can) { redoButton->setEnabled(can && writable_); });
-    buttons->addWidget(undoButton);
-    buttons->addWidget(redoButton);
+    undoButton_ = button(tr("&Undo"), [this] { history_.undo(); });
+    redoButton_ = button(tr("&Redo"), [this] { history_.redo(); });
+    connect(undo_, &QUndoStack::canUndoChanged, this, &ClassPage::enableButtons);
+    connect(undo_, &QUndoStack::canRedoChanged, this, &ClassPage::enableButtons);
+    buttons->addWidget(undoButton_);
+    buttons->addWidget(redoButton_);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
@@ -306,11 +308,15 @@ ClassPage::ClassPage(const QString& programFolder, bool writable, QWidget* paren
     connect(list_, &QListWidget::itemActivated, this, &ClassPage::editSelected);
     connect(list_, &QListWidget::currentRowChanged, this, &ClassPage::enableButtons);
     connect(list_, &QListWidget::itemSelectionChanged, this, &ClassPage::enableButtons);
-    if (!writable_)
-        for (QPushButton* each : changing_)
-            each->setEnabled(false);
     fitToScreen(*this, parent, QSize(560, 480));
     refill();
+}
+
+ClassPage::~ClassPage()
+{
+    // The undo stack, deleted with the page's children after the list, clears itself
+    // and says so: the buttons are not to be set then.
+    disconnect(undo_, nullptr, this, nullptr);
 }
 
 void ClassPage::refill()
@@ -340,11 +346,15 @@ void ClassPage::enableButtons()
 {
     const int row = selectedRow();
     const int last = static_cast<int>(children_.size()) - 1;
-    changeButton_->setEnabled(writable_ && row >= 0);
-    upButton_->setEnabled(writable_ && row > 0);
-    downButton_->setEnabled(writable_ && row >= 0 && row < last);
-    forgetButton_->setEnabled(writable_ && row >= 0);
-    practiceButton_->setEnabled(writable_ && row >= 0);
+    const bool can = canChange();
+    addButton_->setEnabled(can);
+    changeButton_->setEnabled(can && row >= 0);
+    upButton_->setEnabled(can && row > 0);
+    downButton_->setEnabled(can && row >= 0 && row < last);
+    forgetButton_->setEnabled(can && row >= 0);
+    practiceButton_->setEnabled(can && row >= 0);
+    undoButton_->setEnabled(can && undo_->canUndo());
+    redoButton_->setEnabled(can && undo_->canRedo());
 }
 
 QString ClassPage::store(const classroom::ClassEdit& edit)
@@ -358,6 +368,10 @@ QString ClassPage::store(const classroom::ClassEdit& edit)
         refill();
     }
     if (error) {
+        // A link put in the list's place, its folder made read-only: the buttons that
+        // would write go off until the page is opened again.
+        unchangeable_ = classroom::whyClassListCannotChange(folder_).value_or(QString());
+        enableButtons();
         note_->setText(wrappable(*error));
         note_->show();
         return *error;
@@ -526,6 +540,8 @@ bool ClassPage::waitForTheServer(int milliseconds)
 
 void ClassPage::addByDialog()
 {
+    if (!canChange())
+        return;
     QString name;
     QString sign;
     if (askForChild(this, &name, &sign, signSearchLanguages(folder_)))
@@ -535,7 +551,7 @@ void ClassPage::addByDialog()
 void ClassPage::editSelected()
 {
     const int row = selectedRow();
-    if (!writable_ || row < 0 || row >= children_.size())
+    if (!canChange() || row < 0 || row >= children_.size())
         return;
     QString name = children_[row].name;
     QString sign = children_[row].sign;
@@ -546,7 +562,7 @@ void ClassPage::editSelected()
 void ClassPage::practiceOfSelected()
 {
     const int row = selectedRow();
-    if (!writable_ || row < 0 || row >= children_.size())
+    if (!canChange() || row < 0 || row >= children_.size())
         return;
     classroom::ChildPractice practice = children_[row].practice;
     if (askForPractice(this, children_[row].name, &practice))
@@ -556,7 +572,7 @@ void ClassPage::practiceOfSelected()
 void ClassPage::forgetSelected()
 {
     const int row = selectedRow();
-    if (row < 0 || row >= children_.size())
+    if (!canChange() || row < 0 || row >= children_.size())
         return;
     QMessageBox ask(
         QMessageBox::Warning, tr("Forget This Child"),

@@ -27,6 +27,7 @@ public:
     // `resultsPath` empty: the user's own results database.
     ClassPage(const QString& programFolder, bool writable, QWidget* parent = nullptr,
               const QString& resultsPath = {});
+    ~ClassPage() override;
 
     const QList<classroom::Child>& children() const { return children_; }
     QListWidget* list() const { return list_; }
@@ -55,8 +56,13 @@ private:
     void refill();
     // The row chosen in the list, or -1 when none is.
     int selectedRow() const;
-    // Change, Move and Forget only when they can act on the chosen child.
+    // Change, Move and Forget only when they can act on the chosen child; none of the
+    // buttons that write while the list cannot be changed.
     void enableButtons();
+    // Whether a change can be written: the folder is the manager's to change and the
+    // list can be (classroom::whyClassListCannotChange, asked when the page opens and
+    // after a change refused).
+    bool canChange() const { return writable_ && unchangeable_.isEmpty(); }
     QString store(const classroom::ClassEdit& edit);
     void editSelected();
     void addByDialog();
@@ -67,15 +73,18 @@ private:
     QString folder_;
     QString resultsPath_;
     bool writable_;
+    QString unchangeable_; // why the class list cannot be changed now, or empty
     QList<classroom::Child> children_;
     QListWidget* list_;
     QLabel* note_;
-    QList<QPushButton*> changing_;
     QPushButton* changeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
     QPushButton* forgetButton_ = nullptr;
     QPushButton* practiceButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* redoButton_ = nullptr;
     QUndoStack* undo_;
     UndoHistory history_; // of undo_
     int forgetsOnServer_ = 0;

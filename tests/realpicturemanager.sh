@@ -22,7 +22,9 @@ cp "$work/content/immagini/ca[1]sa[2].jpg" "$work/content/immagini/ca[2]sa[1].jp
 printf 'not a picture' >"$work/content/immagini/gi[1]ra[2]sole.jpg"
 ls -la --time-style=full-iso "$work/content/immagini" >"$work/before.txt"
 export XDG_DATA_HOME="$work/data"
-LANG=en_GB.UTF-8 "$program" --pictures --folder "$work/content" >"$work/manager.log" 2>&1 & app=$!
+# An English desktop whatever the caller's: LC_ALL and LANGUAGE would win over LANG.
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 \
+  "$program" --pictures --folder "$work/content" >"$work/manager.log" 2>&1 & app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessellino pictures$' | head -n 1) ||
   fail "no window titled Tessellino pictures: $(cat "$work/manager.log")"
 xdotool windowactivate --sync "$window" 2>/dev/null || true

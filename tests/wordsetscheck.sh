@@ -11,6 +11,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# LANGUAGE, which LC_ALL does not override, would choose the messages' language.
+unset LANGUAGE
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for language in it en fr de es; do

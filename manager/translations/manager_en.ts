@@ -115,28 +115,40 @@
         <translation>%1 cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation>Class list, line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation>The class list cannot be used: %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
+        <location filename="../../classroom/classlist.cpp" line="516"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>it was written by a later version of Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 is no longer in the class list: it was changed on another computer.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>another computer is changing the class list; try again in a moment</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
+        <location filename="../../classroom/classlist.cpp" line="519"/>
         <source>its folder cannot be written</source>
         <translation>its folder cannot be written</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>its lock file %1 cannot be made</translation>
     </message>
@@ -812,17 +824,17 @@
         <translation>Children of the class</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="240"/>
+        <location filename="../classpage.cpp" line="243"/>
         <source>The class list cannot be used: %1</source>
         <translation>The class list cannot be used: %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="245"/>
+        <location filename="../classpage.cpp" line="249"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>Line %1 of the class list was passed over: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classpage.cpp" line="248"/>
+        <location filename="../classpage.cpp" line="252"/>
         <source>…and %n more lines passed over.</source>
         <translation>
             <numerusform>…and %n more line passed over.</numerusform>
@@ -830,120 +842,125 @@
         </translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="250"/>
+        <location filename="../classpage.cpp" line="254"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="264"/>
+        <location filename="../classpage.cpp" line="258"/>
+        <source>The class list cannot be changed: %1</source>
+        <translation>The class list cannot be changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="270"/>
         <source>&amp;Add…</source>
         <translation>&amp;Add…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="265"/>
+        <location filename="../classpage.cpp" line="271"/>
         <source>&amp;Change…</source>
         <translation>&amp;Change…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="266"/>
+        <location filename="../classpage.cpp" line="272"/>
         <source>Move U&amp;p</source>
         <translation>Move U&amp;p</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="273"/>
         <source>Move &amp;Down</source>
         <translation>Move &amp;Down</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="268"/>
+        <location filename="../classpage.cpp" line="274"/>
         <source>Prac&amp;tice…</source>
         <translation>Prac&amp;tice…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="269"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Forget This Child…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="272"/>
+        <location filename="../classpage.cpp" line="278"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="273"/>
+        <location filename="../classpage.cpp" line="279"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="289"/>
+        <location filename="../classpage.cpp" line="291"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="302"/>
+        <location filename="../classpage.cpp" line="304"/>
         <source>Problems</source>
         <translation>Problems</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="386"/>
-        <location filename="../classpage.cpp" line="404"/>
+        <location filename="../classpage.cpp" line="400"/>
+        <location filename="../classpage.cpp" line="418"/>
         <source>Pick a sign the child will know.</source>
         <translation>Pick a sign the child will know.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="390"/>
+        <location filename="../classpage.cpp" line="404"/>
         <source>Add %1</source>
         <translation>Add %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="400"/>
-        <location filename="../classpage.cpp" line="429"/>
-        <location filename="../classpage.cpp" line="440"/>
+        <location filename="../classpage.cpp" line="414"/>
+        <location filename="../classpage.cpp" line="443"/>
+        <location filename="../classpage.cpp" line="454"/>
         <source>No child is chosen.</source>
         <translation>No child is chosen.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="409"/>
+        <location filename="../classpage.cpp" line="423"/>
         <source>Change %1</source>
         <translation>Change %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="420"/>
+        <location filename="../classpage.cpp" line="434"/>
         <source>Move %1</source>
         <translation>Move %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="433"/>
+        <location filename="../classpage.cpp" line="447"/>
         <source>Change the practice of %1</source>
         <translation>Change the practice of %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="499"/>
+        <location filename="../classpage.cpp" line="513"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="475"/>
+        <location filename="../classpage.cpp" line="489"/>
         <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
         <translation>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="562"/>
+        <location filename="../classpage.cpp" line="578"/>
         <source>Forget This Child</source>
         <translation>Forget This Child</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="563"/>
+        <location filename="../classpage.cpp" line="579"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="568"/>
+        <location filename="../classpage.cpp" line="584"/>
         <source>Forget</source>
         <translation>Forget</translation>
     </message>

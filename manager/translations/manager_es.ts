@@ -115,28 +115,40 @@
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation type="unfinished">No se puede usar la lista de la clase: %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
+        <location filename="../../classroom/classlist.cpp" line="516"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>la escribió una versión más reciente de Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 ya no está en la lista de la clase: se cambió en otro ordenador.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>otro ordenador está cambiando la lista de la clase; vuelva a intentarlo en un momento</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
+        <location filename="../../classroom/classlist.cpp" line="519"/>
         <source>its folder cannot be written</source>
         <translation>no se puede escribir en su carpeta</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>no se puede crear su archivo de bloqueo %1</translation>
     </message>
@@ -812,17 +824,17 @@
         <translation>Niños de la clase</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="240"/>
+        <location filename="../classpage.cpp" line="243"/>
         <source>The class list cannot be used: %1</source>
         <translation>No se puede usar la lista de la clase: %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="245"/>
+        <location filename="../classpage.cpp" line="249"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La línea %1 de la lista de la clase se ha omitido: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classpage.cpp" line="248"/>
+        <location filename="../classpage.cpp" line="252"/>
         <source>…and %n more lines passed over.</source>
         <translation>
             <numerusform>…y %n línea más omitida.</numerusform>
@@ -830,120 +842,125 @@
         </translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="250"/>
+        <location filename="../classpage.cpp" line="254"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Estas líneas se guardan en el archivo tal como están: un cambio de la clase nunca las quita. Corríjalas allí a mano.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="264"/>
+        <location filename="../classpage.cpp" line="258"/>
+        <source>The class list cannot be changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="270"/>
         <source>&amp;Add…</source>
         <translation>&amp;Añadir…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="265"/>
+        <location filename="../classpage.cpp" line="271"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambiar…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="266"/>
+        <location filename="../classpage.cpp" line="272"/>
         <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="273"/>
         <source>Move &amp;Down</source>
         <translation>&amp;Bajar</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="268"/>
+        <location filename="../classpage.cpp" line="274"/>
         <source>Prac&amp;tice…</source>
         <translation>&amp;Práctica…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="269"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Olvidar a este niño…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="272"/>
+        <location filename="../classpage.cpp" line="278"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="273"/>
+        <location filename="../classpage.cpp" line="279"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="289"/>
+        <location filename="../classpage.cpp" line="291"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>El juego se abre con los símbolos de estos niños. Solo nombres; la lista se guarda en la carpeta del programa, así que cada ordenador que juega desde ella tiene la misma clase.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="302"/>
+        <location filename="../classpage.cpp" line="304"/>
         <source>Problems</source>
         <translation>Problemas</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="386"/>
-        <location filename="../classpage.cpp" line="404"/>
+        <location filename="../classpage.cpp" line="400"/>
+        <location filename="../classpage.cpp" line="418"/>
         <source>Pick a sign the child will know.</source>
         <translation>Escoja un símbolo que el niño reconozca.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="390"/>
+        <location filename="../classpage.cpp" line="404"/>
         <source>Add %1</source>
         <translation>Añadir %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="400"/>
-        <location filename="../classpage.cpp" line="429"/>
-        <location filename="../classpage.cpp" line="440"/>
+        <location filename="../classpage.cpp" line="414"/>
+        <location filename="../classpage.cpp" line="443"/>
+        <location filename="../classpage.cpp" line="454"/>
         <source>No child is chosen.</source>
         <translation>No se ha elegido ningún niño.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="409"/>
+        <location filename="../classpage.cpp" line="423"/>
         <source>Change %1</source>
         <translation>Cambiar %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="420"/>
+        <location filename="../classpage.cpp" line="434"/>
         <source>Move %1</source>
         <translation>Mover %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="433"/>
+        <location filename="../classpage.cpp" line="447"/>
         <source>Change the practice of %1</source>
         <translation>Cambiar la práctica de %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="499"/>
+        <location filename="../classpage.cpp" line="513"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 está olvidado en este ordenador; el servidor de la escuela lo olvidará cuando se pueda alcanzar (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="475"/>
+        <location filename="../classpage.cpp" line="489"/>
         <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
         <translation>Las bases de resultados apartadas como dañadas aún pueden contener resultados antiguos de %1; muévalas a la papelera cuando ya no se necesiten: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="562"/>
+        <location filename="../classpage.cpp" line="578"/>
         <source>Forget This Child</source>
         <translation>Olvidar a este niño</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="563"/>
+        <location filename="../classpage.cpp" line="579"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>¿Olvidar a %1? El niño sale de la lista de la clase y todos sus resultados se borran de este ordenador y del servidor de la escuela. Esto no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="568"/>
+        <location filename="../classpage.cpp" line="584"/>
         <source>Forget</source>
         <translation>Olvidar</translation>
     </message>

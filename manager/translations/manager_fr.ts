@@ -115,28 +115,40 @@
         <translation>%1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation type="unfinished">La liste de la classe ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
+        <location filename="../../classroom/classlist.cpp" line="516"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>elle a été écrite par une version plus récente de Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 n&apos;est plus dans la liste de la classe : elle a été modifiée sur un autre ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>un autre ordinateur modifie la liste de la classe ; réessayez dans un instant</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
+        <location filename="../../classroom/classlist.cpp" line="519"/>
         <source>its folder cannot be written</source>
         <translation>son dossier ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>son fichier de verrou %1 ne peut pas être créé</translation>
     </message>
@@ -812,17 +824,17 @@
         <translation>Enfants de la classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="240"/>
+        <location filename="../classpage.cpp" line="243"/>
         <source>The class list cannot be used: %1</source>
         <translation>La liste de la classe ne peut pas être utilisée : %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="245"/>
+        <location filename="../classpage.cpp" line="249"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La ligne %1 de la liste de la classe a été ignorée : %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classpage.cpp" line="248"/>
+        <location filename="../classpage.cpp" line="252"/>
         <source>…and %n more lines passed over.</source>
         <translation>
             <numerusform>…et %n autre ligne ignorée.</numerusform>
@@ -830,120 +842,125 @@
         </translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="250"/>
+        <location filename="../classpage.cpp" line="254"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Ces lignes sont gardées telles quelles dans le fichier : une modification de la classe ne les supprime jamais. Corrigez-les à la main dans le fichier.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="264"/>
+        <location filename="../classpage.cpp" line="258"/>
+        <source>The class list cannot be changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="270"/>
         <source>&amp;Add…</source>
         <translation>&amp;Ajouter…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="265"/>
+        <location filename="../classpage.cpp" line="271"/>
         <source>&amp;Change…</source>
         <translation>&amp;Modifier…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="266"/>
+        <location filename="../classpage.cpp" line="272"/>
         <source>Move U&amp;p</source>
         <translation>Mon&amp;ter</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="273"/>
         <source>Move &amp;Down</source>
         <translation>Des&amp;cendre</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="268"/>
+        <location filename="../classpage.cpp" line="274"/>
         <source>Prac&amp;tice…</source>
         <translation>&amp;Exercice…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="269"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Oublier cet enfant…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="272"/>
+        <location filename="../classpage.cpp" line="278"/>
         <source>&amp;Undo</source>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="273"/>
+        <location filename="../classpage.cpp" line="279"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="289"/>
+        <location filename="../classpage.cpp" line="291"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Le jeu s&apos;ouvre sur les signes de ces enfants. Prénoms seulement ; la liste est gardée dans le dossier du programme, si bien que chaque ordinateur qui joue depuis ce dossier a la même classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="302"/>
+        <location filename="../classpage.cpp" line="304"/>
         <source>Problems</source>
         <translation>Problèmes</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="386"/>
-        <location filename="../classpage.cpp" line="404"/>
+        <location filename="../classpage.cpp" line="400"/>
+        <location filename="../classpage.cpp" line="418"/>
         <source>Pick a sign the child will know.</source>
         <translation>Prenez un signe que l&apos;enfant reconnaîtra.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="390"/>
+        <location filename="../classpage.cpp" line="404"/>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="400"/>
-        <location filename="../classpage.cpp" line="429"/>
-        <location filename="../classpage.cpp" line="440"/>
+        <location filename="../classpage.cpp" line="414"/>
+        <location filename="../classpage.cpp" line="443"/>
+        <location filename="../classpage.cpp" line="454"/>
         <source>No child is chosen.</source>
         <translation>Aucun enfant n&apos;est choisi.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="409"/>
+        <location filename="../classpage.cpp" line="423"/>
         <source>Change %1</source>
         <translation>Modifier %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="420"/>
+        <location filename="../classpage.cpp" line="434"/>
         <source>Move %1</source>
         <translation>Déplacer %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="433"/>
+        <location filename="../classpage.cpp" line="447"/>
         <source>Change the practice of %1</source>
         <translation>Modifier l&apos;exercice de %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="499"/>
+        <location filename="../classpage.cpp" line="513"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 est oublié sur cet ordinateur ; le serveur de l&apos;école l&apos;oubliera dès qu&apos;il sera joignable (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="475"/>
+        <location filename="../classpage.cpp" line="489"/>
         <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
         <translation>Les bases de résultats mises de côté comme endommagées peuvent encore contenir d&apos;anciens résultats de %1 ; mettez-les à la corbeille quand elles ne servent plus : %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="562"/>
+        <location filename="../classpage.cpp" line="578"/>
         <source>Forget This Child</source>
         <translation>Oublier cet enfant</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="563"/>
+        <location filename="../classpage.cpp" line="579"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Oublier %1 ? L&apos;enfant quitte la liste de la classe, et tous ses résultats sont supprimés de cet ordinateur et du serveur de l&apos;école. Cela ne peut pas être annulé.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="568"/>
+        <location filename="../classpage.cpp" line="584"/>
         <source>Forget</source>
         <translation>Oublier</translation>
     </message>

@@ -115,28 +115,40 @@
         <translation>Non si può leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="406"/>
-        <location filename="../../classroom/classlist.cpp" line="485"/>
+        <location filename="../../classroom/classlist.cpp" line="399"/>
+        <source>Class list, line %1: %2</source>
+        <translation>Lista della classe, riga %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="400"/>
+        <source>The class list cannot be used: %1</source>
+        <translation>La lista della classe non si può usare: %1</translation>
+    </message>
+    <message>
+        <location filename="../../classroom/classlist.cpp" line="413"/>
+        <location filename="../../classroom/classlist.cpp" line="492"/>
+        <location filename="../../classroom/classlist.cpp" line="516"/>
         <source>it was written by a later version of Tessellino</source>
         <translation>è stata scritta da una versione più recente di Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="425"/>
+        <location filename="../../classroom/classlist.cpp" line="432"/>
         <source>%1 is no longer in the class list: it was changed on another computer.</source>
         <translation>%1 non è più nella lista della classe: è stata cambiata su un altro computer.</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="469"/>
+        <location filename="../../classroom/classlist.cpp" line="476"/>
         <source>another computer is changing the class list; try again in a moment</source>
         <translation>un altro computer sta cambiando la lista della classe; riprova tra un momento</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="471"/>
+        <location filename="../../classroom/classlist.cpp" line="478"/>
+        <location filename="../../classroom/classlist.cpp" line="519"/>
         <source>its folder cannot be written</source>
         <translation>non si può scrivere nella sua cartella</translation>
     </message>
     <message>
-        <location filename="../../classroom/classlist.cpp" line="474"/>
+        <location filename="../../classroom/classlist.cpp" line="481"/>
         <source>its lock file %1 cannot be made</source>
         <translation>non si può creare il suo file di blocco %1</translation>
     </message>
@@ -812,17 +824,17 @@
         <translation>Bambini della classe</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="240"/>
+        <location filename="../classpage.cpp" line="243"/>
         <source>The class list cannot be used: %1</source>
         <translation>La lista della classe non si può usare: %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="245"/>
+        <location filename="../classpage.cpp" line="249"/>
         <source>Line %1 of the class list was passed over: %2</source>
         <translation>La riga %1 della lista della classe è stata saltata: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classpage.cpp" line="248"/>
+        <location filename="../classpage.cpp" line="252"/>
         <source>…and %n more lines passed over.</source>
         <translation>
             <numerusform>…e ancora %n riga saltata.</numerusform>
@@ -830,120 +842,125 @@
         </translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="250"/>
+        <location filename="../classpage.cpp" line="254"/>
         <source>These lines are kept in the file as they are: a change to the class never removes them. Mend them there by hand.</source>
         <translation>Queste righe restano nel file così come sono: una modifica alla classe non le toglie mai. Correggile a mano nel file.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="264"/>
+        <location filename="../classpage.cpp" line="258"/>
+        <source>The class list cannot be changed: %1</source>
+        <translation>La lista della classe non si può cambiare: %1</translation>
+    </message>
+    <message>
+        <location filename="../classpage.cpp" line="270"/>
         <source>&amp;Add…</source>
         <translation>Aggi&amp;ungi…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="265"/>
+        <location filename="../classpage.cpp" line="271"/>
         <source>&amp;Change…</source>
         <translation>&amp;Cambia…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="266"/>
+        <location filename="../classpage.cpp" line="272"/>
         <source>Move U&amp;p</source>
         <translation>Sposta in &amp;su</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="267"/>
+        <location filename="../classpage.cpp" line="273"/>
         <source>Move &amp;Down</source>
         <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="268"/>
+        <location filename="../classpage.cpp" line="274"/>
         <source>Prac&amp;tice…</source>
         <translation>&amp;Esercizio…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="269"/>
+        <location filename="../classpage.cpp" line="275"/>
         <source>&amp;Forget This Child…</source>
         <translation>&amp;Dimentica questo bambino…</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="272"/>
+        <location filename="../classpage.cpp" line="278"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="273"/>
+        <location filename="../classpage.cpp" line="279"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="289"/>
+        <location filename="../classpage.cpp" line="291"/>
         <source>The game opens on these children&apos;s signs. First names only; the list is kept in the program folder, so every computer playing from it has the same class.</source>
         <translation>Il gioco si apre sui segni di questi bambini. Solo i nomi; la lista sta nella cartella del programma, così ogni computer che gioca da lì ha la stessa classe.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="302"/>
+        <location filename="../classpage.cpp" line="304"/>
         <source>Problems</source>
         <translation>Problemi</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="324"/>
+        <location filename="../classpage.cpp" line="330"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="386"/>
-        <location filename="../classpage.cpp" line="404"/>
+        <location filename="../classpage.cpp" line="400"/>
+        <location filename="../classpage.cpp" line="418"/>
         <source>Pick a sign the child will know.</source>
         <translation>Date al bambino un segno che riconosca.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="390"/>
+        <location filename="../classpage.cpp" line="404"/>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="400"/>
-        <location filename="../classpage.cpp" line="429"/>
-        <location filename="../classpage.cpp" line="440"/>
+        <location filename="../classpage.cpp" line="414"/>
+        <location filename="../classpage.cpp" line="443"/>
+        <location filename="../classpage.cpp" line="454"/>
         <source>No child is chosen.</source>
         <translation>Nessun bambino è scelto.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="409"/>
+        <location filename="../classpage.cpp" line="423"/>
         <source>Change %1</source>
         <translation>Cambia %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="420"/>
+        <location filename="../classpage.cpp" line="434"/>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="433"/>
+        <location filename="../classpage.cpp" line="447"/>
         <source>Change the practice of %1</source>
         <translation>Cambia l&apos;esercizio di %1</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="499"/>
+        <location filename="../classpage.cpp" line="513"/>
         <source>%1 is forgotten on this computer; the school&apos;s server will forget them when it can be reached (%2).</source>
         <translation>%1 è dimenticato su questo computer; il server della scuola lo dimenticherà quando sarà raggiungibile (%2).</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="475"/>
+        <location filename="../classpage.cpp" line="489"/>
         <source>The results databases set aside as damaged may still hold older results of %1; move them to the trash when they are no longer needed: %2</source>
         <translation>I database dei risultati messi da parte perché danneggiati possono contenere ancora risultati passati di %1; spostali nel cestino quando non servono più: %2</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="562"/>
+        <location filename="../classpage.cpp" line="578"/>
         <source>Forget This Child</source>
         <translation>Dimentica questo bambino</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="563"/>
+        <location filename="../classpage.cpp" line="579"/>
         <source>Forget %1? The child leaves the class list, and every result of theirs is removed from this computer and from the school&apos;s server. This cannot be undone.</source>
         <translation>Dimenticare %1? Il bambino esce dalla lista della classe e ogni suo risultato viene tolto da questo computer e dal server della scuola. Non si può annullare.</translation>
     </message>
     <message>
-        <location filename="../classpage.cpp" line="568"/>
+        <location filename="../classpage.cpp" line="584"/>
         <source>Forget</source>
         <translation>Dimentica</translation>
     </message>

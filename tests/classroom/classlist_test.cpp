@@ -3,6 +3,7 @@
 
 #include "support/fixtures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -13,7 +14,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 using classroom::Child;
 using classroom::ListProblem;
@@ -378,6 +382,98 @@ TEST(ClassList, NeverReadOrWrittenThroughALink)
                 << name.toStdString();
         }
     }
+}
+
+// What the Class page asks before it offers a change: why one would be refused, the same
+// reason the refused edit gives, with the file left as it was; nothing when the edit
+// goes through. As an ordinary user (nobody, when the tests run as root), for whom a
+// file's mode and a folder's are what stop a reading and a writing.
+TEST(ClassList, WhyItCannotBeChangedIsWhatAnEditWouldBeRefusedFor)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& folder, const QString& list)> make;
+        QString why; // empty: it can be changed
+    };
+    const std::string ada = "tessellino-class 1\n" + kAda.toStdString() + "\t\xF0\x9F\x90\xB1\tAda\n";
+    const auto native = [](const QString& path) { return path.toLocal8Bit(); };
+    const Case cases[] = {
+        {"no list yet", [](const QString&, const QString&) {}, {}},
+        {"a list", [&](const QString&, const QString& list) { testing_support::writeFile(list, ada); }, {}},
+        {"lines passed over are kept, not a refusal",
+         [&](const QString&, const QString& list) {
+             testing_support::writeFile(list, ada + "Carla\t\xE9\n");
+         },
+         {}},
+        {"a link",
+         [&](const QString& folder, const QString& list) {
+             testing_support::writeFile(folder + QStringLiteral("/other.txt"), ada);
+             ASSERT_EQ(::symlink("other.txt", native(list).constData()), 0);
+         },
+         "symbolic link"},
+        {"a folder in its place", [](const QString&, const QString& list) { QDir().mkdir(list); },
+         "not a regular file"},
+        {"a later version's",
+         [&](const QString&, const QString& list) {
+             testing_support::writeFile(list, "tessellino-class 2\n");
+         },
+         "later version of Tessellino"},
+        {"a file that may not be read",
+         [&](const QString&, const QString& list) {
+             testing_support::writeFile(list, ada);
+             ::chmod(native(list).constData(), 0);
+         },
+         QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"a folder that may not be written",
+         [&](const QString& folder, const QString& list) {
+             testing_support::writeFile(list, ada);
+             ::chmod(native(folder).constData(), 0555);
+         },
+         "its folder cannot be written"},
+    };
+    constexpr uid_t kNobody = 65534;
+    std::vector<QTemporaryDir> folders(std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        // Made by the tests' user, then handed to nobody, who makes the edits.
+        const QString folder = folders[k].path();
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(native(folder).constData(), kNobody, kNobody), 0);
+        }
+        cases[k].make(folder, folder + QStringLiteral("/classe.txt"));
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(100);
+        using Edit = classroom::ClassEdit;
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const QString folder = folders[k].path();
+            const QByteArray before = testing_support::readNativeFile(folder + QStringLiteral("/classe.txt"));
+            const auto why = classroom::whyClassListCannotChange(folder);
+            const auto refused = classroom::editClassList(
+                folder, {Edit::Kind::Add, {kBo, QStringLiteral("🐶"), QStringLiteral("Bo")}});
+            const bool ok =
+                cases[k].why.isEmpty()
+                    ? !why && !refused
+                    : why && why->contains(cases[k].why) && refused && refused->contains(*why) &&
+                          testing_support::readNativeFile(folder + QStringLiteral("/classe.txt")) == before;
+            if (!ok)
+                ::_exit(static_cast<int>(k) + 1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int failed = WEXITSTATUS(status);
+    EXPECT_EQ(failed, 0) << (failed > 0 && failed <= static_cast<int>(std::size(cases))
+                                 ? cases[failed - 1].what
+                                 : "could not become nobody");
+    for (QTemporaryDir& folder : folders)
+        ::chmod(native(folder.path()).constData(), 0700);
+    for (QTemporaryDir& folder : folders)
+        ::chmod(native(folder.filePath(QStringLiteral("classe.txt"))).constData(), 0600);
 }
 
 // Two computers' Class pages on one shared folder: every child each adds is there,

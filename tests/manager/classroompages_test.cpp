@@ -13,6 +13,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QDir>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,13 @@
 #include <QValueAxis>
 #include <QVariant>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -413,6 +421,129 @@ TEST_F(ClassroomPages, TheClassPageSaysAWholeFileProblemPlainlyAndCountsManyBadL
     EXPECT_TRUE(note.contains(QStringLiteral("4997"))) << note.toStdString();
     page.show();
     EXPECT_LE(page.height(), 600);
+}
+
+// The page's buttons that can be pressed, by their texts, in order of their names.
+QString enabledButtons(const QWidget& page)
+{
+    QStringList names;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->isEnabled() && !button->text().isEmpty())
+            names.append(button->text().remove(QLatin1Char('&')));
+    names.sort();
+    return names.join(QLatin1Char(','));
+}
+
+// A class list the page cannot change (a link in its place, a folder, a later
+// version's): nothing that writes is offered, the note says why; a change asked all
+// the same is refused and writes nothing. Mended, the page opened again offers them.
+TEST_F(ClassroomPages, AListThatCannotBeChangedOffersNoChangeUntilMended)
+{
+    const QString list = folder_.filePath(QStringLiteral("classe.txt"));
+    const QString other = data_.filePath(QStringLiteral("other.txt"));
+    const classroom::Child ada{classroom::newChildId(), QStringLiteral("🐱"), QStringLiteral("Ada")};
+    const std::string adaList =
+        "tessellino-class 1\n" + ada.id.toStdString() + "\t" + ada.sign.toStdString() + "\tAda\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a link",
+         [&] {
+             testing_support::writeFile(other, adaList);
+             ASSERT_TRUE(QFile::link(other, list));
+         },
+         "symbolic link"},
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkdir(list)); }, "not a regular file"},
+        {"a later version's",
+         [&] { testing_support::writeFile(list, "tessellino-class 2\n" + adaList.substr(19)); },
+         "later version of Tessellino"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.make();
+        const QByteArray before = testing_support::readNativeFile(list);
+        {
+            manager::ClassPage page(folder_.path(), true, nullptr, results());
+            page.list()->setCurrentRow(0);
+            EXPECT_EQ(enabledButtons(page), QStringLiteral("Close"));
+            const QString note = page.note()->text().remove(QChar(0x200B));
+            EXPECT_FALSE(page.note()->isHidden());
+            EXPECT_TRUE(note.contains(QLatin1String(each.said))) << note.toStdString();
+            EXPECT_FALSE(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")).isEmpty());
+            EXPECT_EQ(enabledButtons(page), QStringLiteral("Close"));
+        }
+        EXPECT_EQ(testing_support::readNativeFile(list), before);
+        if (QFileInfo(list).isSymLink()) {
+            EXPECT_EQ(testing_support::readNativeFile(other), QByteArray::fromStdString(adaList));
+        }
+        // Mended: the list itself in its place.
+        QFile::remove(list);
+        QDir().rmdir(list);
+        testing_support::writeFile(list, adaList);
+        manager::ClassPage mended(folder_.path(), true, nullptr, results());
+        mended.list()->setCurrentRow(0);
+        EXPECT_EQ(enabledButtons(mended), QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
+        EXPECT_EQ(mended.note()->text(), QString());
+        QFile::remove(list);
+    }
+
+    // Made unusable while the page is open: the change is refused, the buttons go off.
+    testing_support::writeFile(list, adaList);
+    manager::ClassPage page(folder_.path(), true, nullptr, results());
+    ASSERT_EQ(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")), QString());
+    QFile::remove(list);
+    QFile::remove(other);
+    testing_support::writeFile(other, adaList);
+    ASSERT_TRUE(QFile::link(other, list));
+    ASSERT_TRUE(page.undoStack()->canUndo());
+    page.undoStack()->undo();
+    EXPECT_EQ(testing_support::readNativeFile(other), QByteArray::fromStdString(adaList));
+    EXPECT_EQ(enabledButtons(page), QStringLiteral("Close"));
+    EXPECT_TRUE(page.note()->text().remove(QChar(0x200B)).contains(QStringLiteral("symbolic link")));
+}
+
+// A list that may not be read and a folder that may not be written: the same, for a
+// user whom the modes stop.
+TEST_F(ClassroomPages, AListThatMayNotBeReadOrWrittenOffersNoChange)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads and writes whatever the modes say (the classroom's test "
+                        "ClassList.WhyItCannotBeChangedIsWhatAnEditWouldBeRefusedFor runs these as nobody)";
+    const QString list = folder_.filePath(QStringLiteral("classe.txt"));
+    const classroom::Child ada{classroom::newChildId(), QStringLiteral("🐱"), QStringLiteral("Ada")};
+    ASSERT_FALSE(classroom::saveClassList(folder_.path(), {ada}));
+    const QByteArray before = testing_support::readNativeFile(list);
+    struct Case {
+        const char* what;
+        QString path;
+        mode_t mode;
+        QString said;
+    };
+    const Case cases[] = {
+        {"a file that may not be read", list, 0, QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"a folder that may not be written", folder_.path(), 0555, "its folder cannot be written"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        struct stat was {};
+        ASSERT_EQ(::stat(each.path.toLocal8Bit().constData(), &was), 0);
+        ASSERT_EQ(::chmod(each.path.toLocal8Bit().constData(), each.mode), 0);
+        {
+            manager::ClassPage page(folder_.path(), true, nullptr, results());
+            page.list()->setCurrentRow(0);
+            EXPECT_EQ(enabledButtons(page), QStringLiteral("Close"));
+            const QString note = page.note()->text().remove(QChar(0x200B));
+            EXPECT_TRUE(note.contains(each.said)) << note.toStdString();
+            EXPECT_FALSE(page.addChild(QStringLiteral("Bo"), QStringLiteral("🐶")).isEmpty());
+        }
+        ASSERT_EQ(::chmod(each.path.toLocal8Bit().constData(), was.st_mode & 07777), 0);
+        EXPECT_EQ(testing_support::readNativeFile(list), before);
+        manager::ClassPage mended(folder_.path(), true, nullptr, results());
+        EXPECT_EQ(enabledButtons(mended), QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
+    }
 }
 
 TEST_F(ClassroomPages, TheExportSaysWhereItWroteOrWhyNot)

@@ -23,6 +23,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using testing_support::writeFile;
@@ -251,7 +254,8 @@ TEST_F(PictureFiles, AddingRefusesANameThatIsTakenAndAFolderThatCannotBeWritten)
     const manager::ChangeResult nowhere =
         manager::addPicture(picture, folder.path() + QStringLiteral("nowhere/"), QStringLiteral("x[1].jpg"));
     EXPECT_TRUE(nowhere.error.startsWith(QStringLiteral("Cannot write "))) << nowhere.error.toStdString();
-    EXPECT_TRUE(nowhere.error.contains(QStringLiteral("No such file or directory")))
+    // The system's words, in the language of the tests' environment.
+    EXPECT_TRUE(nowhere.error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
         << nowhere.error.toStdString();
     EXPECT_EQ(QDir(pictures()).entryList(QDir::Files), QStringList{QStringLiteral("ca[1]sa[2].jpg")});
 }
@@ -306,8 +310,9 @@ TEST_F(PictureFiles, WithoutATrashNothingIsRemovedOrShrunk)
         manager::removePicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_EQ(removed.error,
               QStringLiteral("%1gran[1]de[2].jpg was not removed: The trash %2/file/data/Trash "
-                             "cannot be made: Not a directory")
-                  .arg(manager::shownPath(pictures()), home_.path()));
+                             "cannot be made: %3")
+                  .arg(manager::shownPath(pictures()), home_.path(),
+                       QString::fromLocal8Bit(std::strerror(ENOTDIR))));
     const manager::ChangeResult shrunk =
         manager::shrinkPicture(pictures() + QStringLiteral("gran[1]de[2].jpg"));
     EXPECT_FALSE(shrunk.ok());

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <sys/stat.h>
@@ -150,7 +152,9 @@ TEST_F(Trash, EveryCaseEndsAndWritesOnlyIntoTheTrash)
              writeFile(picture, "x");
              writeFile(trashInfo(), "not a folder");
          },
-         QStringLiteral("The trash %1/Trash cannot be made: Not a directory").arg(data_.path()), [] {}},
+         QStringLiteral("The trash %1/Trash cannot be made: %2")
+             .arg(data_.path(), QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+         [] {}},
         {"an info folder that nobody may write, not even root",
          [&] {
              writeFile(picture, "x");
@@ -197,8 +201,8 @@ TEST_F(Trash, AReadOnlyInfoFolderStopsAtOnce)
     QDir().mkpath(trashInfo());
     QFile::setPermissions(trashInfo(), QFile::ReadOwner | QFile::ExeOwner);
     const manager::Trashing trashed = withinBound([&] { return manager::moveToTrash(picture); });
-    EXPECT_EQ(trashed.error,
-              QStringLiteral("The trash %1/Trash cannot be written: Permission denied").arg(data_.path()));
+    EXPECT_EQ(trashed.error, QStringLiteral("The trash %1/Trash cannot be written: %2")
+                                 .arg(data_.path(), QString::fromLocal8Bit(std::strerror(EACCES))));
     EXPECT_TRUE(QFile::exists(picture));
 }
 
