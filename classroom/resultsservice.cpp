@@ -54,31 +54,49 @@ void SendControl::detach()
     cancel_ = nullptr;
 }
 
+QString plainSendingProblem(const StoreError& error)
+{
+    if (!error.plainProblem().isEmpty())
+        return error.plainProblem();
+    const QString& state = error.sqlState();
+    if (state == QLatin1String("42501")) // insufficient privilege; a row-level security refusal too
+        return QLatin1String(sending::kMayNotWrite);
+    if (state.startsWith(QLatin1String("28")) || state == QLatin1String("3D000"))
+        return QLatin1String(sending::kLoginRefused);
+    if (state == QLatin1String("55P03") || state == QLatin1String("57014")) // lock timeout, cancelled
+        return QLatin1String(sending::kTooBusy);
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
+        return QLatin1String(sending::kUnreachable);
+    if (!state.isEmpty())
+        return QLatin1String(sending::kRefused);
+    return plainSendingProblem(error.message());
+}
+
 QString plainSendingProblem(const QString& message)
 {
     const QString text = message.toLower();
     const auto has = [&](const char* part) { return text.contains(QLatin1String(part)); };
     if (has("later version"))
-        return QStringLiteral("the server's results are of a newer version");
+        return QLatin1String(sending::kNewer);
     // A role without CONNECT on the database is refused at the login, before any table.
     if (has("password authentication failed") || has("no password supplied") || has("pg_hba.conf") ||
         has("authentication failed") || (has("role \"") && has("does not exist")) ||
         has("permission denied for database") || has("connect privilege"))
-        return QStringLiteral("the server refused the login");
+        return QLatin1String(sending::kLoginRefused);
     if (has("permission denied") || has("row-level security") || has("may not make or change") ||
         has("may not make them"))
-        return QStringLiteral("this computer may not write results");
+        return QLatin1String(sending::kMayNotWrite);
     if (has("certificate") || has("ssl"))
-        return QStringLiteral("the server's certificate cannot be checked");
+        return QLatin1String(sending::kCertificate);
     if (has("lock timeout") || has("statement timeout") || has("canceling statement"))
-        return QStringLiteral("the server was too busy to answer in time");
+        return QLatin1String(sending::kTooBusy);
     if (has("could not connect") || has("connection refused") || has("timeout expired") ||
         has("could not translate host") || has("no such file") || has("server closed the connection") ||
         has("terminating connection") || has("no connection to the server"))
-        return QStringLiteral("the server cannot be reached");
+        return QLatin1String(sending::kUnreachable);
     if (has("several schemas"))
-        return QStringLiteral("the server holds Tessellino's results twice; IT must keep one");
-    return QStringLiteral("the server refused the results");
+        return QLatin1String(sending::kTwice);
+    return QLatin1String(sending::kRefused);
 }
 
 SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, SendControl* control,
@@ -89,7 +107,7 @@ SendOutcome sendWaitingGames(ResultStore& local, const ServerAddress& address, S
         if (!outcome.detail.isEmpty())
             return;
         outcome.detail = error.message();
-        outcome.problem = plainSendingProblem(error.message());
+        outcome.problem = plainSendingProblem(error);
     };
     std::optional<ResultStore> server;
     try {

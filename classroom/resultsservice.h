@@ -111,9 +111,14 @@ private:
     std::atomic_bool stopping_{false};
 };
 
+class StoreError;
 // What went wrong, in the words a teacher is told: "the server refused the login",
 // "this computer may not write results", "the server's certificate cannot be checked",
 // "the server's results are of a newer version", ...
+// `error` is read by what its thrower knew of it and by the server's SQLSTATE, never by
+// its message where those tell (the message is in the user's or the server's language);
+// a message alone, by its English words.
+QString plainSendingProblem(const StoreError& error);
 QString plainSendingProblem(const QString& message);
 
 class ResultStore;

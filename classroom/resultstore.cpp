@@ -121,7 +121,27 @@ QString causeText(StoreError::Cause cause, const QSqlError& error)
 StoreError failure(const QString& what, const QSqlError& error)
 {
     const StoreError::Cause cause = causeOf(error);
-    return StoreError(what.arg(causeText(cause, error)), cause);
+    StoreError made(what.arg(causeText(cause, error)), cause);
+    // The server's SQLSTATE has five characters; SQLite's codes are numbers of fewer digits.
+    if (error.nativeErrorCode().size() == 5)
+        made.withSqlState(error.nativeErrorCode());
+    return made;
+}
+
+// Why a connection could not be opened, from libpq's own words (kept in English,
+// serveraddress.cpp): the network, the certificate, or else the server's refusal at
+// the login (its words are in the server's language: whatever it said, it said no).
+QString connectionProblem(const QString& libpqText)
+{
+    const QString text = libpqText.toLower();
+    const auto has = [&](const char* part) { return text.contains(QLatin1String(part)); };
+    if (has("certificate") || has("ssl"))
+        return QLatin1String(sending::kCertificate);
+    if (has("is the server running") || has("could not connect") || has("timeout expired") ||
+        has("could not translate host") || has("server closed the connection") ||
+        has("could not send startup packet") || has("no connection to the server"))
+        return QLatin1String(sending::kUnreachable);
+    return QLatin1String(sending::kLoginRefused);
 }
 
 // Whether SQLite itself finds the file damaged (or no database at all): only then is
@@ -478,7 +498,8 @@ ResultStore ResultStore::openServer(const ServerAddress& address)
             throw StoreError(
                 QCoreApplication::translate(
                     "classroom", "The results server %1 cannot be reached or refused the login: %2")
-                    .arg(address.shown, errorText(database.lastError())));
+                    .arg(address.shown, errorText(database.lastError())))
+                .withPlainProblem(connectionProblem(errorText(database.lastError())));
     }
     store.ensureSchema();
     return store;

@@ -19,6 +19,19 @@
 
 namespace classroom {
 
+// A sending's failures in the words a teacher is told (plainSendingProblem; the manager
+// shows them translated).
+namespace sending {
+inline constexpr char kLoginRefused[] = "the server refused the login";
+inline constexpr char kMayNotWrite[] = "this computer may not write results";
+inline constexpr char kCertificate[] = "the server's certificate cannot be checked";
+inline constexpr char kNewer[] = "the server's results are of a newer version";
+inline constexpr char kTooBusy[] = "the server was too busy to answer in time";
+inline constexpr char kUnreachable[] = "the server cannot be reached";
+inline constexpr char kTwice[] = "the server holds Tessellino's results twice; IT must keep one";
+inline constexpr char kRefused[] = "the server refused the results";
+} // namespace sending
+
 class StoreError : public std::runtime_error {
 public:
     // Why this computer's database could not be used, where it is known: none of
@@ -30,9 +43,26 @@ public:
     }
     const QString& message() const { return message_; }
     Cause cause() const { return cause_; }
+    // The server's SQLSTATE of the failure, when it gave one.
+    const QString& sqlState() const { return sqlState_; }
+    StoreError& withSqlState(const QString& state)
+    {
+        sqlState_ = state;
+        return *this;
+    }
+    // The failure in the words plainSendingProblem tells a teacher, when the thrower
+    // knows it: the message itself is in the user's language and is not read for it.
+    const QString& plainProblem() const { return plainProblem_; }
+    StoreError& withPlainProblem(const QString& problem)
+    {
+        plainProblem_ = problem;
+        return *this;
+    }
 
 private:
     QString message_;
+    QString sqlState_;
+    QString plainProblem_;
     Cause cause_;
 };
 

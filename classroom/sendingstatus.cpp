@@ -43,7 +43,7 @@ SendingStatus readSendingStatus(const QString& localPath, const ClassroomSetting
         status.computersRead = true;
     } catch (const StoreError& error) {
         if (status.hereProblem.isEmpty()) {
-            status.hereProblem = plainSendingProblem(error.message());
+            status.hereProblem = plainSendingProblem(error);
             status.hereDetail = error.message();
         }
     }

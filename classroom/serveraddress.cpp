@@ -6,6 +6,7 @@
 
 #include "settings/folderlayout.h"
 
+#include <libintl.h>
 #include <libpq-fe.h>
 
 #include <QLibrary>
@@ -59,9 +60,25 @@ const Libpq& libpq()
         functions.getCancel = reinterpret_cast<decltype(&PQgetCancel)>(library.resolve("PQgetCancel"));
         functions.cancel = reinterpret_cast<decltype(&PQcancel)>(library.resolve("PQcancel"));
         functions.freeCancel = reinterpret_cast<decltype(&PQfreeCancel)>(library.resolve("PQfreeCancel"));
-        if (!functions.conninfoParse || !functions.conninfoFree || !functions.freemem)
+        if (!functions.conninfoParse || !functions.conninfoFree || !functions.freemem) {
             functions.error =
                 QStringLiteral("%1 lacks the functions that read an address").arg(library.fileName());
+            return functions;
+        }
+        // libpq writes what failed in the desktop's language (gettext), and a sending's
+        // failures are told apart by its words (resultstore.cpp): it is kept to its own,
+        // English ones. Its message domain, bound by libpq at its first message (forced
+        // here by an address it cannot read), is bound again to a folder of no catalogue.
+        if (const auto version = reinterpret_cast<decltype(&PQlibVersion)>(library.resolve("PQlibVersion"))) {
+            char* error = nullptr;
+            if (PQconninfoOption* none = functions.conninfoParse("=", &error))
+                functions.conninfoFree(none);
+            if (error)
+                functions.freemem(error);
+            const QByteArray major = QByteArray::number(version() / 10000);
+            for (const QByteArray& domain : {"libpq5-" + major, "libpq-" + major})
+                ::bindtextdomain(domain.constData(), "/nonexistent");
+        }
         return functions;
     }();
     return loaded;

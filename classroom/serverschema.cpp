@@ -52,9 +52,11 @@ QSqlQuery run(const QSqlDatabase& database, const QString& statement, const QVar
             throw StoreError(QStringLiteral("This login may not make or change the results' tables on the "
                                             "server (%1). IT runs tessellino --setup-server once with the "
                                             "owner's login; README, \"For a school's IT\".")
-                                 .arg(sqlErrorText(error)));
+                                 .arg(sqlErrorText(error)))
+                .withSqlState(error.nativeErrorCode());
         throw StoreError(
-            QStringLiteral("The results server refused a statement: %1").arg(sqlErrorText(error)));
+            QStringLiteral("The results server refused a statement: %1").arg(sqlErrorText(error)))
+            .withSqlState(error.nativeErrorCode());
     }
     return query;
 }
@@ -98,7 +100,8 @@ StoreError newerError(int found)
                                      "(their schema is version %1, this program knows %2); they are left as "
                                      "they are and no results are written there. Update Tessellino.")
                           .arg(found)
-                          .arg(kServerSchemaVersion));
+                          .arg(kServerSchemaVersion))
+        .withPlainProblem(QLatin1String(sending::kNewer));
 }
 
 void useSchema(const QSqlDatabase& database, const QString& schema)
@@ -460,7 +463,8 @@ void prepareServerSchema(QSqlDatabase& database)
         throw StoreError(
             QStringLiteral("The results server holds Tessellino's tables in several schemas (%1); "
                            "this login must see only one of them.")
-                .arg(schemas.join(QStringLiteral(", "))));
+                .arg(schemas.join(QStringLiteral(", "))))
+            .withPlainProblem(QLatin1String(sending::kTwice));
     const QString schema = schemas.isEmpty() ? QStringLiteral("public") : schemas.first();
     const int found = schemas.isEmpty() ? 0 : versionIn(database, schema);
     if (found > kServerSchemaVersion)

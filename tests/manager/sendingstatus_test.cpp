@@ -10,10 +10,15 @@
 #include "classroom/resultsservice.h"
 #include "classroom/resultstore.h"
 #include "classroom/serverschema.h"
+#include "classroom/classroomsettings.h"
+#include "classroom/sendingstatus.h"
+#include "pictures/translations.h"
+#include "settings/folderlayout.h"
 #include "support/fixtures.h"
 #include "support/postgresserver.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QProcess>
 #include <QTableWidget>
@@ -117,6 +122,54 @@ TEST_F(SendingStatus, EachFailureIsToldInPlainWords)
                              QLatin1String(c.what) == QLatin1String("a computer that may not write");
         EXPECT_EQ(dialog.computersTitle()->text().contains(QLatin1String("cannot be read")), !reached)
             << dialog.computersTitle()->text().toStdString();
+    }
+    server_->psql(
+        QStringLiteral("UPDATE tessellino_schema SET version = %1").arg(classroom::kServerSchemaVersion));
+}
+
+// A French teacher's manager: the program's messages, the server's and libpq's are in
+// French there, and each failure is still told apart (by what the program knows of it
+// and the server's SQLSTATE, not by its words).
+TEST_F(SendingStatus, EachFailureIsToldApartInAnotherLanguage)
+{
+    manager::loadTranslations(QLocale(QLocale::French));
+    qputenv("LANGUAGE", "fr");
+    const auto back = qScopeGuard([] {
+        qunsetenv("LANGUAGE");
+        manager::loadTranslations(QLocale(QLocale::English));
+    });
+    struct Case {
+        const char* what;
+        std::function<QString()> prepare;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a login the server refuses", [&] { return uriOf(QStringLiteral("nobody")); },
+         classroom::sending::kLoginRefused},
+        {"a computer that may not write",
+         [&] {
+             server_->psql(QStringLiteral("REVOKE INSERT ON tessellino_games FROM pc"));
+             return uriOf(QStringLiteral("pc"));
+         },
+         classroom::sending::kMayNotWrite},
+        {"a newer version",
+         [&] {
+             server_->psql(QStringLiteral("GRANT INSERT ON tessellino_games TO pc; "
+                                          "UPDATE tessellino_schema SET version = 9"));
+             return uriOf(QStringLiteral("pc"));
+         },
+         classroom::sending::kNewer},
+        {"no server there",
+         [&] { return QStringLiteral("postgresql://pc@%2Fnonexistent-folder/tessellino"); },
+         classroom::sending::kUnreachable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nameServer(c.prepare());
+        playOne();
+        const classroom::SendingStatus status = classroom::readSendingStatus(
+            results_, classroom::classroomSettingsOf(settings::readProgramSettings(folder_.path())), true);
+        EXPECT_EQ(status.hereProblem, QLatin1String(c.problem)) << status.hereDetail.toStdString();
     }
     server_->psql(
         QStringLiteral("UPDATE tessellino_schema SET version = %1").arg(classroom::kServerSchemaVersion));
