@@ -273,6 +273,42 @@ TEST(LocalResults, ADatabaseThatCannotBeWrittenIsSaidAndKeptAsItIs)
     EXPECT_EQ(testing_support::entriesIn(folder.path()), QStringList{QStringLiteral("results.sqlite")});
 }
 
+// A computer that has recorded nothing yet has no folder of the results: the first
+// writing makes it, so that is no problem; a folder that cannot be made still is one.
+// As an ordinary user (nobody when the tests run as root), as the manager asks.
+TEST(LocalResults, AFolderNotMadeYetIsNoProblemUnlessItCannotBeMade)
+{
+    struct Case {
+        const char* below;
+        bool writable;
+        bool problem;
+    };
+    const Case cases[] = {
+        {"tessellino/results.sqlite", true, false},
+        {"share/tessellino/results.sqlite", true, false},
+        {"results.sqlite", true, false},
+        {"tessellino/results.sqlite", false, true},
+        {"share/tessellino/results.sqlite", false, true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        ASSERT_EQ(::chmod(home.path().toLocal8Bit().constData(), c.writable ? 0777 : 0555), 0);
+        const QString path = home.filePath(QString::fromLatin1(c.below));
+        const QStringList arguments{QStringLiteral("check"), path};
+        const auto check =
+            linesOf(::geteuid() == 0 ? run(QStringLiteral("runuser"),
+                                           QStringList{QStringLiteral("-u"), QStringLiteral("nobody"),
+                                                       QStringLiteral("--"), QStringLiteral(FAULTY_RESULTS)} +
+                                               arguments)
+                                     : run(QStringLiteral(FAULTY_RESULTS), arguments));
+        EXPECT_EQ(check.value(QStringLiteral("check")).contains(QStringLiteral("cannot be written")),
+                  c.problem)
+            << c.below << (c.writable ? " in a writable folder: " : " in a read-only folder: ")
+            << check.value(QStringLiteral("check")).toStdString();
+        ::chmod(home.path().toLocal8Bit().constData(), 0755);
+    }
+}
+
 // After Forget no byte of the database's files (the file, its log, its index) holds
 // the child's name: the file is rewritten and the log emptied.
 TEST(LocalResults, AfterForgetNoFileOfTheDatabaseHoldsTheName)
