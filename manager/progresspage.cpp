@@ -75,6 +75,11 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
       words_(table({tr("Word"), tr("Children who find it hard (missed, wrong tiles)")}, this)),
       source_(new QLabel(this)), scope_(new QComboBox(this)), practiceLine_(new QLabel(this))
 {
+    // A name or word as long as a line (from a class list or the server) is cut short
+    // with "…" rather than pushing every figure out of sight.
+    // (A first and a second name fit; the left half of a netbook's page holds the rest.)
+    for (QTableWidget* named : {children_, missed_})
+        named->horizontalHeader()->setMaximumSectionSize(named->fontMetrics().averageCharWidth() * 18);
     // One class or one school by default: a district's children are not all listed at once.
     const classroom::ClassroomSettings place =
         classroom::classroomSettingsOf(settings::readProgramSettings(folder_));

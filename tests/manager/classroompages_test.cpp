@@ -259,6 +259,32 @@ TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
     }
 }
 
+// A name or word of 300 letters is cut short in its column, whole in its cell, and the
+// figures beside it begin in sight in a page of a netbook's width.
+TEST_F(ClassroomPages, ALongNameOrWordLeavesTheFiguresInSight)
+{
+    const QString longName = QString(150, QLatin1Char('L')) + QString(150, QLatin1Char('M'));
+    const QString longWord = QString(300, QLatin1Char('W'));
+    const QString ada = classroom::newChildId();
+    ASSERT_FALSE(classroom::saveClassList(folder_.path(), {{ada, QStringLiteral("🐱"), longName}}));
+    play(ada, longName, {longWord, QStringLiteral("CANE")}, {false, true});
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    ASSERT_TRUE(page.waitUntilLoaded());
+    page.resize(1000, 580);
+    page.show();
+    page.showChild(0);
+    QCoreApplication::processEvents();
+    for (QTableWidget* table : {page.childrenTable(), page.missedTable()}) {
+        ASSERT_GE(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 0)->text().size(), 300);
+        // The figures' columns begin in sight; the last one takes what room is left.
+        const int figure = table->columnCount() - 2;
+        EXPECT_LT(table->columnViewportPosition(figure), table->viewport()->width())
+            << table->horizontalHeaderItem(figure)->text().toStdString() << " out of sight: at "
+            << table->columnViewportPosition(figure) << " of " << table->viewport()->width();
+    }
+}
+
 // The chart module is loaded as the program loads it; another file in its place is
 // refused with the reason, which the Progress page shows in the chart's place, plain,
 // while its tables and its export still work.
