@@ -111,6 +111,40 @@ TEST(CsvExport, ASpreadsheetFindsTextNeverAFormula)
     EXPECT_EQ(classroom::csvField(QStringLiteral("Ada")), QByteArray("Ada"));
 }
 
+// A name or word from the server may hold any control character: one in the file made
+// Gnumeric refuse it whole ("Unsupported file format"), every child's figures with it.
+TEST(CsvExport, AControlCharacterInANameLeavesTheFileReadable)
+{
+    const QStringList names = {
+        QStringLiteral("A\u0001da"), QStringLiteral("\u001b[31mBo"), QStringLiteral("Ci\u0007"),
+        QStringLiteral("De\u007f"),  QStringLiteral("E\u0085va"),    QStringLiteral("Fa\u009b1m"),
+    };
+    classroom::Progress progress;
+    for (const QString& name : names) {
+        classroom::ChildFigures child;
+        child.childId = name;
+        child.childName = name;
+        child.words.append({name + QStringLiteral("CANE"), 2, 1, 3, 4.5});
+        progress.children.append(child);
+    }
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("export.csv"));
+    testing_support::writeFile(csv, classroom::progressCsv(progress, QStringLiteral("-")).toStdString());
+    const QList<Cell> cells = cellsAsGnumericReadsThem(csv, folder.path());
+    QHash<std::pair<int, int>, QString> at;
+    for (const Cell& cell : cells)
+        at.insert({cell.row, cell.column}, cell.text);
+    for (int i = 0; i < names.size(); ++i) {
+        QString shown = names[i];
+        for (QChar& c : shown)
+            if (c.category() == QChar::Other_Control)
+                c = QChar::ReplacementCharacter;
+        EXPECT_EQ(at.value({i + 1, 0}), shown) << i;
+        EXPECT_EQ(at.value({i + 1, 1}), shown + QStringLiteral("CANE")) << i;
+        EXPECT_EQ(at.value({i + 1, 2}), QStringLiteral("2")) << i;
+    }
+}
+
 using classroom::ResultStore;
 using classroom::StoreError;
 
