@@ -215,7 +215,14 @@ QList<DayFigures> readDays(const QSqlDatabase& database, const ProgressScope& sc
 
 QByteArray csvField(const QString& text)
 {
-    QByteArray bytes = text.toUtf8();
+    // A control character (a name from the server can hold any) makes Gnumeric refuse
+    // the whole file as no CSV: each is written as the replacement character. Tab, CR
+    // and LF are the file's own and kept (quoted below).
+    QString shown = text;
+    for (QChar& c : shown)
+        if ((c.category() == QChar::Other_Control) && c != u'\t' && c != u'\r' && c != u'\n')
+            c = QChar::ReplacementCharacter;
+    QByteArray bytes = shown.toUtf8();
     // A spreadsheet runs a field beginning with one of these as a formula (a name
     // "=HYPERLINK(...)" from any computer of the school would become a live link):
     // a leading apostrophe makes it text, as OWASP advises for CSV files. Quoted too:

@@ -157,8 +157,14 @@ bool isDamage(const QSqlError& error)
 bool cannotWrite(const QString& path)
 {
     const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return (file.exists() && !file.isWritable()) || !folder.isWritable();
+    if (file.exists() && !file.isWritable())
+        return true;
+    // A folder not made yet (a computer that has recorded nothing) is made by the first
+    // writing: what counts is whether the nearest folder that is there can be written.
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    return !folder.isWritable();
 }
 
 class Query {

@@ -39,6 +39,13 @@ namespace manager {
 
 namespace {
 
+// A name set into a text of the program's own: isolated, so that a direction mark or
+// override in it (from a class list or the server) reaches no further than the name.
+QString isolated(const QString& name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 QTableWidget* table(const QStringList& headers, QWidget* parent)
 {
     auto* made = new QTableWidget(0, static_cast<int>(headers.size()), parent);
@@ -75,6 +82,11 @@ ProgressPage::ProgressPage(const QString& programFolder, QWidget* parent, const 
       words_(table({tr("Word"), tr("Children who find it hard (missed, wrong tiles)")}, this)),
       source_(new QLabel(this)), scope_(new QComboBox(this)), practiceLine_(new QLabel(this))
 {
+    // A name or word as long as a line (from a class list or the server) is cut short
+    // with "…" rather than pushing every figure out of sight.
+    // (A first and a second name fit; the left half of a netbook's page holds the rest.)
+    for (QTableWidget* named : {children_, missed_})
+        named->horizontalHeader()->setMaximumSectionSize(named->fontMetrics().averageCharWidth() * 18);
     // One class or one school by default: a district's children are not all listed at once.
     const classroom::ClassroomSettings place =
         classroom::classroomSettingsOf(settings::readProgramSettings(folder_));
@@ -397,7 +409,7 @@ void ProgressPage::present(const Loaded& loaded)
             where.append(child.school);
         return where.isEmpty()
                    ? nameOf(child)
-                   : QStringLiteral("%1 (%2)").arg(nameOf(child), where.join(QStringLiteral(", ")));
+                   : QStringLiteral("%1 (%2)").arg(isolated(nameOf(child)), where.join(QStringLiteral(", ")));
     };
 
     children_->setRowCount(static_cast<int>(progress_.children.size()));
@@ -415,10 +427,11 @@ void ProgressPage::present(const Loaded& loaded)
         const classroom::WordDifficulty& word = progress_.words[row];
         QStringList who;
         for (const classroom::HardFor& child : word.children)
-            who.append(QStringLiteral("%1 (%2, %3)")
-                           .arg(child.childName.isEmpty() ? tr("(no child chosen)") : child.childName)
-                           .arg(child.missed)
-                           .arg(child.wrongTiles));
+            who.append(
+                QStringLiteral("%1 (%2, %3)")
+                    .arg(isolated(child.childName.isEmpty() ? tr("(no child chosen)") : child.childName))
+                    .arg(child.missed)
+                    .arg(child.wrongTiles));
         QString text = who.join(QStringLiteral("; "));
         if (word.othersHard > 0)
             text += tr("; and %1 more").arg(word.othersHard);
@@ -485,7 +498,7 @@ void ProgressPage::showDays(const classroom::ChildFigures& child)
     // The days played, by their dates (day/month); the legends tell the lines by their
     // style and marks, not by colour alone. The title is plain text.
     charts::DayFigures figures;
-    figures.title = tr("%1, day by day").arg(nameOf(child));
+    figures.title = tr("%1, day by day").arg(isolated(nameOf(child)));
     classroom::Period period = classroom::Period::Day;
     const QList<classroom::DayFigures> periods = classroom::chartPeriods(*days, &period);
     figures.daysTitle = period == classroom::Period::Day    ? tr("Days played")

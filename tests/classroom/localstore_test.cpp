@@ -111,6 +111,40 @@ TEST(CsvExport, ASpreadsheetFindsTextNeverAFormula)
     EXPECT_EQ(classroom::csvField(QStringLiteral("Ada")), QByteArray("Ada"));
 }
 
+// A name or word from the server may hold any control character: one in the file made
+// Gnumeric refuse it whole ("Unsupported file format"), every child's figures with it.
+TEST(CsvExport, AControlCharacterInANameLeavesTheFileReadable)
+{
+    const QStringList names = {
+        QStringLiteral("A\u0001da"), QStringLiteral("\u001b[31mBo"), QStringLiteral("Ci\u0007"),
+        QStringLiteral("De\u007f"),  QStringLiteral("E\u0085va"),    QStringLiteral("Fa\u009b1m"),
+    };
+    classroom::Progress progress;
+    for (const QString& name : names) {
+        classroom::ChildFigures child;
+        child.childId = name;
+        child.childName = name;
+        child.words.append({name + QStringLiteral("CANE"), 2, 1, 3, 4.5});
+        progress.children.append(child);
+    }
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("export.csv"));
+    testing_support::writeFile(csv, classroom::progressCsv(progress, QStringLiteral("-")).toStdString());
+    const QList<Cell> cells = cellsAsGnumericReadsThem(csv, folder.path());
+    QHash<std::pair<int, int>, QString> at;
+    for (const Cell& cell : cells)
+        at.insert({cell.row, cell.column}, cell.text);
+    for (int i = 0; i < names.size(); ++i) {
+        QString shown = names[i];
+        for (QChar& c : shown)
+            if (c.category() == QChar::Other_Control)
+                c = QChar::ReplacementCharacter;
+        EXPECT_EQ(at.value({i + 1, 0}), shown) << i;
+        EXPECT_EQ(at.value({i + 1, 1}), shown + QStringLiteral("CANE")) << i;
+        EXPECT_EQ(at.value({i + 1, 2}), QStringLiteral("2")) << i;
+    }
+}
+
 using classroom::ResultStore;
 using classroom::StoreError;
 
@@ -271,6 +305,42 @@ TEST(LocalResults, ADatabaseThatCannotBeWrittenIsSaidAndKeptAsItIs)
     ::chmod(folder.path().toLocal8Bit().constData(), 0755);
     EXPECT_EQ(testing_support::readNativeFile(path), before);
     EXPECT_EQ(testing_support::entriesIn(folder.path()), QStringList{QStringLiteral("results.sqlite")});
+}
+
+// A computer that has recorded nothing yet has no folder of the results: the first
+// writing makes it, so that is no problem; a folder that cannot be made still is one.
+// As an ordinary user (nobody when the tests run as root), as the manager asks.
+TEST(LocalResults, AFolderNotMadeYetIsNoProblemUnlessItCannotBeMade)
+{
+    struct Case {
+        const char* below;
+        bool writable;
+        bool problem;
+    };
+    const Case cases[] = {
+        {"tessellino/results.sqlite", true, false},
+        {"share/tessellino/results.sqlite", true, false},
+        {"results.sqlite", true, false},
+        {"tessellino/results.sqlite", false, true},
+        {"share/tessellino/results.sqlite", false, true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        ASSERT_EQ(::chmod(home.path().toLocal8Bit().constData(), c.writable ? 0777 : 0555), 0);
+        const QString path = home.filePath(QString::fromLatin1(c.below));
+        const QStringList arguments{QStringLiteral("check"), path};
+        const auto check =
+            linesOf(::geteuid() == 0 ? run(QStringLiteral("runuser"),
+                                           QStringList{QStringLiteral("-u"), QStringLiteral("nobody"),
+                                                       QStringLiteral("--"), QStringLiteral(FAULTY_RESULTS)} +
+                                               arguments)
+                                     : run(QStringLiteral(FAULTY_RESULTS), arguments));
+        EXPECT_EQ(check.value(QStringLiteral("check")).contains(QStringLiteral("cannot be written")),
+                  c.problem)
+            << c.below << (c.writable ? " in a writable folder: " : " in a read-only folder: ")
+            << check.value(QStringLiteral("check")).toStdString();
+        ::chmod(home.path().toLocal8Bit().constData(), 0755);
+    }
 }
 
 // After Forget no byte of the database's files (the file, its log, its index) holds

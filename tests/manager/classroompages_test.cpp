@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QVariant>
@@ -233,7 +234,7 @@ TEST_F(ClassroomPages, TheProgressChartShowsAChildsNameHoldingHtmlAsItIs)
     QCoreApplication::processEvents();
     QTextDocument title;
     title.setHtml(view->chart()->title());
-    EXPECT_EQ(title.toPlainText(), name + QStringLiteral(", day by day"));
+    EXPECT_EQ(title.toPlainText(), QChar(0x2068) + name + QChar(0x2069) + QStringLiteral(", day by day"));
     EXPECT_EQ(fifo.openings(), 0) << "the FIFO the name points at was opened";
 }
 
@@ -265,6 +266,80 @@ TEST_F(ClassroomPages, TheProgressChartCountsInWholeStepsAndTheHeadersReadWhole)
                 << text.toStdString();
         }
     }
+}
+
+// A name or word of 300 letters is cut short in its column, whole in its cell, and the
+// figures beside it begin in sight in a page of a netbook's width.
+TEST_F(ClassroomPages, ALongNameOrWordLeavesTheFiguresInSight)
+{
+    const QString longName = QString(150, QLatin1Char('L')) + QString(150, QLatin1Char('M'));
+    const QString longWord = QString(300, QLatin1Char('W'));
+    const QString ada = classroom::newChildId();
+    ASSERT_FALSE(classroom::saveClassList(folder_.path(), {{ada, QStringLiteral("🐱"), longName}}));
+    play(ada, longName, {longWord, QStringLiteral("CANE")}, {false, true});
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    ASSERT_TRUE(page.waitUntilLoaded());
+    page.resize(1000, 580);
+    page.show();
+    page.showChild(0);
+    QCoreApplication::processEvents();
+    for (QTableWidget* table : {page.childrenTable(), page.missedTable()}) {
+        ASSERT_GE(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 0)->text().size(), 300);
+        // The figures' columns begin in sight; the last one takes what room is left.
+        const int figure = table->columnCount() - 2;
+        EXPECT_LT(table->columnViewportPosition(figure), table->viewport()->width())
+            << table->horizontalHeaderItem(figure)->text().toStdString() << " out of sight: at "
+            << table->columnViewportPosition(figure) << " of " << table->viewport()->width();
+    }
+}
+
+// Whether the letters of the text's last `own` are laid out left to right, as the
+// program's own words of an English page are.
+bool readsLeftToRight(const QString& text, const QString& own)
+{
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qsizetype start = text.lastIndexOf(own);
+    if (start < 0)
+        return false;
+    for (qsizetype i = start; i + 1 < start + own.size(); ++i)
+        if (line.cursorToX(static_cast<int>(i)) >= line.cursorToX(static_cast<int>(i + 1)))
+            return false;
+    return true;
+}
+
+// A child's name holding a direction override or embedding (from a class list or the
+// server) turns only the name around, never the page's own words after it (the Words
+// tab's list; the school's and district's Child column and the chart's title alike).
+TEST_F(ClassroomPages, ADirectionMarkInANameReachesNoFurtherThanTheName)
+{
+    const QStringList names = {
+        QStringLiteral("\u202eAda"),             // right-to-left override
+        QStringLiteral("\u202bBea"),             // right-to-left embedding
+        QStringLiteral("\u2067Cleo"),            // right-to-left isolate, never closed
+        QStringLiteral("\u202eDan\u202c\u202e"), // closed, then opened again
+    };
+    const QStringList words = {QStringLiteral("CANE"), QStringLiteral("GATTO"), QStringLiteral("MELA"),
+                               QStringLiteral("PERA")};
+    QList<classroom::Child> children;
+    for (const QString& name : names)
+        children.append({classroom::newChildId(), QStringLiteral("🐱"), name});
+    ASSERT_FALSE(classroom::saveClassList(folder_.path(), children));
+    for (int k = 0; k < names.size(); ++k)
+        play(children[k].id, names[k], {words[k]}, {false});
+    manager::ProgressPage page(folder_.path(), nullptr, results());
+    ASSERT_TRUE(page.waitUntilLoaded());
+    ASSERT_EQ(page.wordsTable()->rowCount(), names.size());
+    for (int row = 0; row < names.size(); ++row)
+        EXPECT_TRUE(readsLeftToRight(page.wordsTable()->item(row, 1)->text(), QStringLiteral("(1, 1)")))
+            << page.wordsTable()->item(row, 1)->text().toStdString();
 }
 
 // The chart module is loaded as the program loads it; another file in its place is
