@@ -1019,7 +1019,8 @@ QStringList ResultStore::missingIds(const QStringList& ids)
     Query query(database());
     query
         .prepare(sql("SELECT asked FROM unnest(string_to_array(?, ',')) AS asked WHERE NOT EXISTS "
-                     "(SELECT 1 FROM %games WHERE id = asked)"))
+                     "(SELECT 1 FROM %games WHERE id = asked) AND NOT EXISTS (SELECT 1 FROM "
+                     "tessellino_dropped WHERE id = asked)"))
         .run({ids.join(QLatin1Char(','))});
     QStringList missing;
     while (query.next())

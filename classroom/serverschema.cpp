@@ -400,18 +400,40 @@ QStringList serverMigration(int version, const QString& schema)
             "SET search_path = %s, pg_catalog AS $body$ SELECT coalesce((SELECT k.keep_days FROM "
             "tessellino_school_settings k WHERE k.school = of_school), (SELECT s.keep_days FROM "
             "tessellino_settings s LIMIT 1), 365) $body$");
+        // A dropped game whose start lies after its arrival (a computer's clock ahead): a
+        // computer still holding it cannot tell by its start that it was dropped, not lost,
+        // so the server remembers its id (as long as any school keeps results) and refuses it.
+        add("CREATE TABLE %s.tessellino_dropped (id VARCHAR(36) PRIMARY KEY, dropped_at TIMESTAMPTZ NOT NULL "
+            "DEFAULT now())");
         // Each game by its school's keeping time; the shortest one first, on the index.
         add("CREATE OR REPLACE FUNCTION %s.tessellino_drop_expired() RETURNS integer LANGUAGE plpgsql "
-            "SET search_path = %s, pg_catalog AS $body$ DECLARE shortest integer; dropped integer; BEGIN "
-            "SELECT min(k) INTO shortest FROM (SELECT keep_days AS k FROM tessellino_settings UNION ALL "
-            "SELECT keep_days FROM tessellino_school_settings) keeps WHERE k > 0; "
+            "SET search_path = %s, pg_catalog AS $body$ DECLARE shortest integer; longest integer; "
+            "how_many integer; BEGIN "
+            "SELECT min(k), max(k) INTO shortest, longest FROM (SELECT keep_days AS k FROM tessellino_settings "
+            "UNION ALL SELECT keep_days FROM tessellino_school_settings) keeps WHERE k > 0; "
             "IF shortest IS NULL THEN RETURN 0; END IF; "
-            "DELETE FROM tessellino_games g WHERE g.received < now() - make_interval(days => shortest) "
-            "AND tessellino_keep_days(coalesce(g.school, '')) > 0 AND g.received < now() - "
-            "make_interval(days => tessellino_keep_days(coalesce(g.school, ''))); "
-            "GET DIAGNOSTICS dropped = ROW_COUNT; "
+            "WITH gone AS (DELETE FROM tessellino_games g WHERE g.received < now() - make_interval(days => "
+            "shortest) AND tessellino_keep_days(coalesce(g.school, '')) > 0 AND g.received < now() - "
+            "make_interval(days => tessellino_keep_days(coalesce(g.school, ''))) RETURNING g.id, g.started, "
+            "g.received), remembered AS (INSERT INTO tessellino_dropped (id) SELECT gone.id FROM gone WHERE "
+            "gone.started::timestamptz > gone.received ON CONFLICT DO NOTHING) "
+            "SELECT count(*) INTO how_many FROM gone; "
+            "DELETE FROM tessellino_dropped WHERE dropped_at < now() - make_interval(days => longest); "
             "PERFORM tessellino_fold_figures(); "
-            "RETURN dropped; END $body$");
+            "RETURN how_many; END $body$");
+        // A game arriving: as before, and refused when the server dropped it before.
+        add("CREATE OR REPLACE FUNCTION %s.tessellino_arrival() RETURNS trigger LANGUAGE plpgsql "
+            "SET search_path = %s, pg_catalog AS $body$ BEGIN "
+            "IF NEW.child_id IS NOT NULL THEN "
+            "PERFORM pg_advisory_xact_lock_shared(736134, hashtext(NEW.child_id)); "
+            "IF EXISTS (SELECT 1 FROM tessellino_forgotten WHERE child_id = NEW.child_id) THEN RETURN NULL; "
+            "END IF; END IF; "
+            "IF EXISTS (SELECT 1 FROM tessellino_dropped WHERE id = NEW.id) THEN RETURN NULL; END IF; "
+            "NEW.received := now(); "
+            "IF NEW.school IS NULL THEN NEW.school := (SELECT r.school FROM tessellino_school_roles r "
+            "WHERE r.role_name = current_user); END IF; "
+            "NEW.clock_ahead := NEW.started::timestamptz > now() + interval '1 hour'; "
+            "RETURN NEW; END $body$");
         // Every computer's report under its school: a school's role reads its own school's.
         add("ALTER TABLE %s.tessellino_computers ADD COLUMN school TEXT NOT NULL DEFAULT ''");
         add("ALTER TABLE %s.tessellino_computers DROP CONSTRAINT tessellino_computers_pkey, "
@@ -446,7 +468,7 @@ QStringList serverMigration(int version, const QString& schema)
             "tessellino_word_figures, tessellino_day_figures TO %I', r.rolname); "
             "EXECUTE format('GRANT EXECUTE ON FUNCTION tessellino_fold_figures(), "
             "tessellino_report(text, integer, text, integer, text) TO %I', r.rolname); "
-            "EXECUTE format('GRANT SELECT ON tessellino_school_settings TO %I', r.rolname); "
+            "EXECUTE format('GRANT SELECT ON tessellino_school_settings, tessellino_dropped TO %I', r.rolname); "
             "END LOOP; END $grant$");
         add("UPDATE %s.tessellino_schema SET version = 3");
         break;
@@ -544,7 +566,7 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
             for (const QString& statement :
                  {QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"),
                   QStringLiteral("GRANT SELECT ON %1.tessellino_schema, %1.tessellino_settings, "
-                                 "%1.tessellino_school_settings, %1.tessellino_computers, "
+                                 "%1.tessellino_school_settings, %1.tessellino_dropped, %1.tessellino_computers, "
                                  "%1.tessellino_school_roles TO %2"),
                   QStringLiteral("GRANT SELECT, INSERT ON %1.tessellino_games, %1.tessellino_slots, "
                                  "%1.tessellino_forgotten TO %2"),

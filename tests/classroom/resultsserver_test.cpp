@@ -502,9 +502,15 @@ TEST_F(ResultsServer, RetentionGoesByTheServersClock)
     ResultStore local = ResultStore::openLocal(folder_.filePath(QStringLiteral("restarted.sqlite")));
     local.writeGame(game(kAda, now.addDays(-40)), false);
     local.writeGame(game(kBo, now.addDays(-10)), false);
-    ASSERT_EQ(classroom::sendWaitingGames(local, as(QStringLiteral("pc"))).sent, 2);
-    sql(QStringLiteral("UPDATE tessellino_games SET received = started::timestamptz"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("1"));
+    // And one from a computer whose clock ran two years ahead: its start tells nothing.
+    const GameRecord future = game(kAda, now.addDays(730));
+    local.writeGame(future, false);
+    ASSERT_EQ(classroom::sendWaitingGames(local, as(QStringLiteral("pc"))).sent, 3);
+    sql(QStringLiteral("UPDATE tessellino_games SET received = CASE WHEN clock_ahead THEN now() - "
+                       "interval '40 days' ELSE started::timestamptz END"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT tessellino_drop_expired()")), QStringLiteral("2"));
+    EXPECT_EQ(ResultStore::openServer(as(QStringLiteral("pc"))).insertNewGames({future}), 0)
+        << "a dropped game is refused whoever sends it";
     sql(QStringLiteral("DELETE FROM tessellino_games WHERE child_id = '%1'").arg(kBo));
     const classroom::SendOutcome restart =
         classroom::sendWaitingGames(local, as(QStringLiteral("pc")), nullptr, true);
