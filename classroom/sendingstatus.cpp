@@ -41,6 +41,14 @@ SendingStatus readSendingStatus(const QString& localPath, const ClassroomSetting
         ResultStore server = ResultStore::openServer(address);
         status.computers = server.computerStatuses(address.school);
         status.computersRead = true;
+        // Reaching the server is not sending to it: without a sending now, this computer's
+        // own last report says how its sending goes.
+        if (!sendNow && status.hereProblem.isEmpty())
+            for (const ComputerStatus& computer : status.computers)
+                if (computer.computer == computerName() && !computer.problem.isEmpty()) {
+                    status.hereProblem = computer.problem;
+                    status.hereDetail = computer.problem;
+                }
     } catch (const StoreError& error) {
         if (status.hereProblem.isEmpty()) {
             status.hereProblem = plainSendingProblem(error);

@@ -409,7 +409,8 @@ QStringList serverMigration(int version, const QString& schema)
         add("CREATE OR REPLACE FUNCTION %s.tessellino_drop_expired() RETURNS integer LANGUAGE plpgsql "
             "SET search_path = %s, pg_catalog AS $body$ DECLARE shortest integer; longest integer; "
             "how_many integer; BEGIN "
-            "SELECT min(k), max(k) INTO shortest, longest FROM (SELECT keep_days AS k FROM tessellino_settings "
+            "SELECT min(k), max(k) INTO shortest, longest FROM (SELECT keep_days AS k FROM "
+            "tessellino_settings "
             "UNION ALL SELECT keep_days FROM tessellino_school_settings) keeps WHERE k > 0; "
             "IF shortest IS NULL THEN RETURN 0; END IF; "
             "WITH gone AS (DELETE FROM tessellino_games g WHERE g.received < now() - make_interval(days => "
@@ -468,7 +469,8 @@ QStringList serverMigration(int version, const QString& schema)
             "tessellino_word_figures, tessellino_day_figures TO %I', r.rolname); "
             "EXECUTE format('GRANT EXECUTE ON FUNCTION tessellino_fold_figures(), "
             "tessellino_report(text, integer, text, integer, text) TO %I', r.rolname); "
-            "EXECUTE format('GRANT SELECT ON tessellino_school_settings, tessellino_dropped TO %I', r.rolname); "
+            "EXECUTE format('GRANT SELECT ON tessellino_school_settings, tessellino_dropped TO %I', "
+            "r.rolname); "
             "END LOOP; END $grant$");
         add("UPDATE %s.tessellino_schema SET version = 3");
         break;
@@ -565,9 +567,10 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
             const QString role = identifier(setup.computersRole);
             for (const QString& statement :
                  {QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"),
-                  QStringLiteral("GRANT SELECT ON %1.tessellino_schema, %1.tessellino_settings, "
-                                 "%1.tessellino_school_settings, %1.tessellino_dropped, %1.tessellino_computers, "
-                                 "%1.tessellino_school_roles TO %2"),
+                  QStringLiteral(
+                      "GRANT SELECT ON %1.tessellino_schema, %1.tessellino_settings, "
+                      "%1.tessellino_school_settings, %1.tessellino_dropped, %1.tessellino_computers, "
+                      "%1.tessellino_school_roles TO %2"),
                   QStringLiteral("GRANT SELECT, INSERT ON %1.tessellino_games, %1.tessellino_slots, "
                                  "%1.tessellino_forgotten TO %2"),
                   QStringLiteral("GRANT SELECT ON %1.tessellino_figure_changes, %1.tessellino_child_figures, "

@@ -283,8 +283,12 @@ ProgressPage::Loaded readResults(const QString& folder, const classroom::Classro
             if (auto* address = std::get_if<classroom::ServerAddress>(&parsed)) {
                 try {
                     store.emplace(classroom::ResultStore::openServer(*address));
-                    notes.append(
-                        ProgressPage::tr("The school's results, on the server %1.").arg(address->shown));
+                    notes.append(scope.school.isEmpty()
+                                     ? ProgressPage::tr("The results of every school this login may read, on "
+                                                        "the server %1.")
+                                           .arg(address->shown)
+                                     : ProgressPage::tr("The school's results, on the server %1.")
+                                           .arg(address->shown));
                 } catch (const classroom::StoreError& error) {
                     notes.append(
                         ProgressPage::tr("The server could not be used, so these are this computer's "

@@ -117,12 +117,12 @@
     <message>
         <location filename="../../classroom/classlist.cpp" line="399"/>
         <source>Class list, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de la clase, línea %1: %2</translation>
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="400"/>
         <source>The class list cannot be used: %1</source>
-        <translation type="unfinished">No se puede usar la lista de la clase: %1</translation>
+        <translation>La lista de la clase no se puede usar: %1</translation>
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="413"/>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="478"/>
-        <location filename="../../classroom/classlist.cpp" line="519"/>
+        <location filename="../../classroom/classlist.cpp" line="520"/>
         <source>its folder cannot be written</source>
         <translation>no se puede escribir en su carpeta</translation>
     </message>
@@ -173,151 +173,151 @@
         <translation>no se puede escribir en la base de datos o en su carpeta</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="151"/>
+        <location filename="../../classroom/resultstore.cpp" line="177"/>
         <source>The results database refused a statement: %1</source>
         <translation>La base de resultados rechazó una instrucción: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="160"/>
-        <location filename="../../classroom/resultstore.cpp" line="168"/>
+        <location filename="../../classroom/resultstore.cpp" line="186"/>
+        <location filename="../../classroom/resultstore.cpp" line="194"/>
         <source>The results database could not be written or read: %1</source>
         <translation>No se pudo escribir ni leer la base de resultados: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="194"/>
+        <location filename="../../classroom/resultstore.cpp" line="220"/>
         <source>The results database could not begin a transaction: %1</source>
         <translation>La base de resultados no pudo empezar una transacción: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="213"/>
-        <location filename="../../classroom/resultstore.cpp" line="217"/>
+        <location filename="../../classroom/resultstore.cpp" line="239"/>
+        <location filename="../../classroom/resultstore.cpp" line="243"/>
         <source>The results database could not commit: %1</source>
         <translation>La base de resultados no pudo confirmar la escritura: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="251"/>
+        <location filename="../../classroom/resultstore.cpp" line="277"/>
         <source>The results database %1 cannot be used now: %2. It is kept as it is; the games played meanwhile are written when it can be.</source>
         <translation>La base de resultados %1 no se puede usar ahora: %2. Se conserva tal como está; las partidas jugadas mientras tanto se escribirán cuando se pueda.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="302"/>
+        <location filename="../../classroom/resultstore.cpp" line="328"/>
         <source>The results database %1 is damaged and could not be set aside: %2</source>
         <translation>La base de resultados %1 está dañada y no se pudo apartar: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="344"/>
+        <location filename="../../classroom/resultstore.cpp" line="370"/>
         <source>The results database %1 could not be put in WAL mode: %2</source>
         <translation>No se pudo poner en modo WAL la base de resultados %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="404"/>
+        <location filename="../../classroom/resultstore.cpp" line="430"/>
         <source>The folder of the results %1 cannot be made: %2</source>
         <translation>No se puede crear la carpeta de los resultados %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="425"/>
+        <location filename="../../classroom/resultstore.cpp" line="451"/>
         <source>The results database %1 was made by a later version of Tessellino (its schema is version %2, this program knows %3); it is left as it is and no results are written. Update Tessellino.</source>
         <translation>La base de resultados %1 la creó una versión más reciente de Tessellino (su esquema es la versión %2, este programa conoce la %3); se deja como está y no se escriben resultados. Actualice Tessellino.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="451"/>
+        <location filename="../../classroom/resultstore.cpp" line="477"/>
         <source>The results database %1 was %2; it has been renamed %3 and a new one made.</source>
         <translation>La base de resultados %1 estaba %2; se ha renombrado como %3 y se ha creado una nueva.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="456"/>
+        <location filename="../../classroom/resultstore.cpp" line="482"/>
         <source>not Tessellino&apos;s</source>
         <translation>ajena a Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="457"/>
+        <location filename="../../classroom/resultstore.cpp" line="483"/>
         <source>damaged or no database</source>
         <translation>dañada o no es una base de datos</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="463"/>
+        <location filename="../../classroom/resultstore.cpp" line="489"/>
         <source>The results database %1 cannot be made.</source>
         <translation>No se puede crear la base de resultados %1.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="474"/>
+        <location filename="../../classroom/resultstore.cpp" line="500"/>
         <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql).</source>
         <translation>Falta el controlador PostgreSQL de Qt (paquete de Debian libqt6sql6-psql).</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="479"/>
+        <location filename="../../classroom/resultstore.cpp" line="505"/>
         <source>The results server %1 cannot be reached or refused the login: %2</source>
         <translation>No se puede alcanzar el servidor de resultados %1 o rechazó el acceso: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="509"/>
+        <location filename="../../classroom/resultstore.cpp" line="536"/>
         <source>The results database was made by a later version of Tessellino (its schema is version %1, this program knows %2); it is left as it is and no results are written there. Update Tessellino.</source>
         <translation>La base de resultados la creó una versión más reciente de Tessellino (su esquema es la versión %1, este programa conoce la %2); se deja como está y no se escriben resultados en ella. Actualice Tessellino.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="690"/>
+        <location filename="../../classroom/resultstore.cpp" line="717"/>
         <source>The results database holds no game %1.</source>
         <translation>La base de resultados no contiene ninguna partida %1.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="814"/>
+        <location filename="../../classroom/resultstore.cpp" line="841"/>
         <source>The child&apos;s results are deleted, but the results database could not be rewritten, so its free pages may still hold their name: %1</source>
         <translation>Los resultados del niño se han borrado, pero no se pudo reescribir la base de resultados, así que sus páginas libres aún pueden contener su nombre: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="822"/>
+        <location filename="../../classroom/resultstore.cpp" line="849"/>
         <source>The child&apos;s results are deleted, but the results database&apos;s log could not be emptied: %1</source>
         <translation>Los resultados del niño se han borrado, pero no se pudo vaciar el registro de la base de resultados: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="836"/>
+        <location filename="../../classroom/resultstore.cpp" line="863"/>
         <source>Results cannot be recorded on this computer now: %1. The game keeps its games while it runs and writes them when it can; games played after it closes are lost until this is put right.</source>
         <translation>Ahora no se pueden registrar resultados en este ordenador: %1. El juego guarda sus partidas mientras está abierto y las escribe cuando puede; las partidas jugadas después de cerrarlo se pierden hasta que se arregle.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="844"/>
-        <location filename="../../classroom/resultstore.cpp" line="860"/>
+        <location filename="../../classroom/resultstore.cpp" line="871"/>
+        <location filename="../../classroom/resultstore.cpp" line="887"/>
         <source>the disk of %1 is full</source>
         <translation>el disco de %1 está lleno</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="847"/>
-        <location filename="../../classroom/resultstore.cpp" line="863"/>
+        <location filename="../../classroom/resultstore.cpp" line="874"/>
+        <location filename="../../classroom/resultstore.cpp" line="890"/>
         <source>%1 or its folder cannot be written</source>
         <translation>no se puede escribir en %1 o en su carpeta</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="856"/>
+        <location filename="../../classroom/resultstore.cpp" line="883"/>
         <source>another program holds %1 and did not let go in time</source>
         <translation>otro programa tiene ocupado %1 y no lo soltó a tiempo</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="90"/>
+        <location filename="../../classroom/serveraddress.cpp" line="107"/>
         <source>The results server must be a PostgreSQL address starting with postgresql://, such as postgresql://tess@school-server/tessellino; &quot;%1&quot; is not.</source>
         <translation>El servidor de resultados debe ser una dirección PostgreSQL que empiece por postgresql://, como postgresql://tess@school-server/tessellino; «%1» no lo es.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="95"/>
+        <location filename="../../classroom/serveraddress.cpp" line="112"/>
         <source>The results server address cannot be read without PostgreSQL&apos;s client library (Debian&apos;s libpq5): %1</source>
         <translation>La dirección del servidor de resultados no se puede leer sin la biblioteca cliente de PostgreSQL (libpq5 de Debian): %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="101"/>
+        <location filename="../../classroom/serveraddress.cpp" line="118"/>
         <source>out of memory</source>
         <translation>memoria agotada</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="103"/>
+        <location filename="../../classroom/serveraddress.cpp" line="120"/>
         <source>The results server address &quot;%1&quot; cannot be read: %2</source>
         <translation>No se puede leer la dirección del servidor de resultados «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <location filename="../../classroom/serveraddress.cpp" line="140"/>
         <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
         <translation>La dirección del servidor de resultados contiene una contraseña, que cualquiera que lea la dirección podría usar (%1 lo lee cada ordenador de la escuela, una línea de órdenes queda en el historial del shell): la contraseña va en el ~/.pgpass del usuario. Quítela de la dirección.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="133"/>
+        <location filename="../../classroom/serveraddress.cpp" line="150"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>La dirección del servidor de resultados tiene un «;» en su %1, que no se puede transmitir.</translation>
     </message>
@@ -325,7 +325,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="254"/>
+        <location filename="../../classroom/resultsservice.cpp" line="272"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partida no se pudo escribir en la base de resultados y se ha perdido: %1</numerusform>
@@ -333,7 +333,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="304"/>
+        <location filename="../../classroom/resultsservice.cpp" line="322"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partida guardada por el juego, se escribirá cuando la base lo permita)</numerusform>
@@ -826,7 +826,7 @@
     <message>
         <location filename="../classpage.cpp" line="243"/>
         <source>The class list cannot be used: %1</source>
-        <translation>No se puede usar la lista de la clase: %1</translation>
+        <translation>La lista de la clase no se puede usar: %1</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="249"/>
@@ -849,7 +849,7 @@
     <message>
         <location filename="../classpage.cpp" line="258"/>
         <source>The class list cannot be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de la clase no se puede cambiar: %1</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="270"/>
@@ -1612,255 +1612,260 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Child</source>
         <translation>Niño</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Games</source>
         <translation>Partidas</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Finished</source>
         <translation>Terminadas</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Words found</source>
         <translation>Palabras encontradas</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="81"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Word</source>
         <translation>Palabra</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Missed</source>
         <translation>Falladas</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Wrong tiles</source>
         <translation>Fichas equivocadas</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Seconds to find</source>
         <translation>Segundos hasta encontrarla</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Niños a los que les cuesta (falladas, fichas equivocadas)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="83"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>Class %1</source>
         <translation>Clase %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="85"/>
+        <location filename="../progresspage.cpp" line="97"/>
         <source>School %1</source>
         <translation>Escuela %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="86"/>
+        <location filename="../progresspage.cpp" line="98"/>
         <source>Every school on the server</source>
         <translation>Todas las escuelas del servidor</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="88"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>This computer</source>
         <translation>Este ordenador</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="102"/>
+        <location filename="../progresspage.cpp" line="114"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
+        <location filename="../progresspage.cpp" line="131"/>
         <source>The chart cannot be shown: %1</source>
         <translation>No se puede mostrar el gráfico: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
+        <location filename="../progresspage.cpp" line="150"/>
         <source>&amp;Children</source>
         <translation>&amp;Niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="139"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Words</source>
         <translation>&amp;Palabras</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="141"/>
+        <location filename="../progresspage.cpp" line="153"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="154"/>
         <source>Children</source>
         <translation>Niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="143"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>The child&apos;s words</source>
         <translation>Las palabras del niño</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="144"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>Words children find hard</source>
         <translation>Palabras que les cuestan a los niños</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="145"/>
+        <location filename="../progresspage.cpp" line="157"/>
         <source>The child&apos;s games day by day</source>
         <translation>Las partidas del niño día a día</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="163"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Exportar a CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="167"/>
         <source>Export the Results</source>
         <translation>Exportar los resultados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="156"/>
+        <location filename="../progresspage.cpp" line="168"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="173"/>
+        <location filename="../progresspage.cpp" line="185"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Resultados de:</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="198"/>
+        <location filename="../progresspage.cpp" line="210"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>El juego no muestra los símbolos de los niños ni registra sus resultados: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="244"/>
+        <location filename="../progresspage.cpp" line="256"/>
         <source>coming back: %1</source>
         <translation>vuelven: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="246"/>
+        <location filename="../progresspage.cpp" line="258"/>
         <source>resting: %1</source>
         <translation>descansan: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="248"/>
+        <location filename="../progresspage.cpp" line="260"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Activada: vuelven %1, descansan %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="249"/>
+        <location filename="../progresspage.cpp" line="261"/>
         <source>every word alike so far</source>
         <translation>por ahora todas las palabras por igual</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="256"/>
-        <location filename="../progresspage.cpp" line="419"/>
-        <location filename="../progresspage.cpp" line="510"/>
+        <location filename="../progresspage.cpp" line="268"/>
+        <location filename="../progresspage.cpp" line="436"/>
+        <location filename="../progresspage.cpp" line="527"/>
         <source>(no child chosen)</source>
         <translation>(ningún niño elegido)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="275"/>
+        <location filename="../progresspage.cpp" line="287"/>
+        <source>The results of every school this login may read, on the server %1.</source>
+        <translation>Los resultados de cada escuela que este acceso puede leer, en el servidor %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="290"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>Los resultados de la escuela, en el servidor %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="278"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>No se pudo usar el servidor, así que estos son solo los resultados de este ordenador: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="294"/>
+        <location filename="../progresspage.cpp" line="310"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Una base de resultados dañada se apartó como %1: sus resultados no se muestran aquí.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="298"/>
+        <location filename="../progresspage.cpp" line="314"/>
         <source>This computer&apos;s results.</source>
         <translation>Los resultados de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="301"/>
+        <location filename="../progresspage.cpp" line="317"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partidas que esperan ser enviadas al servidor: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="354"/>
+        <location filename="../progresspage.cpp" line="370"/>
         <source>Reading the results…</source>
         <translation>Leyendo los resultados…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="409"/>
+        <location filename="../progresspage.cpp" line="425"/>
         <source>Off</source>
         <translation>Desactivada</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>; and %1 more</source>
         <translation>; y %1 más</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="441"/>
+        <location filename="../progresspage.cpp" line="458"/>
         <source>Practice of %1: %2</source>
         <translation>Práctica de %1: %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="488"/>
+        <location filename="../progresspage.cpp" line="505"/>
         <source>%1, day by day</source>
         <translation>%1, día a día</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="491"/>
+        <location filename="../progresspage.cpp" line="508"/>
         <source>Days played</source>
         <translation>Días jugados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="492"/>
+        <location filename="../progresspage.cpp" line="509"/>
         <source>Weeks played (from Monday)</source>
         <translation>Semanas jugadas (desde el lunes)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="493"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>Months played</source>
         <translation>Meses jugados</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="494"/>
+        <location filename="../progresspage.cpp" line="511"/>
         <source>Words found (solid, ●)</source>
         <translation>Palabras encontradas (continua, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="495"/>
+        <location filename="../progresspage.cpp" line="512"/>
         <source>Games (dashed, ■)</source>
         <translation>Partidas (discontinua, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="513"/>
+        <location filename="../progresspage.cpp" line="530"/>
         <source>The results were exported to %1.</source>
         <translation>Los resultados se exportaron a %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="516"/>
+        <location filename="../progresspage.cpp" line="533"/>
         <source>The results could not be written to %1: %2</source>
         <translation>No se pudieron escribir los resultados en %1: %2</translation>
     </message>

@@ -117,12 +117,12 @@
     <message>
         <location filename="../../classroom/classlist.cpp" line="399"/>
         <source>Class list, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de la classe, ligne %1 : %2</translation>
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="400"/>
         <source>The class list cannot be used: %1</source>
-        <translation type="unfinished">La liste de la classe ne peut pas être utilisée : %1</translation>
+        <translation>La liste de la classe ne peut pas être utilisée : %1</translation>
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="413"/>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="478"/>
-        <location filename="../../classroom/classlist.cpp" line="519"/>
+        <location filename="../../classroom/classlist.cpp" line="520"/>
         <source>its folder cannot be written</source>
         <translation>son dossier ne peut pas être écrit</translation>
     </message>
@@ -173,151 +173,151 @@
         <translation>la base de données ou son dossier ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="151"/>
+        <location filename="../../classroom/resultstore.cpp" line="177"/>
         <source>The results database refused a statement: %1</source>
         <translation>La base des résultats a refusé une instruction : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="160"/>
-        <location filename="../../classroom/resultstore.cpp" line="168"/>
+        <location filename="../../classroom/resultstore.cpp" line="186"/>
+        <location filename="../../classroom/resultstore.cpp" line="194"/>
         <source>The results database could not be written or read: %1</source>
         <translation>La base des résultats n&apos;a pas pu être écrite ni lue : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="194"/>
+        <location filename="../../classroom/resultstore.cpp" line="220"/>
         <source>The results database could not begin a transaction: %1</source>
         <translation>La base des résultats n&apos;a pas pu commencer une transaction : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="213"/>
-        <location filename="../../classroom/resultstore.cpp" line="217"/>
+        <location filename="../../classroom/resultstore.cpp" line="239"/>
+        <location filename="../../classroom/resultstore.cpp" line="243"/>
         <source>The results database could not commit: %1</source>
         <translation>La base des résultats n&apos;a pas pu valider l&apos;écriture : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="251"/>
+        <location filename="../../classroom/resultstore.cpp" line="277"/>
         <source>The results database %1 cannot be used now: %2. It is kept as it is; the games played meanwhile are written when it can be.</source>
         <translation>La base des résultats %1 ne peut pas être utilisée maintenant : %2. Elle est gardée telle quelle ; les parties jouées entre-temps y seront écrites dès que possible.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="302"/>
+        <location filename="../../classroom/resultstore.cpp" line="328"/>
         <source>The results database %1 is damaged and could not be set aside: %2</source>
         <translation>La base des résultats %1 est endommagée et n&apos;a pas pu être mise de côté : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="344"/>
+        <location filename="../../classroom/resultstore.cpp" line="370"/>
         <source>The results database %1 could not be put in WAL mode: %2</source>
         <translation>La base des résultats %1 n&apos;a pas pu être mise en mode WAL : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="404"/>
+        <location filename="../../classroom/resultstore.cpp" line="430"/>
         <source>The folder of the results %1 cannot be made: %2</source>
         <translation>Le dossier des résultats %1 ne peut pas être créé : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="425"/>
+        <location filename="../../classroom/resultstore.cpp" line="451"/>
         <source>The results database %1 was made by a later version of Tessellino (its schema is version %2, this program knows %3); it is left as it is and no results are written. Update Tessellino.</source>
         <translation>La base des résultats %1 a été créée par une version plus récente de Tessellino (son schéma est en version %2, ce programme connaît la %3) ; elle est laissée telle quelle et aucun résultat n&apos;y est écrit. Mettez Tessellino à jour.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="451"/>
+        <location filename="../../classroom/resultstore.cpp" line="477"/>
         <source>The results database %1 was %2; it has been renamed %3 and a new one made.</source>
         <translation>La base des résultats %1 était %2 ; elle a été renommée %3 et une nouvelle a été créée.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="456"/>
+        <location filename="../../classroom/resultstore.cpp" line="482"/>
         <source>not Tessellino&apos;s</source>
         <translation>étrangère à Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="457"/>
+        <location filename="../../classroom/resultstore.cpp" line="483"/>
         <source>damaged or no database</source>
         <translation>endommagée ou pas une base de données</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="463"/>
+        <location filename="../../classroom/resultstore.cpp" line="489"/>
         <source>The results database %1 cannot be made.</source>
         <translation>La base des résultats %1 ne peut pas être créée.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="474"/>
+        <location filename="../../classroom/resultstore.cpp" line="500"/>
         <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql).</source>
         <translation>Le pilote PostgreSQL de Qt est absent (paquet Debian libqt6sql6-psql).</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="479"/>
+        <location filename="../../classroom/resultstore.cpp" line="505"/>
         <source>The results server %1 cannot be reached or refused the login: %2</source>
         <translation>Le serveur des résultats %1 est injoignable ou a refusé la connexion : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="509"/>
+        <location filename="../../classroom/resultstore.cpp" line="536"/>
         <source>The results database was made by a later version of Tessellino (its schema is version %1, this program knows %2); it is left as it is and no results are written there. Update Tessellino.</source>
         <translation>La base des résultats a été créée par une version plus récente de Tessellino (son schéma est en version %1, ce programme connaît la %2) ; elle est laissée telle quelle et aucun résultat n&apos;y est écrit. Mettez Tessellino à jour.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="690"/>
+        <location filename="../../classroom/resultstore.cpp" line="717"/>
         <source>The results database holds no game %1.</source>
         <translation>La base des résultats ne contient pas de partie %1.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="814"/>
+        <location filename="../../classroom/resultstore.cpp" line="841"/>
         <source>The child&apos;s results are deleted, but the results database could not be rewritten, so its free pages may still hold their name: %1</source>
         <translation>Les résultats de l&apos;enfant sont supprimés, mais la base des résultats n&apos;a pas pu être réécrite ; ses pages libres peuvent donc encore contenir son nom : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="822"/>
+        <location filename="../../classroom/resultstore.cpp" line="849"/>
         <source>The child&apos;s results are deleted, but the results database&apos;s log could not be emptied: %1</source>
         <translation>Les résultats de l&apos;enfant sont supprimés, mais le journal de la base des résultats n&apos;a pas pu être vidé : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="836"/>
+        <location filename="../../classroom/resultstore.cpp" line="863"/>
         <source>Results cannot be recorded on this computer now: %1. The game keeps its games while it runs and writes them when it can; games played after it closes are lost until this is put right.</source>
         <translation>Les résultats ne peuvent pas être enregistrés sur cet ordinateur pour l&apos;instant : %1. Le jeu garde ses parties tant qu&apos;il tourne et les écrit dès qu&apos;il le peut ; les parties jouées après sa fermeture sont perdues tant que ce n&apos;est pas réparé.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="844"/>
-        <location filename="../../classroom/resultstore.cpp" line="860"/>
+        <location filename="../../classroom/resultstore.cpp" line="871"/>
+        <location filename="../../classroom/resultstore.cpp" line="887"/>
         <source>the disk of %1 is full</source>
         <translation>le disque de %1 est plein</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="847"/>
-        <location filename="../../classroom/resultstore.cpp" line="863"/>
+        <location filename="../../classroom/resultstore.cpp" line="874"/>
+        <location filename="../../classroom/resultstore.cpp" line="890"/>
         <source>%1 or its folder cannot be written</source>
         <translation>%1 ou son dossier ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="856"/>
+        <location filename="../../classroom/resultstore.cpp" line="883"/>
         <source>another program holds %1 and did not let go in time</source>
         <translation>un autre programme tient %1 et ne l&apos;a pas libéré à temps</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="90"/>
+        <location filename="../../classroom/serveraddress.cpp" line="107"/>
         <source>The results server must be a PostgreSQL address starting with postgresql://, such as postgresql://tess@school-server/tessellino; &quot;%1&quot; is not.</source>
         <translation>Le serveur des résultats doit être une adresse PostgreSQL commençant par postgresql://, comme postgresql://tess@school-server/tessellino ; « %1 » n&apos;en est pas une.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="95"/>
+        <location filename="../../classroom/serveraddress.cpp" line="112"/>
         <source>The results server address cannot be read without PostgreSQL&apos;s client library (Debian&apos;s libpq5): %1</source>
         <translation>L&apos;adresse du serveur des résultats ne peut pas être lue sans la bibliothèque cliente de PostgreSQL (libpq5 de Debian) : %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="101"/>
+        <location filename="../../classroom/serveraddress.cpp" line="118"/>
         <source>out of memory</source>
         <translation>mémoire épuisée</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="103"/>
+        <location filename="../../classroom/serveraddress.cpp" line="120"/>
         <source>The results server address &quot;%1&quot; cannot be read: %2</source>
         <translation>L&apos;adresse du serveur des résultats « %1 » ne peut pas être lue : %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <location filename="../../classroom/serveraddress.cpp" line="140"/>
         <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
         <translation>L&apos;adresse du serveur de résultats contient un mot de passe, que quiconque lit l&apos;adresse pourrait utiliser (%1 est lu par chaque ordinateur de l&apos;école, une ligne de commande reste dans l&apos;historique du shell) : le mot de passe va dans le ~/.pgpass de l&apos;utilisateur. Retirez-le de l&apos;adresse.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="133"/>
+        <location filename="../../classroom/serveraddress.cpp" line="150"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>L&apos;adresse du serveur des résultats a un « ; » dans son %1, qui ne peut pas être transmis.</translation>
     </message>
@@ -325,7 +325,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="254"/>
+        <location filename="../../classroom/resultsservice.cpp" line="272"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partie n&apos;a pas pu être écrite dans la base des résultats et est perdue : %1</numerusform>
@@ -333,7 +333,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="304"/>
+        <location filename="../../classroom/resultsservice.cpp" line="322"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partie gardée par le jeu, écrite dès que la base le permet)</numerusform>
@@ -849,7 +849,7 @@
     <message>
         <location filename="../classpage.cpp" line="258"/>
         <source>The class list cannot be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de la classe ne peut pas être modifiée : %1</translation>
     </message>
     <message>
         <location filename="../classpage.cpp" line="270"/>
@@ -1612,255 +1612,260 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Child</source>
         <translation>Enfant</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Games</source>
         <translation>Parties</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Finished</source>
         <translation>Terminées</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Words found</source>
         <translation>Mots trouvés</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Practice</source>
         <translation>Exercice</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="81"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Word</source>
         <translation>Mot</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Missed</source>
         <translation>Manqués</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Wrong tiles</source>
         <translation>Mauvaises tuiles</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Seconds to find</source>
         <translation>Secondes pour trouver</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Enfants qui le trouvent difficile (manqués, mauvaises tuiles)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="83"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>Class %1</source>
         <translation>Classe %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="85"/>
+        <location filename="../progresspage.cpp" line="97"/>
         <source>School %1</source>
         <translation>École %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="86"/>
+        <location filename="../progresspage.cpp" line="98"/>
         <source>Every school on the server</source>
         <translation>Toutes les écoles du serveur</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="88"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>This computer</source>
         <translation>Cet ordinateur</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="102"/>
+        <location filename="../progresspage.cpp" line="114"/>
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
+        <location filename="../progresspage.cpp" line="131"/>
         <source>The chart cannot be shown: %1</source>
         <translation>Le graphique ne peut pas être affiché : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
+        <location filename="../progresspage.cpp" line="150"/>
         <source>&amp;Children</source>
         <translation>&amp;Enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="139"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Words</source>
         <translation>&amp;Mots</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="141"/>
+        <location filename="../progresspage.cpp" line="153"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="154"/>
         <source>Children</source>
         <translation>Enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="143"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>The child&apos;s words</source>
         <translation>Les mots de l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="144"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>Words children find hard</source>
         <translation>Mots difficiles pour les enfants</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="145"/>
+        <location filename="../progresspage.cpp" line="157"/>
         <source>The child&apos;s games day by day</source>
         <translation>Les parties de l&apos;enfant jour par jour</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="163"/>
         <source>&amp;Export to CSV…</source>
         <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="167"/>
         <source>Export the Results</source>
         <translation>Exporter les résultats</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="156"/>
+        <location filename="../progresspage.cpp" line="168"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="173"/>
+        <location filename="../progresspage.cpp" line="185"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Résultats de :</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="198"/>
+        <location filename="../progresspage.cpp" line="210"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>Le jeu n&apos;affiche aucun signe d&apos;enfant et n&apos;enregistre aucun de leurs résultats : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="244"/>
+        <location filename="../progresspage.cpp" line="256"/>
         <source>coming back: %1</source>
         <translation>reviennent : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="246"/>
+        <location filename="../progresspage.cpp" line="258"/>
         <source>resting: %1</source>
         <translation>au repos : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="248"/>
+        <location filename="../progresspage.cpp" line="260"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Activé : %1 reviennent, %2 au repos</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="249"/>
+        <location filename="../progresspage.cpp" line="261"/>
         <source>every word alike so far</source>
         <translation>tous les mots à égalité pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="256"/>
-        <location filename="../progresspage.cpp" line="419"/>
-        <location filename="../progresspage.cpp" line="510"/>
+        <location filename="../progresspage.cpp" line="268"/>
+        <location filename="../progresspage.cpp" line="436"/>
+        <location filename="../progresspage.cpp" line="527"/>
         <source>(no child chosen)</source>
         <translation>(aucun enfant choisi)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="275"/>
+        <location filename="../progresspage.cpp" line="287"/>
+        <source>The results of every school this login may read, on the server %1.</source>
+        <translation>Les résultats de chaque école que cette connexion peut lire, sur le serveur %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="290"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>Les résultats de l&apos;école, sur le serveur %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="278"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>Le serveur n&apos;a pas pu être utilisé ; voici donc seulement les résultats de cet ordinateur : %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="294"/>
+        <location filename="../progresspage.cpp" line="310"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Une base de résultats endommagée a été mise de côté sous le nom %1 : ses résultats ne sont pas affichés ici.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="298"/>
+        <location filename="../progresspage.cpp" line="314"/>
         <source>This computer&apos;s results.</source>
         <translation>Les résultats de cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="301"/>
+        <location filename="../progresspage.cpp" line="317"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Parties en attente d&apos;envoi au serveur : %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="354"/>
+        <location filename="../progresspage.cpp" line="370"/>
         <source>Reading the results…</source>
         <translation>Lecture des résultats…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="409"/>
+        <location filename="../progresspage.cpp" line="425"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>; and %1 more</source>
         <translation> ; et %1 autres</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="441"/>
+        <location filename="../progresspage.cpp" line="458"/>
         <source>Practice of %1: %2</source>
         <translation>Exercice de %1 : %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="488"/>
+        <location filename="../progresspage.cpp" line="505"/>
         <source>%1, day by day</source>
         <translation>%1, jour par jour</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="491"/>
+        <location filename="../progresspage.cpp" line="508"/>
         <source>Days played</source>
         <translation>Jours joués</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="492"/>
+        <location filename="../progresspage.cpp" line="509"/>
         <source>Weeks played (from Monday)</source>
         <translation>Semaines jouées (à partir du lundi)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="493"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>Months played</source>
         <translation>Mois joués</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="494"/>
+        <location filename="../progresspage.cpp" line="511"/>
         <source>Words found (solid, ●)</source>
         <translation>Mots trouvés (trait plein, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="495"/>
+        <location filename="../progresspage.cpp" line="512"/>
         <source>Games (dashed, ■)</source>
         <translation>Parties (tirets, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="513"/>
+        <location filename="../progresspage.cpp" line="530"/>
         <source>The results were exported to %1.</source>
         <translation>Les résultats ont été exportés dans %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="516"/>
+        <location filename="../progresspage.cpp" line="533"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Les résultats n&apos;ont pas pu être écrits dans %1 : %2</translation>
     </message>

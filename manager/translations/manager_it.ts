@@ -143,7 +143,7 @@
     </message>
     <message>
         <location filename="../../classroom/classlist.cpp" line="478"/>
-        <location filename="../../classroom/classlist.cpp" line="519"/>
+        <location filename="../../classroom/classlist.cpp" line="520"/>
         <source>its folder cannot be written</source>
         <translation>non si può scrivere nella sua cartella</translation>
     </message>
@@ -173,151 +173,151 @@
         <translation>non si può scrivere nel database o nella sua cartella</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="151"/>
+        <location filename="../../classroom/resultstore.cpp" line="177"/>
         <source>The results database refused a statement: %1</source>
         <translation>Il database dei risultati ha rifiutato un&apos;istruzione: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="160"/>
-        <location filename="../../classroom/resultstore.cpp" line="168"/>
+        <location filename="../../classroom/resultstore.cpp" line="186"/>
+        <location filename="../../classroom/resultstore.cpp" line="194"/>
         <source>The results database could not be written or read: %1</source>
         <translation>Non è stato possibile scrivere o leggere il database dei risultati: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="194"/>
+        <location filename="../../classroom/resultstore.cpp" line="220"/>
         <source>The results database could not begin a transaction: %1</source>
         <translation>Il database dei risultati non ha potuto iniziare una transazione: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="213"/>
-        <location filename="../../classroom/resultstore.cpp" line="217"/>
+        <location filename="../../classroom/resultstore.cpp" line="239"/>
+        <location filename="../../classroom/resultstore.cpp" line="243"/>
         <source>The results database could not commit: %1</source>
         <translation>Il database dei risultati non ha potuto confermare la scrittura: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="251"/>
+        <location filename="../../classroom/resultstore.cpp" line="277"/>
         <source>The results database %1 cannot be used now: %2. It is kept as it is; the games played meanwhile are written when it can be.</source>
         <translation>Il database dei risultati %1 ora non si può usare: %2. Resta com&apos;è; le partite giocate nel frattempo vengono scritte appena si può.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="302"/>
+        <location filename="../../classroom/resultstore.cpp" line="328"/>
         <source>The results database %1 is damaged and could not be set aside: %2</source>
         <translation>Il database dei risultati %1 è danneggiato e non è stato possibile metterlo da parte: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="344"/>
+        <location filename="../../classroom/resultstore.cpp" line="370"/>
         <source>The results database %1 could not be put in WAL mode: %2</source>
         <translation>Non è stato possibile mettere in modalità WAL il database dei risultati %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="404"/>
+        <location filename="../../classroom/resultstore.cpp" line="430"/>
         <source>The folder of the results %1 cannot be made: %2</source>
         <translation>Non si può creare la cartella dei risultati %1: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="425"/>
+        <location filename="../../classroom/resultstore.cpp" line="451"/>
         <source>The results database %1 was made by a later version of Tessellino (its schema is version %2, this program knows %3); it is left as it is and no results are written. Update Tessellino.</source>
         <translation>Il database dei risultati %1 è stato creato da una versione più recente di Tessellino (il suo schema è la versione %2, questo programma conosce la %3); resta com&apos;è e non vi si scrivono risultati. Aggiorna Tessellino.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="451"/>
+        <location filename="../../classroom/resultstore.cpp" line="477"/>
         <source>The results database %1 was %2; it has been renamed %3 and a new one made.</source>
         <translation>Il database dei risultati %1 era %2; è stato rinominato %3 e ne è stato creato uno nuovo.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="456"/>
+        <location filename="../../classroom/resultstore.cpp" line="482"/>
         <source>not Tessellino&apos;s</source>
         <translation>non di Tessellino</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="457"/>
+        <location filename="../../classroom/resultstore.cpp" line="483"/>
         <source>damaged or no database</source>
         <translation>danneggiato o non un database</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="463"/>
+        <location filename="../../classroom/resultstore.cpp" line="489"/>
         <source>The results database %1 cannot be made.</source>
         <translation>Non si può creare il database dei risultati %1.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="474"/>
+        <location filename="../../classroom/resultstore.cpp" line="500"/>
         <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql).</source>
         <translation>Manca il driver PostgreSQL di Qt (pacchetto Debian libqt6sql6-psql).</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="479"/>
+        <location filename="../../classroom/resultstore.cpp" line="505"/>
         <source>The results server %1 cannot be reached or refused the login: %2</source>
         <translation>Il server dei risultati %1 non si raggiunge o ha rifiutato l&apos;accesso: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="509"/>
+        <location filename="../../classroom/resultstore.cpp" line="536"/>
         <source>The results database was made by a later version of Tessellino (its schema is version %1, this program knows %2); it is left as it is and no results are written there. Update Tessellino.</source>
         <translation>Il database dei risultati è stato creato da una versione più recente di Tessellino (il suo schema è la versione %1, questo programma conosce la %2); resta com&apos;è e non vi si scrivono risultati. Aggiorna Tessellino.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="690"/>
+        <location filename="../../classroom/resultstore.cpp" line="717"/>
         <source>The results database holds no game %1.</source>
         <translation>Il database dei risultati non contiene la partita %1.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="814"/>
+        <location filename="../../classroom/resultstore.cpp" line="841"/>
         <source>The child&apos;s results are deleted, but the results database could not be rewritten, so its free pages may still hold their name: %1</source>
         <translation>I risultati del bambino sono cancellati, ma non è stato possibile riscrivere il database dei risultati, quindi le sue pagine libere possono ancora contenerne il nome: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="822"/>
+        <location filename="../../classroom/resultstore.cpp" line="849"/>
         <source>The child&apos;s results are deleted, but the results database&apos;s log could not be emptied: %1</source>
         <translation>I risultati del bambino sono cancellati, ma non è stato possibile svuotare il registro del database dei risultati: %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="836"/>
+        <location filename="../../classroom/resultstore.cpp" line="863"/>
         <source>Results cannot be recorded on this computer now: %1. The game keeps its games while it runs and writes them when it can; games played after it closes are lost until this is put right.</source>
         <translation>Ora i risultati non si possono registrare su questo computer: %1. Il gioco tiene le sue partite finché è aperto e le scrive appena può; le partite giocate dopo la sua chiusura vanno perse finché non si rimedia.</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="844"/>
-        <location filename="../../classroom/resultstore.cpp" line="860"/>
+        <location filename="../../classroom/resultstore.cpp" line="871"/>
+        <location filename="../../classroom/resultstore.cpp" line="887"/>
         <source>the disk of %1 is full</source>
         <translation>il disco di %1 è pieno</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="847"/>
-        <location filename="../../classroom/resultstore.cpp" line="863"/>
+        <location filename="../../classroom/resultstore.cpp" line="874"/>
+        <location filename="../../classroom/resultstore.cpp" line="890"/>
         <source>%1 or its folder cannot be written</source>
         <translation>non si può scrivere in %1 o nella sua cartella</translation>
     </message>
     <message>
-        <location filename="../../classroom/resultstore.cpp" line="856"/>
+        <location filename="../../classroom/resultstore.cpp" line="883"/>
         <source>another program holds %1 and did not let go in time</source>
         <translation>un altro programma tiene occupato %1 e non l&apos;ha lasciato in tempo</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="90"/>
+        <location filename="../../classroom/serveraddress.cpp" line="107"/>
         <source>The results server must be a PostgreSQL address starting with postgresql://, such as postgresql://tess@school-server/tessellino; &quot;%1&quot; is not.</source>
         <translation>Il server dei risultati deve essere un indirizzo PostgreSQL che inizia con postgresql://, come postgresql://tess@school-server/tessellino; &quot;%1&quot; non lo è.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="95"/>
+        <location filename="../../classroom/serveraddress.cpp" line="112"/>
         <source>The results server address cannot be read without PostgreSQL&apos;s client library (Debian&apos;s libpq5): %1</source>
         <translation>L&apos;indirizzo del server dei risultati non si può leggere senza la libreria client di PostgreSQL (libpq5 di Debian): %1</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="101"/>
+        <location filename="../../classroom/serveraddress.cpp" line="118"/>
         <source>out of memory</source>
         <translation>memoria esaurita</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="103"/>
+        <location filename="../../classroom/serveraddress.cpp" line="120"/>
         <source>The results server address &quot;%1&quot; cannot be read: %2</source>
         <translation>L&apos;indirizzo del server dei risultati &quot;%1&quot; non si può leggere: %2</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="123"/>
+        <location filename="../../classroom/serveraddress.cpp" line="140"/>
         <source>The results server address holds a password, which whoever reads the address could use (%1 is read by every computer of the school, a command line stays in the shell&apos;s history): the password belongs in the user&apos;s ~/.pgpass. Remove it from the address.</source>
         <translation>L&apos;indirizzo del server dei risultati contiene una password, che chiunque legga l&apos;indirizzo potrebbe usare (%1 è letto da ogni computer della scuola, una riga di comando resta nella cronologia della shell): la password va nel ~/.pgpass dell&apos;utente. Toglila dall&apos;indirizzo.</translation>
     </message>
     <message>
-        <location filename="../../classroom/serveraddress.cpp" line="133"/>
+        <location filename="../../classroom/serveraddress.cpp" line="150"/>
         <source>The results server address has a &apos;;&apos; in its %1, which cannot be passed on.</source>
         <translation>L&apos;indirizzo del server dei risultati ha un &apos;;&apos; nel suo %1, che non si può trasmettere.</translation>
     </message>
@@ -325,7 +325,7 @@
 <context>
     <name>classroom::ResultsService</name>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="254"/>
+        <location filename="../../classroom/resultsservice.cpp" line="272"/>
         <source>%n game(s) could not be written to the results database and are lost: %1</source>
         <translation>
             <numerusform>%n partita non ha potuto essere scritta nel database dei risultati ed è persa: %1</numerusform>
@@ -333,7 +333,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../classroom/resultsservice.cpp" line="304"/>
+        <location filename="../../classroom/resultsservice.cpp" line="322"/>
         <source>%1 (%n game(s) kept by the game, written when the database can be)</source>
         <translation>
             <numerusform>%1 (%n partita tenuta dal gioco, scritta appena il database lo permette)</numerusform>
@@ -1612,255 +1612,260 @@
 <context>
     <name>manager::ProgressPage</name>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Games</source>
         <translation>Partite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Finished</source>
         <translation>Finite</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Words found</source>
         <translation>Parole trovate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="73"/>
+        <location filename="../progresspage.cpp" line="80"/>
         <source>Practice</source>
         <translation>Esercizio</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="81"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Word</source>
         <translation>Parola</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Missed</source>
         <translation>Mancate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Wrong tiles</source>
         <translation>Tessere sbagliate</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="74"/>
+        <location filename="../progresspage.cpp" line="81"/>
         <source>Seconds to find</source>
         <translation>Secondi per trovarla</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="75"/>
+        <location filename="../progresspage.cpp" line="82"/>
         <source>Children who find it hard (missed, wrong tiles)</source>
         <translation>Bambini per cui è difficile (mancate, tessere sbagliate)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="83"/>
+        <location filename="../progresspage.cpp" line="95"/>
         <source>Class %1</source>
         <translation>Classe %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="85"/>
+        <location filename="../progresspage.cpp" line="97"/>
         <source>School %1</source>
         <translation>Scuola %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="86"/>
+        <location filename="../progresspage.cpp" line="98"/>
         <source>Every school on the server</source>
         <translation>Tutte le scuole del server</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="88"/>
+        <location filename="../progresspage.cpp" line="100"/>
         <source>This computer</source>
         <translation>Questo computer</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="102"/>
+        <location filename="../progresspage.cpp" line="114"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="119"/>
+        <location filename="../progresspage.cpp" line="131"/>
         <source>The chart cannot be shown: %1</source>
         <translation>Il grafico non può essere mostrato: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="138"/>
+        <location filename="../progresspage.cpp" line="150"/>
         <source>&amp;Children</source>
         <translation>&amp;Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="139"/>
+        <location filename="../progresspage.cpp" line="151"/>
         <source>&amp;Words</source>
         <translation>&amp;Parole</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="141"/>
+        <location filename="../progresspage.cpp" line="153"/>
         <source>Results</source>
         <translation>Risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="142"/>
+        <location filename="../progresspage.cpp" line="154"/>
         <source>Children</source>
         <translation>Bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="143"/>
+        <location filename="../progresspage.cpp" line="155"/>
         <source>The child&apos;s words</source>
         <translation>Le parole del bambino</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="144"/>
+        <location filename="../progresspage.cpp" line="156"/>
         <source>Words children find hard</source>
         <translation>Parole difficili per i bambini</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="145"/>
+        <location filename="../progresspage.cpp" line="157"/>
         <source>The child&apos;s games day by day</source>
         <translation>Le partite del bambino giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="151"/>
+        <location filename="../progresspage.cpp" line="163"/>
         <source>&amp;Export to CSV…</source>
         <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="155"/>
+        <location filename="../progresspage.cpp" line="167"/>
         <source>Export the Results</source>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="156"/>
+        <location filename="../progresspage.cpp" line="168"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="173"/>
+        <location filename="../progresspage.cpp" line="185"/>
         <source>&amp;Results of:</source>
         <translation>&amp;Risultati di:</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="198"/>
+        <location filename="../progresspage.cpp" line="210"/>
         <source>The game shows no children&apos;s signs and records no results of them: %1</source>
         <translation>Il gioco non mostra i segni dei bambini e non ne registra i risultati: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="244"/>
+        <location filename="../progresspage.cpp" line="256"/>
         <source>coming back: %1</source>
         <translation>tornano: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="246"/>
+        <location filename="../progresspage.cpp" line="258"/>
         <source>resting: %1</source>
         <translation>a riposo: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="256"/>
-        <location filename="../progresspage.cpp" line="419"/>
-        <location filename="../progresspage.cpp" line="510"/>
+        <location filename="../progresspage.cpp" line="268"/>
+        <location filename="../progresspage.cpp" line="436"/>
+        <location filename="../progresspage.cpp" line="527"/>
         <source>(no child chosen)</source>
         <translation>(nessun bambino scelto)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="275"/>
+        <location filename="../progresspage.cpp" line="287"/>
+        <source>The results of every school this login may read, on the server %1.</source>
+        <translation>I risultati di ogni scuola che questo accesso può leggere, sul server %1.</translation>
+    </message>
+    <message>
+        <location filename="../progresspage.cpp" line="290"/>
         <source>The school&apos;s results, on the server %1.</source>
         <translation>I risultati della scuola, sul server %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="278"/>
+        <location filename="../progresspage.cpp" line="294"/>
         <source>The server could not be used, so these are this computer&apos;s results only: %1</source>
         <translation>Non è stato possibile usare il server, quindi questi sono solo i risultati di questo computer: %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="294"/>
+        <location filename="../progresspage.cpp" line="310"/>
         <source>A damaged results database was set aside as %1: the results in it are not shown here.</source>
         <translation>Un archivio dei risultati danneggiato è stato messo da parte come %1: i risultati che contiene non sono mostrati qui.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="298"/>
+        <location filename="../progresspage.cpp" line="314"/>
         <source>This computer&apos;s results.</source>
         <translation>I risultati di questo computer.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="301"/>
+        <location filename="../progresspage.cpp" line="317"/>
         <source>Games waiting to be sent to the server: %1.</source>
         <translation>Partite in attesa di essere inviate al server: %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="354"/>
+        <location filename="../progresspage.cpp" line="370"/>
         <source>Reading the results…</source>
         <translation>Lettura dei risultati…</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="409"/>
+        <location filename="../progresspage.cpp" line="425"/>
         <source>Off</source>
         <translation>Spento</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="424"/>
+        <location filename="../progresspage.cpp" line="441"/>
         <source>; and %1 more</source>
         <translation>; e altri %1</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="441"/>
+        <location filename="../progresspage.cpp" line="458"/>
         <source>Practice of %1: %2</source>
         <translation>Esercizio di %1: %2</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="488"/>
+        <location filename="../progresspage.cpp" line="505"/>
         <source>%1, day by day</source>
         <translation>%1, giorno per giorno</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="492"/>
+        <location filename="../progresspage.cpp" line="509"/>
         <source>Weeks played (from Monday)</source>
         <translation>Settimane di gioco (dal lunedì)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="493"/>
+        <location filename="../progresspage.cpp" line="510"/>
         <source>Months played</source>
         <translation>Mesi di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="494"/>
+        <location filename="../progresspage.cpp" line="511"/>
         <source>Words found (solid, ●)</source>
         <translation>Parole trovate (linea piena, ●)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="495"/>
+        <location filename="../progresspage.cpp" line="512"/>
         <source>Games (dashed, ■)</source>
         <translation>Partite (tratteggio, ■)</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="491"/>
+        <location filename="../progresspage.cpp" line="508"/>
         <source>Days played</source>
         <translation>Giorni di gioco</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="248"/>
+        <location filename="../progresspage.cpp" line="260"/>
         <source>On: %1 coming back, %2 resting</source>
         <translation>Attivo: %1 tornano, %2 a riposo</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="249"/>
+        <location filename="../progresspage.cpp" line="261"/>
         <source>every word alike so far</source>
         <translation>per ora tutte le parole alla pari</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="513"/>
+        <location filename="../progresspage.cpp" line="530"/>
         <source>The results were exported to %1.</source>
         <translation>I risultati sono stati esportati in %1.</translation>
     </message>
     <message>
-        <location filename="../progresspage.cpp" line="516"/>
+        <location filename="../progresspage.cpp" line="533"/>
         <source>The results could not be written to %1: %2</source>
         <translation>Non si sono potuti scrivere i risultati in %1: %2</translation>
     </message>

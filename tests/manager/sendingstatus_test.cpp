@@ -117,6 +117,11 @@ TEST_F(SendingStatus, EachFailureIsToldInPlainWords)
         ASSERT_TRUE(dialog.waitUntilRead());
         const QString summary = dialog.summary()->text();
         EXPECT_TRUE(summary.contains(QLatin1String(c.told))) << summary.toStdString();
+        // Opened again, without sending: the same, from this computer's last report.
+        manager::SendingStatusDialog again(folder_.path(), nullptr, results_);
+        ASSERT_TRUE(again.waitUntilRead());
+        EXPECT_TRUE(again.summary()->text().contains(QLatin1String(c.told)))
+            << again.summary()->text().toStdString();
         // Unreached, the server's list of computers is said to be unread, not shown empty.
         const bool reached = QLatin1String(c.what) == QLatin1String("all well") ||
                              QLatin1String(c.what) == QLatin1String("a computer that may not write");
