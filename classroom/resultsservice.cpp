@@ -86,14 +86,10 @@ QString plainSendingProblem(const QString& message)
     if (has("permission denied") || has("row-level security") || has("may not make or change") ||
         has("may not make them"))
         return QLatin1String(sending::kMayNotWrite);
-    if (has("certificate") || has("ssl"))
-        return QLatin1String(sending::kCertificate);
     if (has("lock timeout") || has("statement timeout") || has("canceling statement"))
         return QLatin1String(sending::kTooBusy);
-    if (has("could not connect") || has("connection refused") || has("timeout expired") ||
-        has("could not translate host") || has("no such file") || has("server closed the connection") ||
-        has("terminating connection") || has("no connection to the server"))
-        return QLatin1String(sending::kUnreachable);
+    if (const QString network = networkProblem(message); !network.isEmpty())
+        return network;
     if (has("several schemas"))
         return QLatin1String(sending::kTwice);
     return QLatin1String(sending::kRefused);

@@ -133,15 +133,8 @@ StoreError failure(const QString& what, const QSqlError& error)
 // the login (its words are in the server's language: whatever it said, it said no).
 QString connectionProblem(const QString& libpqText)
 {
-    const QString text = libpqText.toLower();
-    const auto has = [&](const char* part) { return text.contains(QLatin1String(part)); };
-    if (has("certificate") || has("ssl"))
-        return QLatin1String(sending::kCertificate);
-    if (has("is the server running") || has("could not connect") || has("timeout expired") ||
-        has("could not translate host") || has("server closed the connection") ||
-        has("could not send startup packet") || has("no connection to the server"))
-        return QLatin1String(sending::kUnreachable);
-    return QLatin1String(sending::kLoginRefused);
+    const QString network = networkProblem(libpqText);
+    return network.isEmpty() ? QLatin1String(sending::kLoginRefused) : network;
 }
 
 // Whether SQLite itself finds the file damaged (or no database at all): only then is
@@ -578,6 +571,12 @@ QVariant orNull(const QString& text)
     return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
+// A null text would be bound as NULL: an empty one is bound as the empty text.
+QString orEmpty(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QVariantList gameValues(const GameRecord& game)
 {
     return {game.id,       orNull(game.childId),   orNull(game.childName),
@@ -589,8 +588,8 @@ QVariantList slotValues(const GameRecord& game, int k)
 {
     const SlotRecord& slot = game.wordSlots[static_cast<std::size_t>(k)];
     return {game.id, k + 1,
-            // A null text would be bound as NULL; a slot with no picture has the empty word.
-            slot.word.isNull() ? QString(QLatin1String("")) : slot.word, slot.found ? 1 : 0, slot.wrongTiles,
+            // A slot with no picture has the empty word.
+            orEmpty(slot.word), slot.found ? 1 : 0, slot.wrongTiles,
             slot.secondsUntilFound ? QVariant(*slot.secondsUntilFound)
                                    : QVariant(QMetaType(QMetaType::Double))};
 }
@@ -938,7 +937,7 @@ void ResultStore::reportSending(const QString& computer, int waiting, const QStr
 {
     Query(database())
         .prepare(QStringLiteral("SELECT tessellino_report(?, ?, ?, ?, ?)"))
-        .run({computer, waiting, problem, sent, school.isNull() ? QStringLiteral("") : school});
+        .run({computer, waiting, problem, sent, orEmpty(school)});
 }
 
 QDateTime ResultStore::keptSince(const QString& school)
@@ -950,8 +949,22 @@ QDateTime ResultStore::keptSince(const QString& school)
             "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') END FROM (SELECT "
             "tessellino_keep_days(coalesce((SELECT "
             "r.school FROM tessellino_school_roles r WHERE r.role_name = current_user), ?)) AS days) k"))
-        .run({school.isNull() ? QStringLiteral("") : school});
+        .run({orEmpty(school)});
     return query.next() && !query.value(0).isNull() ? timeOf(query.value(0)) : QDateTime();
+}
+
+QString networkProblem(const QString& englishText)
+{
+    const QString text = englishText.toLower();
+    const auto has = [&](const char* part) { return text.contains(QLatin1String(part)); };
+    if (has("certificate") || has("ssl"))
+        return QLatin1String(sending::kCertificate);
+    if (has("is the server running") || has("could not connect") || has("connection refused") ||
+        has("timeout expired") || has("could not translate host") || has("no such file") ||
+        has("server closed the connection") || has("terminating connection") ||
+        has("could not send startup packet") || has("no connection to the server"))
+        return QLatin1String(sending::kUnreachable);
+    return {};
 }
 
 int ResultStore::foldFigures()
@@ -964,7 +977,7 @@ int ResultStore::foldFigures()
 QList<ComputerStatus> ResultStore::computerStatuses(const QString& school)
 {
     Query query(database());
-    const QString of = school.isNull() ? QStringLiteral("") : school;
+    const QString of = orEmpty(school);
     query
         .prepare(QStringLiteral("SELECT computer, to_char(reported AT TIME ZONE 'UTC', "
                                 "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), to_char(last_sent AT TIME ZONE 'UTC', "

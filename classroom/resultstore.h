@@ -32,6 +32,10 @@ inline constexpr char kTwice[] = "the server holds Tessellino's results twice; I
 inline constexpr char kRefused[] = "the server refused the results";
 } // namespace sending
 
+// Of a failure in libpq's (English) words, the network's or the certificate's part:
+// kUnreachable, kCertificate, or empty when it is neither.
+QString networkProblem(const QString& englishText);
+
 class StoreError : public std::runtime_error {
 public:
     // Why this computer's database could not be used, where it is known: none of

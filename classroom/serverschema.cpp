@@ -525,7 +525,7 @@ QStringList setUpServer(const ServerAddress& address, const ServerSetup& setup)
                 done.append(
                     QStringLiteral("Note: the schema %1 holds Tessellino's tables too; the computers' "
                                    "login must not see it: REVOKE USAGE ON SCHEMA %1 FROM PUBLIC (and from "
-                                   "the computers' role, if it was given).")
+                                   "the computers' role, if it holds that right).")
                         .arg(identifier(other)));
         const int found = migrate(database, setup.schema);
         done.append(found == kServerSchemaVersion

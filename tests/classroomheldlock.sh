@@ -34,7 +34,7 @@ socket=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv
 cp -r "$content" "$work/folder"
 printf 'tessellino-class 1\n0f5b2a44-6c1e-4b1d-8f0a-2e9c4d7a1b01\t\xf0\x9f\xa6\x8a\tChiara\n' >"$work/folder/classe.txt"
 # The lock waited for a minute, not the program's two seconds (the address's own
-# options count over it): ESCI must end a sending that waits, not one that has given up.
+# options set it): ESCI must end a sending that waits, not one that has already stopped.
 printf '[results]\nserver=postgresql://pc@%s/tessellino?options=-c%%20lock_timeout%%3D60000\n' "$socket" \
   >"$work/folder/tessellino.conf"
 export XDG_DATA_HOME="$work/data"

@@ -511,8 +511,8 @@ QString enabledButtons(const QWidget& page)
 
 // A class list the page cannot change (a link in its place, a folder, a later
 // version's): nothing that writes is offered, the note says why; a change asked all
-// the same is refused and writes nothing. Mended, the page opened again offers them.
-TEST_F(ClassroomPages, AListThatCannotBeChangedOffersNoChangeUntilMended)
+// the same is refused and writes nothing. Put right, the page opened again offers them.
+TEST_F(ClassroomPages, AListThatCannotBeChangedOffersNoChangeUntilPutRight)
 {
     const QString list = folder_.filePath(QStringLiteral("classe.txt"));
     const QString other = data_.filePath(QStringLiteral("other.txt"));
@@ -554,14 +554,15 @@ TEST_F(ClassroomPages, AListThatCannotBeChangedOffersNoChangeUntilMended)
         if (QFileInfo(list).isSymLink()) {
             EXPECT_EQ(testing_support::readNativeFile(other), QByteArray::fromStdString(adaList));
         }
-        // Mended: the list itself in its place.
+        // Put right: the list itself in its place.
         QFile::remove(list);
         QDir().rmdir(list);
         testing_support::writeFile(list, adaList);
-        manager::ClassPage mended(folder_.path(), true, nullptr, results());
-        mended.list()->setCurrentRow(0);
-        EXPECT_EQ(enabledButtons(mended), QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
-        EXPECT_EQ(mended.note()->text(), QString());
+        manager::ClassPage repaired(folder_.path(), true, nullptr, results());
+        repaired.list()->setCurrentRow(0);
+        EXPECT_EQ(enabledButtons(repaired),
+                  QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
+        EXPECT_EQ(repaired.note()->text(), QString());
         QFile::remove(list);
     }
 
@@ -616,8 +617,9 @@ TEST_F(ClassroomPages, AListThatMayNotBeReadOrWrittenOffersNoChange)
         }
         ASSERT_EQ(::chmod(each.path.toLocal8Bit().constData(), was.st_mode & 07777), 0);
         EXPECT_EQ(testing_support::readNativeFile(list), before);
-        manager::ClassPage mended(folder_.path(), true, nullptr, results());
-        EXPECT_EQ(enabledButtons(mended), QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
+        manager::ClassPage repaired(folder_.path(), true, nullptr, results());
+        EXPECT_EQ(enabledButtons(repaired),
+                  QStringLiteral("Add…,Change…,Close,Forget This Child…,Practice…"));
     }
 }
 
