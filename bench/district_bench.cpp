@@ -38,9 +38,11 @@
 
 namespace {
 
+// Made by the first district benchmark, stopped by stopDistrictServer().
+std::unique_ptr<testing_support::PostgresServer> running;
+
 testing_support::PostgresServer& district()
 {
-    static std::unique_ptr<testing_support::PostgresServer> running;
     if (running)
         return *running;
     running = std::make_unique<testing_support::PostgresServer>();
@@ -287,3 +289,8 @@ void BM_DistrictRetention(benchmark::State& state)
 BENCHMARK(BM_DistrictRetention)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
+
+void stopDistrictServer()
+{
+    running.reset();
+}

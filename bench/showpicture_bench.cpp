@@ -22,6 +22,9 @@
 #include <memory>
 #include <vector>
 
+// district_bench.cpp's results server, which lives until the benchmarks end.
+void stopDistrictServer();
+
 namespace {
 
 struct Size {
@@ -176,6 +179,9 @@ int runBenchmarks(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The program ends by _exit (below), which runs no destructor: the district's
+    // server is stopped here, not left running.
+    stopDistrictServer();
     return 0;
 }
 
